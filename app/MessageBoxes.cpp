@@ -1,0 +1,110 @@
+#include "app/MessageBoxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QQueue>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace MessageBoxes {
+
+const QString AppTitle = u"Notakar v2.2"_s;
+
+namespace {
+
+struct Seam
+{
+    bool recording = false;
+    QList<Shown> shown;
+    QQueue<bool> answers;
+    int beeps = 0;
+};
+
+Seam &seam()
+{
+    static Seam instance;
+    return instance;
+}
+
+int execBox(QWidget *parent, QMessageBox::Icon icon, const QString &text,
+            QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, AppTitle, text, buttons, parent);
+    box.setObjectName(u"MessageBox"_s);
+    return box.exec();
+}
+
+} // namespace
+
+void showMessage(QWidget *parent, const QString &text)
+{
+    if (seam().recording) {
+        seam().shown.append({Kind::Message, text});
+        return;
+    }
+    execBox(parent, QMessageBox::NoIcon, text, QMessageBox::Ok);
+}
+
+void showError(QWidget *parent, const QString &text)
+{
+    if (seam().recording) {
+        seam().shown.append({Kind::Error, text});
+        return;
+    }
+    execBox(parent, QMessageBox::Critical, text, QMessageBox::Ok);
+}
+
+bool askYesNo(QWidget *parent, const QString &text)
+{
+    if (seam().recording) {
+        seam().shown.append({Kind::Question, text});
+        return seam().answers.isEmpty() ? false : seam().answers.dequeue();
+    }
+    return execBox(parent, QMessageBox::NoIcon, text, QMessageBox::Yes | QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
+void beep()
+{
+    if (seam().recording) {
+        ++seam().beeps;
+        return;
+    }
+    QApplication::beep();
+}
+
+void setRecording(bool on)
+{
+    seam() = Seam{};
+    seam().recording = on;
+}
+
+bool recording()
+{
+    return seam().recording;
+}
+
+void setNextAnswer(bool yes)
+{
+    seam().answers.enqueue(yes);
+}
+
+QList<Shown> takeShown()
+{
+    return std::exchange(seam().shown, {});
+}
+
+QStringList takeShownTexts()
+{
+    QStringList texts;
+    for (const Shown &shown : takeShown())
+        texts.append(shown.text);
+    return texts;
+}
+
+int takeBeeps()
+{
+    return std::exchange(seam().beeps, 0);
+}
+
+} // namespace MessageBoxes

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+// Every message of the program goes through here: a real modal QMessageBox with the
+// application title as caption. Tests switch on recording, so that no modal box blocks
+// them, read what would have been shown, and give the answer of the next question.
+namespace MessageBoxes {
+
+extern const QString AppTitle; // "Notakar v2.2"
+
+// A plain message with an OK button and no icon.
+void showMessage(QWidget *parent, const QString &text);
+// An error box (a failed file, list or conversion operation).
+void showError(QWidget *parent, const QString &text);
+// A question with Yes and No and no icon; true for Yes.
+bool askYesNo(QWidget *parent, const QString &text);
+// The system beep of a refused key.
+void beep();
+
+// Runs a command; a NotakarError ends it with its error box. True when it ran to the end.
+template <typename Command>
+bool run(QWidget *parent, Command &&command);
+
+// --- test seam ---------------------------------------------------------------------------
+enum class Kind { Message, Error, Question };
+struct Shown
+{
+    Kind kind;
+    QString text;
+};
+void setRecording(bool on);
+bool recording();
+void setNextAnswer(bool yes);   // the answer to the next question, in order
+QList<Shown> takeShown();       // what was shown since the last call
+QStringList takeShownTexts();   // the same, texts only
+int takeBeeps();
+
+} // namespace MessageBoxes
+
+#include "pools/Errors.h"
+
+template <typename Command>
+bool MessageBoxes::run(QWidget *parent, Command &&command)
+{
+    try {
+        command();
+        return true;
+    } catch (const NotakarError &error) {
+        showError(parent, error.text());
+        return false;
+    }
+}

@@ -1,0 +1,137 @@
+#include "grading/Numbers.h"
+
+#include "pools/Errors.h"
+
+#include <cfenv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace Numbers {
+
+std::int64_t Round(long double value)
+{
+    // 2^63 is exact in long double; anything at or beyond it (or NaN) has no 64-bit result.
+    constexpr long double limit = 9223372036854775808.0L;
+    if (!(value > -limit - 1.0L && value < limit))
+        throw InvalidOperationError();
+    const int mode = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const long double rounded = std::nearbyintl(value);
+    std::fesetround(mode);
+    if (!(rounded >= -limit && rounded < limit))
+        throw InvalidOperationError();
+    return static_cast<std::int64_t>(rounded);
+}
+
+namespace {
+
+// Accepts: blanks around, an optional sign, digits with at most one decimal comma (at
+// least one digit in all), and an optional exponent "E" or "e" with optional sign and digits.
+bool parseFloat(const QString &text, long double &result)
+{
+    const QString trimmed = text.trimmed();
+    QByteArray plain; // the same number in the C locale's form
+    qsizetype i = 0;
+    const qsizetype n = trimmed.size();
+    auto isDigit = [&](qsizetype at) { return at < n && trimmed.at(at) >= u'0' && trimmed.at(at) <= u'9'; };
+    if (i < n && (trimmed.at(i) == u'+' || trimmed.at(i) == u'-'))
+        plain.append(char(trimmed.at(i++).unicode()));
+    int digits = 0;
+    while (isDigit(i)) {
+        plain.append(char(trimmed.at(i++).unicode()));
+        ++digits;
+    }
+    if (i < n && trimmed.at(i) == u',') {
+        plain.append('.');
+        ++i;
+        while (isDigit(i)) {
+            plain.append(char(trimmed.at(i++).unicode()));
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return false;
+    if (i < n && (trimmed.at(i) == u'E' || trimmed.at(i) == u'e')) {
+        plain.append('e');
+        ++i;
+        if (i < n && (trimmed.at(i) == u'+' || trimmed.at(i) == u'-'))
+            plain.append(char(trimmed.at(i++).unicode()));
+        if (!isDigit(i))
+            return false;
+        while (isDigit(i))
+            plain.append(char(trimmed.at(i++).unicode()));
+    }
+    if (i != n)
+        return false;
+    result = std::strtold(plain.constData(), nullptr);
+    return std::isfinite(result);
+}
+
+} // namespace
+
+long double ToFloat(const QString &text)
+{
+    long double value = 0;
+    if (!parseFloat(text, value))
+        throw ConversionError(u"'%1' is not a valid floating point value"_s.arg(text));
+    return value;
+}
+
+std::int64_t ToInteger(const QString &text)
+{
+    bool ok = false;
+    const qlonglong value = text.trimmed().toLongLong(&ok, 10);
+    if (!ok)
+        throw ConversionError(u"'%1' is not a valid integer value"_s.arg(text));
+    return value;
+}
+
+QString FromInteger(std::int64_t value)
+{
+    return QString::number(qlonglong(value));
+}
+
+QString FromFloat(long double value)
+{
+    if (value == 0)
+        return u"0"_s;
+    if (std::isnan(value))
+        return u"NAN"_s;
+    if (std::isinf(value))
+        return value > 0 ? u"INF"_s : u"-INF"_s;
+
+    // 15 significant digits: d.dddddddddddddde±x
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.14Le", value);
+    const QString scientific = QString::fromLatin1(buffer);
+    const bool negative = scientific.startsWith(u'-');
+    const qsizetype ePos = scientific.indexOf(u'e');
+    QString digits = scientific.mid(negative ? 1 : 0, ePos - (negative ? 1 : 0));
+    digits.remove(u'.');
+    const int exponent = scientific.mid(ePos + 1).toInt(); // value = d.ddd × 10^exponent
+    while (digits.size() > 1 && digits.endsWith(u'0'))
+        digits.chop(1);
+
+    QString result;
+    // Fixed notation for 10^-5 < |value| < 10^15, scientific outside.
+    if (exponent >= 15 || exponent < -5) {
+        result = digits.left(1);
+        if (digits.size() > 1)
+            result += u',' + digits.mid(1);
+        result += u'E' + QString::number(exponent);
+    } else if (exponent >= 0) {
+        if (digits.size() <= exponent + 1)
+            result = digits + QString(exponent + 1 - digits.size(), u'0');
+        else
+            result = digits.left(exponent + 1) + u',' + digits.mid(exponent + 1);
+    } else {
+        result = u"0,"_s + QString(-exponent - 1, u'0') + digits;
+    }
+    return negative ? u'-' + result : result;
+}
+
+} // namespace Numbers

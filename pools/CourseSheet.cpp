@@ -1,0 +1,125 @@
+#include "pools/CourseSheet.h"
+
+#include "pools/Errors.h"
+#include "pools/TextFile.h"
+
+#include <QRegularExpression>
+
+using namespace Qt::Literals::StringLiterals;
+
+QString poolPath(const QString &folder, const QString &name)
+{
+    return folder + u'\\' + name + u".ntk"_s;
+}
+
+QString setupPath(const QString &folder, const QString &label)
+{
+    return folder + u'\\' + label + u".klm"_s;
+}
+
+void checkSetupLabel(const QString &label)
+{
+    static const QRegularExpression reservedDevice(
+        u"^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])(\\..*)?$"_s,
+        QRegularExpression::CaseInsensitiveOption);
+    bool valid = label.size() <= 100 && label != u"."_s && label != u".."_s
+                 && !label.endsWith(u'.') && !label.endsWith(u' ')
+                 && !reservedDevice.match(label).hasMatch();
+    for (const QChar ch : label) {
+        if (ch.unicode() < 32 || ch.category() == QChar::Other_Control
+            || u"/\\:*?\"<>|"_s.contains(ch))
+            valid = false;
+    }
+    if (!valid) {
+        throw InvalidNameError(
+            u"\"%1\" Sınıf-Dönem adı dosya adı olarak kullanılamaz! Bu ad / \\ : * ? \" < > | "
+            "işaretlerini ve denetim karakterlerini içeremez, nokta ya da boşlukla bitemez, "
+            "CON, NUL, COM1, LPT1 gibi bir aygıt adı olamaz ve en çok 100 karakter olabilir."_s
+                .arg(label));
+    }
+}
+
+void CourseSheet::read(const QString &path)
+{
+    m_lines.assign(TextFile::read(path));
+}
+
+void CourseSheet::write(const QString &path) const
+{
+    TextFile::write(path, m_lines.lines());
+}
+
+void CourseSheet::store(const CourseFields &fields, Semester semester)
+{
+    for (const Column column : Columns) {
+        for (int row = 1; row <= RowCount; ++row)
+            m_lines.set(sheetLine(semester, column, row), fields.text(column, row));
+    }
+}
+
+void CourseSheet::fill(CourseFields &fields, Semester semester) const
+{
+    for (const Column column : Columns) {
+        for (int row = 1; row <= RowCount; ++row)
+            fields.setText(column, row, m_lines.at(sheetLine(semester, column, row)));
+    }
+}
+
+void CourseSheet::creditCheck()
+{
+    for (const Semester semester : {Semester::First, Semester::Second}) {
+        for (int row = 1; row <= RowCount; ++row) {
+            const int line = sheetLine(semester, Column::Credit, row);
+            if (m_lines.at(line).isEmpty())
+                m_lines.set(line, u"0"_s);
+        }
+    }
+}
+
+QString CourseSheet::makeSetupFile(const QString &label, const QString &folder) const
+{
+    checkSetupLabel(label);
+    LineList copy = m_lines;
+    for (const Semester semester : {Semester::First, Semester::Second}) {
+        for (const Column grade : {Column::Midterm, Column::Final}) {
+            for (int row = 1; row <= RowCount; ++row)
+                copy.set(sheetLine(semester, grade, row), QString());
+        }
+    }
+    for (int line = 80; line <= LabelLine; ++line)
+        copy.set(line, QString());
+    copy.set(LabelLine, label);
+    const QString path = setupPath(folder, label);
+    TextFile::write(path, copy.lines());
+    return path;
+}
+
+CourseSheet::InstalledPool CourseSheet::installSetupFile(const QString &setupFile,
+                                                        const QString &folder)
+{
+    LineList scratch(TextFile::read(setupFile));
+    const QString label = scratch.at(LabelLine);
+    checkSetupLabel(label);
+    scratch.set(LabelLine, QString());
+    const QString path = poolPath(folder, label);
+    TextFile::write(path, scratch.lines());
+    return {label, path};
+}
+
+void CourseSheet::clearForNewPool()
+{
+    for (const Semester semester : {Semester::First, Semester::Second}) {
+        for (const Column column : Columns) {
+            for (int row = 1; row <= RowCount; ++row)
+                m_lines.set(sheetLine(semester, column, row),
+                            column == Column::Credit ? u"0"_s : QString());
+        }
+    }
+}
+
+void CourseSheet::copyFirstSemesterNames()
+{
+    for (int row = 1; row <= RowCount; ++row)
+        m_lines.set(sheetLine(Semester::Second, Column::Name, row),
+                    m_lines.at(sheetLine(Semester::First, Column::Name, row)));
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "pools/LineList.h"
+
+#include <QString>
+
+// Which semester the main window shows; its rows live from line 0 or line 40 of the sheet.
+enum class Semester { First, Second };
+
+// The four fields of a course row, in the order the sheet keeps them (and in which the
+// rows are stored and filled): names, midterms, finals, credits.
+enum class Column { Name = 0, Midterm = 1, Final = 2, Credit = 3 };
+
+constexpr int RowCount = 10;
+constexpr Column Columns[] = {Column::Name, Column::Midterm, Column::Final, Column::Credit};
+
+constexpr int baseLine(Semester semester)
+{
+    return semester == Semester::First ? 0 : 40;
+}
+
+// The sheet line of a field: row 1 to 10 of the given column of a semester.
+constexpr int sheetLine(Semester semester, Column column, int row)
+{
+    return baseLine(semester) + 10 * int(column) + row - 1;
+}
+
+// The 40 texts of the shown semester. The main window gives its fields through this, so
+// that storing and filling run the same code on the window and in tests.
+class CourseFields
+{
+public:
+    virtual ~CourseFields() = default;
+    virtual QString text(Column column, int row) const = 0;     // row 1 to 10
+    virtual void setText(Column column, int row, const QString &text) = 0;
+};
+
+// A pool file path: folder, one backslash, the name, ".ntk". Folder and name are used
+// exactly as given.
+QString poolPath(const QString &folder, const QString &name);
+// A setup file path: folder, one backslash, the label, ".klm".
+QString setupPath(const QString &folder, const QString &label);
+
+// A setup label becomes a file name and comes from another student's file: one that would
+// leave the folder or is no valid file name on Windows or Linux is refused with
+// InvalidNameError. Turkish letters and blanks inside a label are fine.
+void checkSetupLabel(const QString &label);
+
+// The in-memory image of one pool file: semester I on lines 0 to 39, semester II on lines
+// 40 to 79 (names, midterms, finals, credits, ten lines each); lines from 80 on are kept
+// as they are. 100 empty lines until a file is read, then exactly the file's lines.
+class CourseSheet
+{
+public:
+    static constexpr int InitialLines = 100;
+    static constexpr int LabelLine = 100;
+
+    CourseSheet() : m_lines(InitialLines) {}
+
+    LineList &lines() { return m_lines; }
+    const LineList &lines() const { return m_lines; }
+
+    // Reads a pool file; the sheet changes only when the file could be opened.
+    void read(const QString &path);
+    // Writes every line of the sheet, however many.
+    void write(const QString &path) const;
+
+    // The 40 fields into the semester's lines; other lines untouched.
+    void store(const CourseFields &fields, Semester semester);
+    // The 40 fields from the semester's lines, names first, credits last.
+    void fill(CourseFields &fields, Semester semester) const;
+    // Every empty credit line (30-39, then 70-79) becomes "0".
+    void creditCheck();
+
+    // Writes the sheet's names and credits without grades, labelled on line 100, as
+    // folder\label.klm. Returns that path. The sheet itself is not changed.
+    QString makeSetupFile(const QString &label, const QString &folder) const;
+
+    struct InstalledPool
+    {
+        QString label;
+        QString path;
+    };
+    // Writes the setup file at setupFile as the pool folder\label.ntk, line 100 emptied.
+    static InstalledPool installSetupFile(const QString &setupFile, const QString &folder);
+
+    // A new empty pool: names and grades empty, credits "0", lines from 80 on kept.
+    void clearForNewPool();
+    // Semester I's course names onto semester II's name lines.
+    void copyFirstSemesterNames();
+
+private:
+    LineList m_lines;
+};

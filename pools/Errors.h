@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+
+// The errors a command can run into. Each carries the exact text the student sees in the
+// error box; the window that ran the command shows it and the command ends there.
+class NotakarError : public std::exception
+{
+public:
+    explicit NotakarError(QString text) : m_text(std::move(text)) {}
+    const QString &text() const { return m_text; }
+    const char *what() const noexcept override { return "Notakar error"; }
+
+private:
+    QString m_text;
+};
+
+// "Cannot open file %s"
+class FileOpenError : public NotakarError
+{
+public:
+    explicit FileOpenError(const QString &path);
+};
+
+// "Cannot create file %s"
+class FileCreateError : public NotakarError
+{
+public:
+    explicit FileCreateError(const QString &path);
+};
+
+// "List index out of bounds (%d)"
+class ListIndexError : public NotakarError
+{
+public:
+    explicit ListIndexError(qsizetype index);
+};
+
+// "Unable to insert a line"
+class ListInsertError : public NotakarError
+{
+public:
+    ListInsertError();
+};
+
+// "'%s' is not a valid floating point value" / "'%s' is not a valid integer value"
+class ConversionError : public NotakarError
+{
+public:
+    using NotakarError::NotakarError;
+};
+
+// A number too large to be rounded to a 64-bit integer.
+class InvalidOperationError : public NotakarError
+{
+public:
+    InvalidOperationError();
+};
+
+// A file name that the program refuses to create (a setup label from outside).
+class InvalidNameError : public NotakarError
+{
+public:
+    using NotakarError::NotakarError;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Windows Turkish code page 1254, one byte per character, through Qt's codec.
+namespace Cp1254 {
+
+QString decode(const QByteArray &bytes);
+
+// A character the code page cannot hold is written as "?", never as a control byte.
+QByteArray encode(const QString &text);
+
+// True when every character of the text has a byte of its own in the code page.
+bool canHold(const QString &text);
+
+} // namespace Cp1254
+
+// The program's text files: lines in code page 1254, CR LF after every line, read whole
+// and written whole. Paths are given as the program knows them (the drive-C form used in
+// messages) and mapped to the host by DriveC.
+namespace TextFile {
+
+// Splits text into lines: a line ends at CR, LF or CR LF; a NUL ends the text; a last line
+// without a break is still a line; a break at the very end adds no empty line.
+QStringList splitLines(const QString &text);
+
+// Every line followed by CR LF, in code page 1254.
+QByteArray joinLines(const QStringList &lines);
+
+bool exists(const QString &path);
+
+// The whole file; throws FileOpenError with the path.
+QByteArray readBytes(const QString &path);
+QStringList read(const QString &path);
+
+// Replaces the file atomically: a write that fails leaves the previous file whole.
+// Throws FileCreateError with the path.
+void writeBytes(const QString &path, const QByteArray &bytes);
+void write(const QString &path, const QStringList &lines);
+
+} // namespace TextFile
