@@ -1,5 +1,6 @@
+#include "app/TForm1.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -7,9 +8,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"Notakar v2.2"_s);
-    QMainWindow window;
-    window.setObjectName(u"TForm1"_s);
-    window.setWindowTitle(u"KiLoVa Corp. Notakar v2.2"_s);
-    window.show();
+    TForm1 mainWindow;
+    mainWindow.show();
     return app.exec();
 }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "pools/LineList.h"
+
+#include <QString>
+
+// The settings file "C:/Notakar.dll": a plain text line list that carries the working
+// folder, the pool in use and the semester last shown from one run to the next. Lines
+// from 3 on are not used and are written back as they were read.
+class SettingsList
+{
+public:
+    static inline const QString FilePath = QStringLiteral("C:/Notakar.dll");
+
+    static constexpr int WorkingFolderLine = 0;
+    static constexpr int PoolPathLine = 1;
+    static constexpr int SemesterLine = 2; // "1" for semester I, anything else semester II
+    static constexpr int DefaultLineCount = 57;
+
+    // The defaults: "C:/Belgelerim", "C:/Belgelerim/Özel.ntk", "1", then empty lines.
+    SettingsList();
+
+    LineList &lines() { return m_lines; }
+    const LineList &lines() const { return m_lines; }
+
+    // When the file exists the list becomes exactly its lines, however many; otherwise the
+    // list is kept as it stands and written as the file. Throws FileOpenError or
+    // FileCreateError.
+    void ReadSettings();
+    // Writes every line of the list; throws FileCreateError.
+    void WriteSettings() const;
+
+private:
+    LineList m_lines;
+};
