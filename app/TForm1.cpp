@@ -4,10 +4,16 @@
 #include "grading/Evaluation.h"
 #include "grading/Numbers.h"
 #include "grading/Regulation.h"
+#include "pools/TForm11.h"
+#include "pools/TForm4.h"
 #include "pools/TextFile.h"
+#include "settings/DriveC.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,6 +25,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QValidator>
 
@@ -291,6 +298,11 @@ void TForm1::buildSide(QWidget *central)
     helpPalette.setColor(QPalette::Base, QColor(255, 128, 0));
     m_help->setPalette(helpPalette);
     m_help->setPlainText(helpLines.join(u'\n'));
+    m_help->viewport()->installEventFilter(this);
+    m_helpTimer = new QTimer(this);
+    m_helpTimer->setObjectName(u"Timer1"_s);
+    m_helpTimer->setInterval(2000);
+    connect(m_helpTimer, &QTimer::timeout, this, &TForm1::Timer1Timer);
     auto *helpCaption = new QLabel(u"Açıklamaları durdurmak için bir,devam etmek için iki kez tıklayın.."_s, central);
     helpCaption->setObjectName(u"Label5"_s);
     helpCaption->setGeometry(8, 372, 553, 16);
@@ -345,6 +357,9 @@ void TForm1::buildSide(QWidget *central)
             &TForm1::VizleriDeerlendir1Click);
     connect(tools->findChild<QToolButton *>(u"SpeedButton4"_s), &QToolButton::clicked, this,
             &TForm1::VizeFinalDeerlendir1Click);
+    connect(tools->findChild<QToolButton *>(u"SpeedButton2"_s), &QToolButton::clicked, this,
+            &TForm1::SpeedButton2Click);
+    connect(clear, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
 
     auto *quit = new QPushButton(u"&Çıkış"_s, central);
     quit->setObjectName(u"BitBtn1"_s);
@@ -356,14 +371,48 @@ void TForm1::buildSide(QWidget *central)
 
 void TForm1::buildMenus()
 {
+    auto addItem = [this](QMenu *menu, const QString &name, const QString &text,
+                          const QKeySequence &shortcut, void (TForm1::*handler)()) {
+        QAction *action = menu->addAction(text, this, handler);
+        action->setObjectName(name);
+        action->setShortcut(shortcut);
+        return action;
+    };
+
+    QMenu *file = menuBar()->addMenu(u"Dosya"_s);
+    file->setObjectName(u"Dosya1"_s);
+    addItem(file, u"YeniDersHavuzu1"_s, u"Yeni Ders Havuzu"_s, QKeySequence(Qt::ALT | Qt::Key_H),
+            &TForm1::YeniDersHavuzu1Click);
+    addItem(file, u"HesaplamalarTemizle1"_s, u"Hesaplamaları Temizle"_s,
+            QKeySequence(Qt::CTRL | Qt::Key_T), &TForm1::HesaplamalarTemizle1Click);
+    file->addSeparator();
+    addItem(file, u"k1"_s, u"Çıkış :("_s, {}, &TForm1::k1Click);
+
+    QMenu *records = menuBar()->addMenu(u"Kayıt işlemleri"_s);
+    records->setObjectName(u"lemler1"_s);
+    connect(records, &QMenu::aboutToShow, this, &TForm1::lemler1Click);
+    QMenu *save = records->addMenu(u"Verileri Kaydet"_s);
+    save->setObjectName(u"VerileriKaydet1"_s);
+    addItem(save, u"allanDersHavuzuna1"_s, u"Çalışılan Ders Havuzuna"_s, {},
+            &TForm1::allanDersHavuzuna1Click);
+    addItem(save, u"YeniDersHavuzuOlutur1"_s, u"Farklı Kaydet"_s, {},
+            &TForm1::YeniDersHavuzuOlutur1Click);
+    records->addSeparator();
+    QMenu *semesters = records->addMenu(u"Dönem İşlemleri"_s);
+    semesters->setObjectName(u"DnemIlemleri1"_s);
+    m_semesterMenu = semesters->menuAction();
+    m_semesterMenu->setObjectName(u"DnemIlemleri1"_s);
+    m_semesterMenu->setEnabled(false);
+    addItem(semesters, u"IDnemDersleriniIIDnemeAkta1"_s, u"I.Dönem Derslerini II.Döneme de Aktar"_s,
+            {}, &TForm1::IDnemDersleriniIIDnemeAkta1Click);
+    addItem(records, u"EskiVerileriYkle1"_s, u"Verileri Yükle"_s, {}, &TForm1::EskiVerileriYkle1Click);
+
     QMenu *calculations = menuBar()->addMenu(u"Hesaplar"_s);
     calculations->setObjectName(u"Hesaplar1"_s);
-    QAction *midterm = calculations->addAction(u"Vize Değerlendir"_s, this, &TForm1::VizleriDeerlendir1Click);
-    midterm->setObjectName(u"VizleriDeerlendir1"_s);
-    midterm->setShortcut(QKeySequence(Qt::ALT | Qt::Key_V));
-    QAction *both = calculations->addAction(u"Vize-Final Değerlendir"_s, this, &TForm1::VizeFinalDeerlendir1Click);
-    both->setObjectName(u"VizeFinalDeerlendir1"_s);
-    both->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F));
+    addItem(calculations, u"VizleriDeerlendir1"_s, u"Vize Değerlendir"_s,
+            QKeySequence(Qt::ALT | Qt::Key_V), &TForm1::VizleriDeerlendir1Click);
+    addItem(calculations, u"VizeFinalDeerlendir1"_s, u"Vize-Final Değerlendir"_s,
+            QKeySequence(Qt::ALT | Qt::Key_F), &TForm1::VizeFinalDeerlendir1Click);
 }
 
 CourseFields &TForm1::fields()
@@ -459,6 +508,13 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     // The key filters of the 30 numeric fields: digits and backspace pass (and the comma in
     // a credit field); any other character, a control character or a clipboard key, is
     // dropped with a beep. Keys that type nothing (arrows, Tab, Delete) pass.
+    if (m_help && watched == m_help->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress)
+            Memo1Click();
+        else if (event->type() == QEvent::MouseButtonDblClick)
+            Memo1DblClick();
+        return QMainWindow::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::KeyPress)
         return QMainWindow::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
@@ -533,4 +589,267 @@ void TForm1::VizeFinalDeerlendir1Click()
                 setResult(row, Evaluation::makeUpLine(Regulation::NeededGrade(share, Regulation::PassMark)));
         }
     });
+}
+
+// --- the pool in use -------------------------------------------------------------------
+
+QString TForm1::currentPoolPath() const
+{
+    return m_poolPath->text();
+}
+
+void TForm1::setCurrentPoolPath(const QString &path)
+{
+    m_poolPath->setText(path);
+}
+
+QString TForm1::workingFolderMirror() const
+{
+    return m_workingFolder->text();
+}
+
+void TForm1::setWorkingFolderMirror(const QString &folder)
+{
+    m_workingFolder->setText(folder);
+}
+
+bool TForm1::newPoolPending() const
+{
+    return currentPoolPath() != m_settings.lines().at(SettingsList::PoolPathLine);
+}
+
+void TForm1::storeShownSemester()
+{
+    m_sheet.store(fields(), shownSemester());
+}
+
+void TForm1::fillShownSemester()
+{
+    m_sheet.fill(fields(), shownSemester());
+}
+
+// --- start-up and closing --------------------------------------------------------------
+
+void TForm1::readSystemFile()
+{
+    const SystemList::ReadResult result = m_system.ReadSystem();
+    if (result == SystemList::ReadResult::Read) {
+        m_cover->setVisible(m_system.lines().at(SystemList::AskPasswordLine) == u"T"_s);
+        return;
+    }
+    if (result != SystemList::ReadResult::Unreadable)
+        return;
+    // A damaged system file is kept aside under a new name, never overwritten, and the
+    // program starts without the password question.
+    const QString hostPath = DriveC::toHost(SystemList::FilePath);
+    const QString stamp = QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss"_s);
+    QString aside = SystemList::FilePath + u".bozuk-"_s + stamp;
+    for (int n = 2; QFile::exists(DriveC::toHost(aside)); ++n)
+        aside = SystemList::FilePath + u".bozuk-"_s + stamp + u'-' + QString::number(n);
+    if (QFile::rename(hostPath, DriveC::toHost(aside))) {
+        MessageBoxes::showMessage(this, u"Sistem dosyası (%1) okunamadı. Dosya \"%2\" adıyla saklandı; "
+                                        "program şifre sorulmadan açılıyor. Şifre korumasını "
+                                        "Ayarlar/Seçenekler bölümünden yeniden kurabilirsiniz."_s
+                                            .arg(SystemList::FilePath, aside));
+    } else {
+        m_systemFileWritable = false;
+        MessageBoxes::showMessage(this, u"Sistem dosyası (%1) okunamadı ve yeniden adlandırılamadı. "
+                                        "Dosyaya dokunulmayacak; program şifre sorulmadan açılıyor."_s
+                                            .arg(SystemList::FilePath));
+    }
+}
+
+void TForm1::FormCreate()
+{
+    DriveC::createStartFolders();
+    MessageBoxes::run(this, [&] {
+        readSystemFile();
+        m_settings.ReadSettings();
+        setWorkingFolderMirror(m_settings.lines().at(SettingsList::WorkingFolderLine));
+        setCurrentPoolPath(m_settings.lines().at(SettingsList::PoolPathLine));
+        const QString pool = m_settings.lines().at(SettingsList::PoolPathLine);
+        if (TextFile::exists(pool)) {
+            m_sheet.read(pool);
+            if (m_settings.lines().at(SettingsList::SemesterLine) != u"1"_s)
+                selectSemesterByProgram(Semester::Second);
+            fillShownSemester();
+        }
+        m_sheet.creditCheck();
+    });
+}
+
+void TForm1::enableAfterStart()
+{
+    setEnabled(true);
+    m_helpTimer->start();
+    show();
+    raise();
+    activateWindow();
+    m_cover->hide();
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    if (FormClose()) {
+        event->accept();
+        emit programEnds();
+    } else {
+        event->ignore();
+    }
+}
+
+bool TForm1::FormClose()
+{
+    if (MessageBoxes::askYesNo(this, u"Yapmış olduğunuz son değişiklikler kaydedilsin mi?"_s)) {
+        // A pool that cannot be written keeps the program open, so nothing typed is lost.
+        const bool saved = MessageBoxes::run(this, [&] {
+            storeShownSemester();
+            m_sheet.write(currentPoolPath());
+            if (m_settings.lines().at(SettingsList::PoolPathLine) != currentPoolPath())
+                m_settings.lines().set(SettingsList::PoolPathLine, currentPoolPath());
+        });
+        if (!saved)
+            return false;
+    }
+    MessageBoxes::run(this, [&] { m_settings.WriteSettings(); });
+    if (m_systemFileWritable)
+        MessageBoxes::run(this, [&] { m_system.WriteSystem(); });
+    return true;
+}
+
+// --- saving, loading and new pools -------------------------------------------------------
+
+void TForm1::saveToWorkingPool(const QString &settledMessage)
+{
+    MessageBoxes::run(this, [&] {
+        storeShownSemester();
+        if (!newPoolPending()) {
+            m_sheet.write(m_settings.lines().at(SettingsList::PoolPathLine));
+            MessageBoxes::showMessage(this, settledMessage);
+            return;
+        }
+        m_sheet.write(currentPoolPath());
+        MessageBoxes::showMessage(this, u"Değişiklikler Oluşturulan Ders Havuzuna Kaydedildi"_s);
+        m_settings.lines().set(SettingsList::PoolPathLine, currentPoolPath());
+        m_settings.WriteSettings();
+    });
+}
+
+void TForm1::allanDersHavuzuna1Click()
+{
+    saveToWorkingPool(u"Değişiklikler Kaydedildi"_s);
+}
+
+void TForm1::SpeedButton2Click()
+{
+    saveToWorkingPool(u"Değişiklikler Çalışılan Ders Havuzuna Kaydedildi"_s);
+}
+
+void TForm1::YeniDersHavuzuOlutur1Click()
+{
+    if (m_dialogs.saveAs)
+        m_dialogs.saveAs->exec();
+}
+
+// Takes the window back to the last saved state of the pool in use. "Temizle" also empties
+// the rows when a new pool has no file yet.
+void TForm1::reloadPool(bool emptyWhenPendingFileMissing)
+{
+    MessageBoxes::run(this, [&] {
+        if (newPoolPending()) {
+            if (TextFile::exists(currentPoolPath())) {
+                m_sheet.read(currentPoolPath());
+                fillShownSemester();
+                return;
+            }
+            MessageBoxes::showMessage(this, u"Yeni oluşturulan ders havuzunun kaydı alınmamış!"_s);
+            if (emptyWhenPendingFileMissing) {
+                for (const Column column : Columns)
+                    for (int row = 1; row <= RowCount; ++row)
+                        field(column, row)->setText(column == Column::Credit ? u"0"_s : QString());
+            }
+            return;
+        }
+        const QString pool = m_settings.lines().at(SettingsList::PoolPathLine);
+        if (!TextFile::exists(pool)) {
+            MessageBoxes::showMessage(this, u"Ders Havuzu Oluşturulmamış!"_s);
+            return;
+        }
+        m_sheet.read(pool);
+        setCurrentPoolPath(pool);
+        fillShownSemester();
+    });
+}
+
+void TForm1::EskiVerileriYkle1Click()
+{
+    reloadPool(false);
+}
+
+void TForm1::SpeedButton1Click()
+{
+    clearResults();
+    reloadPool(true);
+}
+
+void TForm1::HesaplamalarTemizle1Click()
+{
+    clearResults();
+    MessageBoxes::run(this, [&] {
+        const QString pool = m_settings.lines().at(SettingsList::PoolPathLine);
+        if (!TextFile::exists(pool))
+            return;
+        m_sheet.read(pool);
+        fillShownSemester();
+    });
+}
+
+void TForm1::YeniDersHavuzu1Click()
+{
+    if (m_dialogs.newPool)
+        m_dialogs.newPool->prepareAndExec();
+}
+
+void TForm1::IDnemDersleriniIIDnemeAkta1Click()
+{
+    MessageBoxes::run(this, [&] {
+        m_sheet.copyFirstSemesterNames();
+        for (int row = 1; row <= RowCount; ++row)
+            field(Column::Name, row)->setText(m_sheet.lines().at(sheetLine(Semester::Second, Column::Name, row)));
+    });
+}
+
+void TForm1::lemler1Click()
+{
+    // Offered only while semester II holds no courses in the sheet (the fields do not count).
+    const int firstName = sheetLine(Semester::Second, Column::Name, 1);
+    m_semesterMenu->setEnabled(m_sheet.lines().count() > firstName
+                               && m_sheet.lines().at(firstName).isEmpty());
+}
+
+void TForm1::k1Click()
+{
+    close();
+}
+
+// --- help panel ----------------------------------------------------------------------------
+
+void TForm1::Timer1Timer()
+{
+    // The first line goes to the end: the text scrolls upwards in a loop.
+    QStringList lines = m_help->toPlainText().split(u'\n');
+    if (lines.size() < 2)
+        return;
+    lines.append(lines.takeFirst());
+    m_help->setPlainText(lines.join(u'\n'));
+}
+
+void TForm1::Memo1Click()
+{
+    m_helpTimer->stop();
+}
+
+void TForm1::Memo1DblClick()
+{
+    m_helpTimer->start();
 }

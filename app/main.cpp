@@ -1,4 +1,4 @@
-#include "app/TForm1.h"
+#include "app/Program.h"
 
 #include <QApplication>
 
@@ -8,7 +8,8 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"Notakar v2.2"_s);
-    TForm1 mainWindow;
-    mainWindow.show();
+    // The program ends when the main window closes, not when its last window does.
+    QApplication::setQuitOnLastWindowClosed(false);
+    Program program;
     return app.exec();
 }

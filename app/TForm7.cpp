@@ -1,0 +1,122 @@
+#include "app/TForm7.h"
+
+#include "app/TForm1.h"
+#include "settings/Tsifre1.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScreen>
+#include <QTimer>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QLabel *titleLabel(QWidget *parent, const QColor &colour, QPoint at)
+{
+    auto *label = new QLabel(u"Notakar"_s, parent);
+    QFont font(u"Monotype Corsiva"_s);
+    font.setPixelSize(48);
+    font.setBold(true);
+    font.setItalic(true);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    label->setGeometry(at.x(), at.y(), 300, 70);
+    return label;
+}
+
+} // namespace
+
+TForm7::TForm7(TForm1 &mainWindow)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      m_main(mainWindow)
+{
+    setObjectName(u"TForm7"_s);
+    setFixedSize(381, 343);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    auto *panel = new QFrame(this);
+    panel->setObjectName(u"Panel1"_s);
+    panel->setGeometry(rect());
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(4);
+    panel->setAutoFillBackground(true);
+    QPalette blue = panel->palette();
+    blue.setColor(QPalette::Window, QColor(94, 159, 232));
+    panel->setPalette(blue);
+
+    titleLabel(panel, QColor(192, 192, 192), QPoint(82, 96)); // the silver shadow
+    titleLabel(panel, Qt::red, QPoint(90, 80));
+
+    auto *signature = new QLabel(u"KiLoVa Corp. — Notakar v2.2"_s, panel);
+    QFont bold = signature->font();
+    bold.setPixelSize(16);
+    bold.setBold(true);
+    signature->setFont(bold);
+    signature->setAlignment(Qt::AlignCenter);
+    signature->setGeometry(10, 190, 361, 24);
+
+    auto *gaugeFrame = new QFrame(panel);
+    gaugeFrame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    gaugeFrame->setGeometry(110, 260, 161, 25);
+    m_gauge = new QProgressBar(gaugeFrame);
+    m_gauge->setObjectName(u"Gauge1"_s);
+    m_gauge->setGeometry(4, 4, 153, 17);
+    m_gauge->setRange(0, 100);
+    m_gauge->setValue(0);
+    m_gauge->setAlignment(Qt::AlignCenter);
+    m_gauge->setStyleSheet(u"QProgressBar { background: #FFFBF0; border: 1px solid gray; font-weight: bold; }"
+                           "QProgressBar::chunk { background: #A6CAF0; }"_s);
+
+    m_gaugeTimer = new QTimer(this);
+    m_gaugeTimer->setObjectName(u"Timer2"_s);
+    m_gaugeTimer->setSingleShot(true);
+    m_gaugeTimer->setInterval(3000);
+    connect(m_gaugeTimer, &QTimer::timeout, this, &TForm7::Timer2Timer);
+    m_handOverTimer = new QTimer(this);
+    m_handOverTimer->setObjectName(u"Timer1"_s);
+    m_handOverTimer->setSingleShot(true);
+    m_handOverTimer->setInterval(4000);
+    connect(m_handOverTimer, &QTimer::timeout, this, &TForm7::Timer1Timer);
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    m_gaugeTimer->start();
+    m_handOverTimer->start();
+}
+
+void TForm7::Timer2Timer()
+{
+    // The gauge holds at most 100: the bar sweeps to full and stays there.
+    for (int progress = 0; progress <= 300; ++progress) {
+        const int shown = qMin(progress, 100);
+        if (shown != m_gauge->value()) {
+            m_gauge->setValue(shown);
+            m_gauge->repaint();
+        }
+    }
+}
+
+void TForm7::Timer1Timer()
+{
+    const LineList &system = m_main.system().lines();
+    const bool askPassword = system.count() > SystemList::AskPasswordLine
+                             && system.at(SystemList::AskPasswordLine) == u"T"_s;
+    if (askPassword && m_password)
+        m_password->showForStart();
+    else
+        m_main.enableAfterStart();
+    close();
+}
+
+void TForm7::closeEvent(QCloseEvent *event)
+{
+    m_gaugeTimer->stop();
+    m_handOverTimer->stop();
+    event->accept();
+}

@@ -1,0 +1,137 @@
+#include "settings/Tsifre1.h"
+
+#include "app/MessageBoxes.h"
+#include "app/TForm1.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QUrl>
+
+using namespace Qt::Literals::StringLiterals;
+
+const QString Tsifre1::ProductAddress = u"https://www.notakar.example/"_s;
+
+Tsifre1::Tsifre1(TForm1 &mainWindow)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_main(mainWindow)
+{
+    setObjectName(u"Tsifre1"_s);
+    setWindowTitle(QString(23, u' ') + u"Giriş"_s);
+    setFixedSize(241, 177);
+
+    auto *group = new QGroupBox(u"Kullanıcı Girişi"_s, this);
+    group->setObjectName(u"GroupBox1"_s);
+    group->setGeometry(8, 6, 225, 128);
+    group->setStyleSheet(u"QGroupBox { color: red; font-weight: bold; font-size: 13px; }"_s);
+
+    auto *label = new QLabel(u"Şifre:"_s, group);
+    label->setStyleSheet(u"color: black; font-weight: normal;"_s);
+    label->setGeometry(12, 30, 40, 20);
+    auto *panel = new QFrame(group);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setGeometry(56, 26, 156, 29);
+    m_entry = new QLineEdit(panel);
+    m_entry->setObjectName(u"Edit32"_s);
+    m_entry->setEchoMode(QLineEdit::Password);
+    m_entry->setStyleSheet(u"lineedit-password-character: 42;"_s); // shown as "*"
+    m_entry->setMaxLength(21);
+    m_entry->setGeometry(4, 4, 148, 21);
+    label->setBuddy(m_entry);
+
+    auto *ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), u"Tamam"_s, group);
+    ok->setObjectName(u"BitBtn1"_s);
+    ok->setGeometry(12, 76, 96, 32);
+    ok->setDefault(true);
+    auto *cancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), u"İptal"_s, group);
+    cancel->setObjectName(u"BitBtn2"_s);
+    cancel->setGeometry(116, 76, 96, 32);
+    for (QPushButton *button : {ok, cancel}) {
+        button->setStyleSheet(u"font-weight: bold; color: black;"_s);
+        button->setCursor(Qt::PointingHandCursor);
+    }
+
+    auto *link = new QLabel(u"<a href=\"%1\">%1</a>"_s.arg(ProductAddress), this);
+    link->setObjectName(u"Label3"_s);
+    link->setTextFormat(Qt::RichText);
+    link->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    link->setCursor(Qt::PointingHandCursor);
+    link->setAlignment(Qt::AlignCenter);
+    link->setGeometry(8, 144, 225, 20);
+
+    auto *altF4 = new QAction(this);
+    altF4->setObjectName(u"t1"_s);
+    altF4->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    addAction(altF4);
+
+    connect(ok, &QPushButton::clicked, this, &Tsifre1::BitBtn1Click);
+    connect(cancel, &QPushButton::clicked, this, &Tsifre1::BitBtn2Click);
+    connect(altF4, &QAction::triggered, this, &Tsifre1::t1Click);
+    connect(link, &QLabel::linkActivated, this, &Tsifre1::Label3Click);
+}
+
+void Tsifre1::showForStart()
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    show();
+    raise();
+    activateWindow();
+    m_entry->setFocus();
+}
+
+void Tsifre1::BitBtn1Click()
+{
+    if (m_main.system().CheckPassword(m_entry->text())) {
+        m_entry->clear();
+        m_main.enableAfterStart();
+        hide();
+        return;
+    }
+    MessageBoxes::showMessage(this, u"Girdiğiniz Şifre Yanlış!"_s);
+    m_entry->clear();
+    m_entry->setFocus();
+}
+
+void Tsifre1::BitBtn2Click()
+{
+    // The main window's closing step asks whether to save; the program then ends.
+    if (m_main.close()) {
+        m_leaving = true;
+        close();
+    }
+}
+
+void Tsifre1::t1Click()
+{
+    MessageBoxes::showMessage(this, u"Programdan Çıkmak İçin İptal Tuşunu Kullanın!"_s);
+}
+
+void Tsifre1::Label3Click()
+{
+    QDesktopServices::openUrl(QUrl(ProductAddress));
+}
+
+void Tsifre1::reject()
+{
+}
+
+void Tsifre1::closeEvent(QCloseEvent *event)
+{
+    // Closing by the window manager (Alt+F4) is answered with the way out.
+    if (m_leaving) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    t1Click();
+}
