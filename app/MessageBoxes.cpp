@@ -1,5 +1,6 @@
 #include "app/MessageBoxes.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QQueue>
@@ -31,6 +32,13 @@ int execBox(QWidget *parent, QMessageBox::Icon icon, const QString &text,
 {
     QMessageBox box(icon, AppTitle, text, buttons, parent);
     box.setObjectName(u"MessageBox"_s);
+    // The program speaks Turkish, also on its standard buttons.
+    const std::pair<QMessageBox::StandardButton, QString> captions[] = {
+        {QMessageBox::Ok, u"Tamam"_s}, {QMessageBox::Yes, u"&Evet"_s}, {QMessageBox::No, u"&Hayır"_s}};
+    for (const auto &[button, caption] : captions) {
+        if (QAbstractButton *shown = box.button(button))
+            shown->setText(caption);
+    }
     return box.exec();
 }
 

@@ -157,8 +157,8 @@ void TForm1::buildRows(QWidget *central)
     struct Group { const char16_t *title; const char16_t *hint; int x, width; };
     const Group groups[] = {
         {u"", u"Ders ve Kredi Bilgi Giriş Alanı", 8, 174},
-        {u"", u"Vize Bilgileri Giriş Alanı", 186, 66},
-        {u"", u"Final Bilgileri Giriş Alanı", 256, 66},
+        {u"", u"Vize Bilgileri Giriş Alanı", 186, 52},
+        {u"", u"Final Bilgileri Giriş Alanı", 242, 52},
     };
     constexpr int groupTop = 4, rowTop = 40;
     QGroupBox *boxes[3];
@@ -182,7 +182,7 @@ void TForm1::buildRows(QWidget *central)
     }
 
     struct Place { int group, x, width; };
-    const Place places[] = {{0, 48, 121}, {1, 6, 54}, {2, 6, 54}, {0, 4, 40}}; // by Column
+    const Place places[] = {{0, 48, 121}, {1, 6, 40}, {2, 6, 40}, {0, 4, 40}}; // by Column
     for (const Column column : Columns) {
         const Place &place = places[int(column)];
         for (int row = 1; row <= RowCount; ++row) {
@@ -225,7 +225,7 @@ void TForm1::buildRows(QWidget *central)
     // Panel2 covers the rows while the start-up password is pending.
     m_cover = new QFrame(central);
     m_cover->setObjectName(u"Panel2"_s);
-    m_cover->setGeometry(8, groupTop, 314, rowTop + RowCount * RowPitch + 4);
+    m_cover->setGeometry(8, groupTop, 286, rowTop + RowCount * RowPitch + 4);
     m_cover->raise();
     m_cover->setFrameShape(QFrame::Panel);
     m_cover->setAutoFillBackground(true);
@@ -247,7 +247,7 @@ void TForm1::buildSide(QWidget *central)
     m_results->setObjectName(u"ListBox2"_s);
     m_results->setToolTip(u"Notakar Sonuçları"_s);
     m_results->setStatusTip(m_results->toolTip());
-    m_results->setGeometry(328, 4 + 40 - 2, 272, RowCount * RowPitch + 4);
+    m_results->setGeometry(298, 4 + 40 - 2, 302, RowCount * RowPitch + 4);
     m_results->setUniformItemSizes(true);
     m_results->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_results->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -433,7 +433,9 @@ void TForm1::clearResults()
 
 void TForm1::setResult(int row, const QString &text)
 {
-    m_results->item(row - 1)->setText(text);
+    QListWidgetItem *line = m_results->item(row - 1);
+    line->setText(text);
+    line->setToolTip(text); // a long line is cut at the list's edge
 }
 
 void TForm1::selectSemesterByProgram(Semester semester)
@@ -686,6 +688,8 @@ void TForm1::enableAfterStart()
     raise();
     activateWindow();
     m_cover->hide();
+    // Disabling the window took the focus away; the student starts in the first credit field.
+    field(Column::Credit, 1)->setFocus();
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
