@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -201,6 +202,7 @@ void TForm1::buildRows(QWidget *central)
                 edit->setMaxLength(4);
                 edit->setContextMenuPolicy(Qt::PreventContextMenu);
                 edit->setAcceptDrops(false);
+                edit->setAttribute(Qt::WA_InputMethodEnabled, false);
                 edit->installEventFilter(this);
             }
             m_fields[int(column)][row - 1] = edit;
@@ -517,6 +519,13 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
             Memo1DblClick();
         return QMainWindow::eventFilter(watched, event);
     }
+    // Text from an input method or a middle-click paste of the selection would pass by
+    // the key filter.
+    if (event->type() == QEvent::InputMethod)
+        return true;
+    if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)
+        && static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton)
+        return true;
     if (event->type() != QEvent::KeyPress)
         return QMainWindow::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);

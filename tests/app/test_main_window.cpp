@@ -1,0 +1,256 @@
+// The input rules and key filters of the main window's 40 course fields.
+
+#include "MainWindowFixture.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QValidator>
+
+using namespace MainWindowTesting;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString CreditTooLarge = u"message: Değer 40 tan büyük olamaz"_s;
+const QString GradeTooLarge = u"message: Değer 100 den büyük olamaz"_s;
+
+enum class Entry { Typed, ByCode };
+
+struct RuleCase
+{
+    QString field;
+    QString text;
+    Entry entry;
+    QString expectedText;
+    QStringList expectedBoxes;
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, CreditAndGradeRulesKeepValuesInRangeAndResetTheOthers)
+{
+    const RuleCase cases[] = {
+        // Credits: Round(x) up to 40 stays (40,5 rounds to the even 40); above it is refused.
+        {u"kr1"_s, u"40"_s, Entry::Typed, u"40"_s, {}},
+        {u"kr1"_s, u"40,5"_s, Entry::Typed, u"40,5"_s, {}},
+        {u"kr4"_s, u"2,5"_s, Entry::Typed, u"2,5"_s, {}},
+        {u"kr10"_s, u"40,6"_s, Entry::Typed, u"0"_s, {CreditTooLarge}},
+        {u"kr10"_s, u"41"_s, Entry::Typed, u"0"_s, {CreditTooLarge}},
+        {u"kr5"_s, u"41,5"_s, Entry::ByCode, u"0"_s, {CreditTooLarge}},
+        {u"kr5"_s, u"40,5"_s, Entry::ByCode, u"40,5"_s, {}},
+        // Grades: up to 100 stays, also with a leading zero; above it empties the field.
+        {u"Edit11"_s, u"100"_s, Entry::Typed, u"100"_s, {}},
+        {u"Edit11"_s, u"0100"_s, Entry::Typed, u"0100"_s, {}},
+        {u"Edit30"_s, u"0"_s, Entry::Typed, u"0"_s, {}},
+        {u"Edit20"_s, u"101"_s, Entry::Typed, u""_s, {GradeTooLarge}},
+        {u"Edit21"_s, u"101"_s, Entry::Typed, u""_s, {GradeTooLarge}},
+        {u"Edit25"_s, u"1000"_s, Entry::Typed, u""_s, {GradeTooLarge}},
+        {u"Edit15"_s, u"1000"_s, Entry::ByCode, u""_s, {GradeTooLarge}},
+    };
+    for (const RuleCase &c : cases) {
+        SCOPED_TRACE(QString(c.field + u" <- "_s + c.text).toStdString());
+        QLineEdit *field = edit(c.field);
+        field->setText(c.field.startsWith(u"kr"_s) ? u"0"_s : QString());
+        takeShownBoxes();
+        if (c.entry == Entry::Typed)
+            typeOver(field, c.text);
+        else
+            field->setText(c.text);
+        EXPECT_EQ(field->text(), c.expectedText);
+        EXPECT_EQ(takeShownBoxes(), c.expectedBoxes);
+        EXPECT_EQ(MessageBoxes::takeBeeps(), 0);
+    }
+}
+
+TEST_F(MainWindowTest, EmptiedCreditFieldShowsASelectedZeroThatTheNextDigitReplaces)
+{
+    QLineEdit *credit = edit(u"kr3"_s);
+    typeOver(credit, u"7"_s);
+    ASSERT_EQ(credit->text(), u"7"_s);
+
+    QTest::keyClick(credit, Qt::Key_Backspace);
+    EXPECT_EQ(credit->text(), u"0"_s);
+    EXPECT_EQ(credit->selectedText(), u"0"_s);
+    EXPECT_TRUE(credit->hasFocus());
+
+    type(credit, u"5"_s);
+    EXPECT_EQ(credit->text(), u"5"_s);
+
+    // The last of two characters deleted the same way.
+    typeOver(credit, u"12"_s);
+    QTest::keyClick(credit, Qt::Key_Backspace);
+    EXPECT_EQ(credit->text(), u"1"_s);
+    QTest::keyClick(credit, Qt::Key_Backspace);
+    EXPECT_EQ(credit->text(), u"0"_s);
+    EXPECT_EQ(credit->selectedText(), u"0"_s);
+    EXPECT_TRUE(takeShownBoxes().isEmpty());
+}
+
+TEST_F(MainWindowTest, CreditEmptiedWhileTheWindowIsDisabledBecomesZero)
+{
+    showWindow();
+    form.setEnabled(false);
+    QLineEdit *credit = edit(u"kr10"_s);
+    credit->setText(u"12"_s);
+    credit->clear();
+    EXPECT_EQ(credit->text(), u"0"_s);
+    EXPECT_TRUE(takeShownBoxes().isEmpty());
+}
+
+TEST_F(MainWindowTest, CreditThatIsNoNumberGivesTheConversionErrorAndStays)
+{
+    const struct { QString typed; QString error; } cases[] = {
+        {u","_s, u"error: ',' is not a valid floating point value"_s},
+        {u"1,,"_s, u"error: '1,,' is not a valid floating point value"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        QLineEdit *credit = edit(u"kr2"_s);
+        credit->setText(u"0"_s);
+        takeShownBoxes();
+        typeOver(credit, c.typed);
+        EXPECT_EQ(credit->text(), c.typed);
+        EXPECT_EQ(takeShownBoxes(), QStringList{c.error});
+    }
+}
+
+TEST_F(MainWindowTest, NumericFieldsRefuseEveryOtherCharacterWithABeep)
+{
+    // The comma is a credit's decimal separator, never part of a grade.
+    const QString creditFields[] = {u"kr1"_s, u"kr10"_s};
+    const QString gradeFields[] = {u"Edit11"_s, u"Edit20"_s, u"Edit21"_s, u"Edit30"_s};
+    const QString refusedEverywhere[] = {u"a"_s, u"Z"_s, u"-"_s, u"."_s, u" "_s, u"ş"_s, u"+"_s};
+
+    auto expectRefused = [&](const QString &name, const QString &key) {
+        SCOPED_TRACE(QString(name + u" <- "_s + key).toStdString());
+        QLineEdit *field = edit(name);
+        field->setText(u"12"_s);
+        field->setCursorPosition(1);
+        MessageBoxes::takeBeeps();
+        type(field, key);
+        EXPECT_EQ(field->text(), u"12"_s);
+        EXPECT_EQ(MessageBoxes::takeBeeps(), 1);
+    };
+    for (const QString &name : creditFields)
+        for (const QString &key : refusedEverywhere)
+            expectRefused(name, key);
+    for (const QString &name : gradeFields) {
+        for (const QString &key : refusedEverywhere)
+            expectRefused(name, key);
+        expectRefused(name, u","_s);
+    }
+    for (const QString &name : creditFields) {
+        QLineEdit *field = edit(name);
+        field->setText(u"12"_s);
+        field->setCursorPosition(2);
+        type(field, u","_s);
+        EXPECT_EQ(field->text(), u"12,"_s) << name.toStdString();
+        EXPECT_EQ(MessageBoxes::takeBeeps(), 0) << name.toStdString();
+    }
+    EXPECT_TRUE(takeShownBoxes().isEmpty());
+}
+
+TEST_F(MainWindowTest, NumericFieldsTakeAtMostFourCharacters)
+{
+    const struct { QString field; QString typed; QString kept; } cases[] = {
+        {u"Edit11"_s, u"00000"_s, u"0000"_s},
+        {u"Edit27"_s, u"00991"_s, u"0099"_s},
+        {u"kr6"_s, u"0,001"_s, u"0,00"_s},
+        {u"kr7"_s, u"1,255"_s, u"1,25"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.field.toStdString());
+        typeOver(edit(c.field), c.typed);
+        EXPECT_EQ(edit(c.field)->text(), c.kept);
+    }
+}
+
+TEST_F(MainWindowTest, ClipboardKeysAndContextMenuDoNothingInNumericFields)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    const struct { Qt::Key key; Qt::KeyboardModifiers modifiers; const char *what; } keys[] = {
+        {Qt::Key_V, Qt::ControlModifier, "Ctrl+V"},
+        {Qt::Key_Insert, Qt::ShiftModifier, "Shift+Insert"},
+        {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},
+        {Qt::Key_Insert, Qt::ControlModifier, "Ctrl+Insert"},
+        {Qt::Key_X, Qt::ControlModifier, "Ctrl+X"},
+        {Qt::Key_Delete, Qt::ShiftModifier, "Shift+Delete"},
+    };
+    for (const QString &name : {u"kr2"_s, u"Edit12"_s, u"Edit22"_s}) {
+        QLineEdit *field = edit(name);
+        for (const auto &k : keys) {
+            SCOPED_TRACE(name.toStdString() + " " + k.what);
+            clipboard->setText(u"55"_s);
+            field->setText(u"1"_s);
+            showWindow();
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClick(field, k.key, k.modifiers);
+            EXPECT_EQ(field->text(), u"1"_s);
+            EXPECT_EQ(clipboard->text(), u"55"_s);
+        }
+    }
+    for (int row = 1; row <= RowCount; ++row) {
+        for (const QString &name : {creditField(row), midtermField(row), finalField(row)})
+            EXPECT_EQ(edit(name)->contextMenuPolicy(), Qt::PreventContextMenu) << name.toStdString();
+        EXPECT_NE(edit(nameField(row))->contextMenuPolicy(), Qt::PreventContextMenu);
+    }
+    EXPECT_TRUE(takeShownBoxes().isEmpty());
+}
+
+TEST_F(MainWindowTest, CourseNamesTakeTurkishTextButNothingOutsideTheCodePage)
+{
+    QLineEdit *name = edit(u"Edit1"_s);
+    type(name, u"Çağdaş Fizik İ"_s);
+    EXPECT_EQ(name->text(), u"Çağdaş Fizik İ"_s);
+    type(name, u"ж"_s);
+    EXPECT_EQ(name->text(), u"Çağdaş Fizik İ"_s);
+    type(name, u"ıöüÖÜĞŞ€"_s);
+    EXPECT_EQ(name->text(), u"Çağdaş Fizik İıöüÖÜĞŞ€"_s);
+
+    // Names keep the standard editing keys: pasting works, unless the text holds a
+    // character the code page cannot hold.
+    QLineEdit *other = edit(u"Edit10"_s);
+    QGuiApplication::clipboard()->setText(u"Genel Kimya"_s);
+    other->setFocus();
+    QTest::keyClick(other, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(other->text(), u"Genel Kimya"_s);
+    QGuiApplication::clipboard()->setText(u" жи"_s);
+    QTest::keyClick(other, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(other->text(), u"Genel Kimya"_s);
+
+    ASSERT_NE(other->validator(), nullptr);
+    for (const auto &[text, state] : {std::pair{u"Fizik ж"_s, QValidator::Invalid},
+                                      std::pair{u"日本"_s, QValidator::Invalid},
+                                      std::pair{u"Türk Dili ve Edebiyatı"_s, QValidator::Acceptable}}) {
+        QString input = text;
+        int position = 0;
+        EXPECT_EQ(other->validator()->validate(input, position), state) << text.toStdString();
+    }
+    EXPECT_EQ(MessageBoxes::takeBeeps(), 0);
+    EXPECT_TRUE(takeShownBoxes().isEmpty());
+}
+
+TEST_F(MainWindowTest, NumericFieldsTakeNoTextFromAnInputMethod)
+{
+    // A composed character (a dead key, a compose sequence) arrives as an input-method
+    // commit, not as a key press. A field that takes input-method text at all must not take
+    // a letter that way either; one that declines it is sent no commits by the platform.
+    for (const QString &name : {u"kr1"_s, u"Edit11"_s, u"Edit21"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        QLineEdit *field = edit(name);
+        field->setText(u"12"_s);
+        showWindow();
+        field->setFocus();
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QApplication::sendEvent(field, &query);
+        if (!query.value(Qt::ImEnabled).toBool())
+            continue;
+        QInputMethodEvent commit;
+        commit.setCommitString(u"â"_s);
+        QApplication::sendEvent(field, &commit);
+        EXPECT_EQ(field->text(), u"12"_s);
+        EXPECT_TRUE(takeShownBoxes().isEmpty());
+    }
+}
