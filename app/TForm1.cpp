@@ -442,26 +442,32 @@ void TForm1::setResult(int row, const QString &text)
 
 void TForm1::selectSemesterByProgram(Semester semester)
 {
+    QRadioButton *button = semester == Semester::First ? m_first : m_second;
+    if (button->isChecked())
+        return; // the selection does not change: nothing runs
     m_switchByProgram = true;
-    (semester == Semester::First ? m_first : m_second)->setChecked(true);
+    button->setChecked(true);
     m_switchByProgram = false;
+    showSemester(semester, false);
 }
 
 void TForm1::RadioButton1Click()
 {
-    showSemester(Semester::First);
+    if (!m_switchByProgram)
+        MessageBoxes::run(this, [&] { showSemester(Semester::First, true); });
 }
 
 void TForm1::RadioButton2Click()
 {
-    showSemester(Semester::Second);
+    if (!m_switchByProgram)
+        MessageBoxes::run(this, [&] { showSemester(Semester::Second, true); });
 }
 
-void TForm1::showSemester(Semester semester)
+void TForm1::showSemester(Semester semester, bool storeLeaving)
 {
     // A switch the student makes keeps what was typed: the semester being left goes into
     // the sheet (in memory only) before the other one is shown.
-    if (!m_switchByProgram) {
+    if (storeLeaving) {
         const Semester leaving = semester == Semester::First ? Semester::Second : Semester::First;
         MessageBoxes::run(this, [&] { m_sheet.store(fields(), leaving); });
     }
@@ -472,7 +478,7 @@ void TForm1::showSemester(Semester semester)
         m_settings.WriteSettings();
     });
     clearResults();
-    MessageBoxes::run(this, [&] { m_sheet.fill(fields(), semester); });
+    m_sheet.fill(fields(), semester);
 }
 
 void TForm1::creditChange(int row)

@@ -66,7 +66,8 @@ public:
     void storeShownSemester();
     void fillShownSemester();
 
-    // Shows a semester as the program does (start-up, settings): nothing is stored first.
+    // Shows a semester as the program does (start-up, settings): nothing is stored first,
+    // and a failing fill throws to the caller.
     void selectSemesterByProgram(Semester semester);
     // Empties the ten result lines.
     void clearResults();
@@ -106,7 +107,8 @@ private:
     void buildRows(QWidget *central);
     void buildSide(QWidget *central);
     void buildMenus();
-    void showSemester(Semester semester);
+    // Shows a semester; a fill that fails throws, after the fields it could set.
+    void showSemester(Semester semester, bool storeLeaving);
     void setResult(int row, const QString &text);
     std::int64_t passThrough(QLineEdit *scratch, std::int64_t value);
     void saveToWorkingPool(const QString &settledMessage);
