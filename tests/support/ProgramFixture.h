@@ -1,0 +1,308 @@
+#pragma once
+
+// The whole program started in a temporary drive C, as a student starts it: the settings,
+// pool and system files laid down first, then every window created in its order. Files
+// are written and checked as bytes; the expected bytes are made here with Qt's own code
+// page 1254 encoder, apart from the program's file code.
+
+#include "app/MainWindowFixture.h"
+#include "app/Program.h"
+#include "app/TForm1.h"
+#include "app/TForm7.h"
+#include "pools/TForm11.h"
+#include "pools/TForm4.h"
+#include "settings/DriveC.h"
+#include "settings/Tsifre1.h"
+
+#include <QAbstractButton>
+#include <QByteArray>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QListWidget>
+#include <QMap>
+#include <QRadioButton>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <ostream>
+
+inline void PrintTo(const QByteArray &bytes, std::ostream *os)
+{
+    *os << '"' << bytes.toPercentEncoding(" /:.-_=+$,").toStdString() << '"';
+}
+
+namespace ProgramTesting {
+
+using namespace Qt::Literals::StringLiterals;
+
+inline const QString SettingsPath = u"C:/Notakar.dll"_s;
+inline const QString SystemPath = u"C:/netlogsystm.dll"_s;
+inline const QString DefaultPool = u"C:/Belgelerim/Özel.ntk"_s;
+inline const QString ClosingQuestion = u"Yapmış olduğunuz son değişiklikler kaydedilsin mi?"_s;
+
+// Every line in code page 1254 followed by CR LF.
+inline QByteArray fileBytes(const QStringList &lines)
+{
+    QStringEncoder encoder("windows-1254");
+    QByteArray bytes;
+    for (const QString &line : lines) {
+        bytes += QByteArray(encoder.encode(line));
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+// The lines of a file the program wrote: every line must end with CR LF.
+inline std::optional<QStringList> fileLines(const QByteArray &bytes)
+{
+    if (!bytes.isEmpty() && !bytes.endsWith("\r\n"))
+        return std::nullopt;
+    QStringDecoder decoder("windows-1254");
+    const QString text = decoder.decode(bytes);
+    QStringList lines = text.split(u"\r\n"_s);
+    lines.removeLast(); // the break after the last line
+    return lines;
+}
+
+// Byte-for-byte comparison that names the first differing line.
+inline ::testing::AssertionResult sameBytes(const QByteArray &actual, const QByteArray &expected)
+{
+    if (actual == expected)
+        return ::testing::AssertionSuccess();
+    auto failure = ::testing::AssertionFailure();
+    failure << actual.size() << " bytes, expected " << expected.size() << ". ";
+    const QList<QByteArray> got = actual.split('\n');
+    const QList<QByteArray> want = expected.split('\n');
+    for (qsizetype i = 0; i < qMax(got.size(), want.size()); ++i) {
+        const QByteArray a = got.value(i, "<none>"), e = want.value(i, "<none>");
+        if (a != e) {
+            failure << "First difference on line " << i << ": \"" << a.toPercentEncoding(" ").toStdString()
+                    << "\", expected \"" << e.toPercentEncoding(" ").toStdString() << '"';
+            break;
+        }
+    }
+    return failure;
+}
+
+// A full pool of 100 lines: distinct names, grades and credits on every used line of both
+// semesters (Turkish letters included), lines 80 to 99 empty. All values pass the rows'
+// input rules, so a fill shows them unchanged.
+inline QStringList samplePool(int lineCount = 100)
+{
+    const QStringList first = {u"Matematik I"_s, u"Fizik I"_s, u"Genel Kimya"_s, u"Türk Dili I"_s,
+                               u"Çizim Tekniği"_s, u"Ağ Temelleri"_s, u"İstatistik"_s,
+                               u"Işık ve Optik"_s, u"Öğrenme Psikolojisi"_s, u"Şehir ve Çevre"_s};
+    const QStringList second = {u"Lineer Cebir"_s, u"Elektrik"_s, u"Organik Kimya"_s,
+                                u"Türk Dili II"_s, u"Bilgisayar"_s, u"Mekanik"_s, u"Olasılık"_s,
+                                u"Dalgalar"_s, u"Ölçme"_s, u"Üretim"_s};
+    QStringList lines(qMax(lineCount, 80));
+    for (int row = 1; row <= RowCount; ++row) {
+        lines[sheetLine(Semester::First, Column::Name, row)] = first[row - 1];
+        lines[sheetLine(Semester::First, Column::Midterm, row)] = QString::number(40 + row);
+        lines[sheetLine(Semester::First, Column::Final, row)] = QString::number(60 + row);
+        lines[sheetLine(Semester::First, Column::Credit, row)] = QString::number(row);
+        lines[sheetLine(Semester::Second, Column::Name, row)] = second[row - 1];
+        lines[sheetLine(Semester::Second, Column::Midterm, row)] = QString::number(70 + row);
+        lines[sheetLine(Semester::Second, Column::Final, row)] = QString::number(80 + row);
+        lines[sheetLine(Semester::Second, Column::Credit, row)] = QString::number(10 + row);
+    }
+    lines.resize(lineCount);
+    return lines;
+}
+
+// Another pool, told apart from the sample by every name and midterm.
+inline QStringList otherPool()
+{
+    QStringList lines = samplePool();
+    for (const Semester semester : {Semester::First, Semester::Second}) {
+        for (int row = 1; row <= RowCount; ++row) {
+            lines[sheetLine(semester, Column::Name, row)].prepend(u"Başka "_s);
+            lines[sheetLine(semester, Column::Midterm, row)] = QString::number(20 + row);
+        }
+    }
+    return lines;
+}
+
+// The 40 lines of a semester, in the order names, midterms, finals, credits.
+inline QStringList semesterLines(const QStringList &pool, Semester semester)
+{
+    return pool.mid(baseLine(semester), 40);
+}
+
+// The settings file of 57 lines with the given first three lines.
+inline QStringList settingsLines(const QString &pool, const QString &semester = u"1"_s,
+                                 const QString &folder = u"C:/Belgelerim"_s)
+{
+    QStringList lines(57);
+    lines[0] = folder;
+    lines[1] = pool;
+    lines[2] = semester;
+    return lines;
+}
+
+// 32 system lines with the ask-password flag on line 5 and the password on line 6; lines
+// 0 and 31 carry a mark so that one can see they are written back.
+inline QStringList systemLines(const QString &askPassword, const QString &password)
+{
+    QStringList lines(32);
+    lines[0] = u"ilk satır"_s;
+    lines[5] = askPassword;
+    lines[6] = password;
+    lines[31] = u"son satır"_s;
+    return lines;
+}
+
+// The system file as an older version wrote it: the text of the lines in Base64, cut into
+// lines of 60 characters, the password (if any) in plain text.
+inline QByteArray legacySystemFile(const QStringList &lines)
+{
+    const QByteArray base64 = fileBytes(lines).toBase64();
+    QByteArray file;
+    for (qsizetype start = 0; start < base64.size(); start += 60)
+        file += base64.mid(start, 60) + "\r\n";
+    return file;
+}
+
+// The lines inside a system file, or nothing when it is not in the program's Base64 form
+// (60-character lines, each ended by CR LF).
+inline std::optional<QStringList> systemFileLines(const QByteArray &file)
+{
+    const std::optional<QStringList> base64Lines = fileLines(file);
+    if (!base64Lines)
+        return std::nullopt;
+    for (qsizetype i = 0; i + 1 < base64Lines->size(); ++i) {
+        if (base64Lines->at(i).size() != 60)
+            return std::nullopt;
+    }
+    const auto decoded = QByteArray::fromBase64Encoding(base64Lines->join(QString()).toLatin1(),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return std::nullopt;
+    return fileLines(*decoded);
+}
+
+// Every file under the host folder of drive C, with its bytes.
+inline QMap<QString, QByteArray> driveContents()
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(DriveC::root(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly))
+            files.insert(QDir(DriveC::root()).relativeFilePath(file.fileName()), file.readAll());
+    }
+    return files;
+}
+
+class ProgramTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { MessageBoxes::setRecording(true); }
+    void TearDown() override
+    {
+        program.reset();
+        MessageBoxes::setRecording(false);
+    }
+
+    // Points drive C at a folder that does not exist yet, as on a new user's computer.
+    void useDriveFolderNotMadeYet()
+    {
+        qputenv("NOTAKAR_DRIVE_C", (DriveC::root() + u"/yeni kullanıcı/c"_s).toUtf8());
+    }
+
+    // Lays a file down on drive C, making its folder when needed.
+    void put(const QString &path, const QByteArray &bytes)
+    {
+        const QString host = drive.hostPath(path);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(host).path()));
+        QFile file(host);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    void putLines(const QString &path, const QStringList &lines) { put(path, fileBytes(lines)); }
+    bool exists(const QString &path) { return QFileInfo(drive.hostPath(path)).isFile(); }
+    QByteArray bytes(const QString &path)
+    {
+        QFile file(drive.hostPath(path));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    void remove(const QString &path) { ASSERT_TRUE(QFile::remove(drive.hostPath(path))); }
+
+    // A settings file naming the pool, and the pool's file.
+    void layDown(const QStringList &pool, const QString &semester = u"1"_s,
+                 const QString &poolPath = DefaultPool)
+    {
+        putLines(SettingsPath, settingsLines(poolPath, semester));
+        putLines(poolPath, pool);
+    }
+
+    Program &start()
+    {
+        program = std::make_unique<Program>();
+        return *program;
+    }
+    TForm1 &main() { return program->mainWindow(); }
+    // The splash window's hand-over, without waiting its four seconds.
+    void handOver() { program->splashWindow().Timer1Timer(); }
+
+    template <typename T>
+    T *child(QObject *parent, const QString &name)
+    {
+        T *found = parent->findChild<T *>(name);
+        if (!found)
+            throw std::runtime_error("no control named " + name.toStdString());
+        return found;
+    }
+    QLineEdit *mainEdit(const QString &name) { return child<QLineEdit>(&main(), name); }
+    QAction *mainAction(const QString &name) { return child<QAction>(&main(), name); }
+    QAbstractButton *mainButton(const QString &name) { return child<QAbstractButton>(&main(), name); }
+
+    // The 40 fields of the shown semester, in the sheet's order.
+    QStringList shownFields()
+    {
+        QStringList texts;
+        for (const Column column : Columns)
+            for (int row = 1; row <= RowCount; ++row)
+                texts.append(main().field(column, row)->text());
+        return texts;
+    }
+    static QStringList emptyFields()
+    {
+        QStringList texts(40);
+        for (int i = 30; i < 40; ++i)
+            texts[i] = u"0"_s;
+        return texts;
+    }
+    QStringList results()
+    {
+        QStringList lines;
+        for (int i = 0; i < main().resultsList()->count(); ++i)
+            lines.append(main().resultsList()->item(i)->text());
+        return lines;
+    }
+    void fillResults(const QString &text)
+    {
+        for (int i = 0; i < main().resultsList()->count(); ++i)
+            main().resultsList()->item(i)->setText(text);
+    }
+    QStringList sheetLines() { return main().sheet().lines().lines(); }
+    bool semesterIIShown() { return child<QRadioButton>(&main(), u"RadioButton2"_s)->isChecked(); }
+
+    // Names a new pool in the "Yeni Ders Havuzu" window and presses "Tamam".
+    void createNewPool(const QString &name)
+    {
+        TForm11 &window = program->newPoolWindow();
+        child<QLineEdit>(&window, u"LabeledEdit1"_s)->setText(name);
+        window.BitBtn1Click();
+    }
+
+    TempDriveC drive;
+    std::unique_ptr<Program> program;
+};
+
+} // namespace ProgramTesting
