@@ -10,6 +10,11 @@
 
 Program::Program()
 {
+    // Every window speaks in the same small font.
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    QApplication::setFont(font);
+
     // Creating the main window reads the system file, the settings and the pool in use.
     m_form1 = std::make_unique<TForm1>();
     m_form1->FormCreate();

@@ -129,9 +129,6 @@ TForm1::TForm1(QWidget *parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
-    QFont font(u"MS Sans Serif"_s);
-    font.setPixelSize(11);
-    setFont(font);
 
     auto *central = new QWidget(this);
     central->setObjectName(u"ClientArea"_s);

@@ -17,7 +17,7 @@ TForm11::TForm11(TForm1 &mainWindow) : QDialog(&mainWindow), m_main(mainWindow)
     setFixedSize(186, 88);
 
     auto *label = new QLabel(u"Oluşturulacak Ders Havuzu Adı:"_s, this);
-    label->setGeometry(8, 6, 172, 16);
+    label->setGeometry(8, 6, 176, 16);
     m_name = new QLineEdit(this);
     m_name->setObjectName(u"LabeledEdit1"_s);
     m_name->setGeometry(8, 24, 170, 21);

@@ -37,10 +37,11 @@ TForm4::TForm4(TForm1 &mainWindow) : QDialog(&mainWindow), m_main(mainWindow)
     m_makeSetup->setObjectName(u"CheckBox2"_s);
     m_makeSetup->setGeometry(8, 44, 212, 20);
     auto *labelLabel = new QLabel(u"Ders Havuzunun İlgili Olduğu Sınıf-Dönem"_s, extras);
-    labelLabel->setGeometry(8, 74, 212, 16);
+    labelLabel->setWordWrap(true);
+    labelLabel->setGeometry(8, 68, 208, 28);
     m_label = new QLineEdit(u"Fizik"_s, extras);
     m_label->setObjectName(u"LabeledEdit2"_s);
-    m_label->setGeometry(8, 92, 208, 21);
+    m_label->setGeometry(8, 98, 208, 21);
     labelLabel->setBuddy(m_label);
     setLabelFieldEnabled(false);
 
@@ -69,6 +70,7 @@ void TForm4::setLabelFieldEnabled(bool enabled)
     m_label->setEnabled(enabled);
     QPalette palette = m_label->palette();
     palette.setColor(QPalette::Base, enabled ? QColor(Qt::white) : QColor(192, 192, 192));
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(64, 64, 64)); // readable on silver
     m_label->setPalette(palette);
 }
 
