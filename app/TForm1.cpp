@@ -632,6 +632,13 @@ bool TForm1::newPoolPending() const
     return currentPoolPath() != m_settings.lines().at(SettingsList::PoolPathLine);
 }
 
+void TForm1::emptyRows()
+{
+    for (const Column column : Columns)
+        for (int row = 1; row <= RowCount; ++row)
+            field(column, row)->setText(column == Column::Credit ? u"0"_s : QString());
+}
+
 void TForm1::storeShownSemester()
 {
     m_sheet.store(fields(), shownSemester());
@@ -779,11 +786,8 @@ void TForm1::reloadPool(bool emptyWhenPendingFileMissing)
                 return;
             }
             MessageBoxes::showMessage(this, u"Yeni oluşturulan ders havuzunun kaydı alınmamış!"_s);
-            if (emptyWhenPendingFileMissing) {
-                for (const Column column : Columns)
-                    for (int row = 1; row <= RowCount; ++row)
-                        field(column, row)->setText(column == Column::Credit ? u"0"_s : QString());
-            }
+            if (emptyWhenPendingFileMissing)
+                emptyRows();
             return;
         }
         const QString pool = m_settings.lines().at(SettingsList::PoolPathLine);

@@ -62,6 +62,9 @@ public:
     void setWorkingFolderMirror(const QString &folder);
     bool newPoolPending() const;
 
+    // Empties names and grades of the shown rows and sets every credit to "0".
+    void emptyRows();
+
     // The sheet's store and fill steps for the semester on show; both may throw.
     void storeShownSemester();
     void fillShownSemester();

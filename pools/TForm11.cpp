@@ -56,9 +56,7 @@ void TForm11::BitBtn1Click()
     // written at its first save. The settings do not change yet.
     MessageBoxes::run(this, [&] {
         m_main.setCurrentPoolPath(poolPath(m_main.workingFolderMirror(), m_name->text()));
-        for (const Column column : Columns)
-            for (int row = 1; row <= RowCount; ++row)
-                m_main.field(column, row)->setText(column == Column::Credit ? u"0"_s : QString());
+        m_main.emptyRows();
         m_main.sheet().clearForNewPool();
     });
     accept();

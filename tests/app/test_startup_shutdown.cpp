@@ -34,15 +34,6 @@ QByteArray newSystemFileBytes()
     return base64.left(60) + "\r\n" + base64.mid(60) + "\r\n";
 }
 
-// The sheet of a start without a pool file: 100 lines, "0" on the credit lines.
-QStringList emptyPoolAfterCreditCheck()
-{
-    QStringList lines(100);
-    for (int line = 30; line < 40; ++line)
-        lines[line] = lines[line + 40] = u"0"_s;
-    return lines;
-}
-
 } // namespace
 
 class StartupTest : public ProgramTest
@@ -69,7 +60,7 @@ TEST_F(StartupTest, FirstStartWritesDefaultSettingsMakesFoldersAndShowsEmptySeme
     EXPECT_FALSE(main().newPoolPending());
     EXPECT_EQ(main().windowTitle(), u"KiLoVa Corp. Notakar v2.2"_s);
     // The credit check ran on the sheet of a start without a pool.
-    EXPECT_EQ(sheetLines(), emptyPoolAfterCreditCheck());
+    EXPECT_EQ(sheetLines(), emptySheet());
 
     // Shown disabled until the splash hands over; then usable.
     EXPECT_TRUE(main().isVisible());
@@ -100,7 +91,7 @@ TEST_F(StartupTest, SettingsWithoutLine2FailOnlyWhenThePoolExists)
                   poolExists ? QStringList{u"error: List index out of bounds (2)"_s} : QStringList());
         EXPECT_FALSE(semesterIIShown());
         EXPECT_EQ(shownFields(), emptyFields()) << "the fill did not run";
-        EXPECT_EQ(sheetLines(), poolExists ? samplePool() : emptyPoolAfterCreditCheck());
+        EXPECT_EQ(sheetLines(), poolExists ? samplePool() : emptySheet());
         EXPECT_TRUE(sameBytes(bytes(SettingsPath), fileBytes(settings)));
         handOver();
         EXPECT_TRUE(main().isEnabled());
@@ -264,7 +255,7 @@ TEST_F(ClosingTest, YesAfterANewPoolNamesItInTheSettingsAndTheNextStartReadsIt)
     ASSERT_TRUE(main().close());
 
     const QString newPool = u"C:/Belgelerim\\Bahar.ntk"_s;
-    QStringList expected = emptyPoolAfterCreditCheck();
+    QStringList expected = emptySheet();
     expected[1] = u"Çevre Bilimi"_s;
     expected[31] = u"5"_s;
     EXPECT_TRUE(sameBytes(bytes(newPool), fileBytes(expected)));

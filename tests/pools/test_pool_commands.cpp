@@ -16,15 +16,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// A sheet never read from a file, after the start-up credit check.
-QStringList emptySheet(int lineCount = 100)
-{
-    QStringList lines(lineCount);
-    for (int line = 30; line < 40; ++line)
-        lines[line] = lines[line + 40] = u"0"_s;
-    return lines;
-}
-
 } // namespace
 
 class PoolCommandTest : public ProgramTest

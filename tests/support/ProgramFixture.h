@@ -116,6 +116,16 @@ inline QStringList samplePool(int lineCount = 100)
 }
 
 // Another pool, told apart from the sample by every name and midterm.
+// A sheet never read from a file, after the start-up credit check: empty lines, "0" on the
+// credit lines.
+inline QStringList emptySheet(int lineCount = 100)
+{
+    QStringList lines(lineCount);
+    for (int line = 30; line < 40; ++line)
+        lines[line] = lines[line + 40] = u"0"_s;
+    return lines;
+}
+
 inline QStringList otherPool()
 {
     QStringList lines = samplePool();
