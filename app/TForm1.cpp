@@ -319,8 +319,7 @@ void TForm1::buildSide(QWidget *central)
         hidden->setReadOnly(hidden == m_workingFolder || hidden == m_poolPath);
         hidden->hide();
     }
-    new QLabel(u"Çalışılan Klasör:"_s, central);
-    auto *folderLabel = central->findChildren<QLabel *>().constLast();
+    auto *folderLabel = new QLabel(u"Çalışılan Klasör:"_s, central);
     folderLabel->setBuddy(m_workingFolder);
     folderLabel->hide();
     auto *poolLabel = new QLabel(u"Kullanılan Ders Havuzu"_s, central);
