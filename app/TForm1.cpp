@@ -1,13 +1,13 @@
 #include "app/TForm1.h"
 
-#include "app/MessageBoxes.h"
+#include "base/MessageBoxes.h"
 #include "grading/Evaluation.h"
 #include "grading/Numbers.h"
 #include "grading/Regulation.h"
 #include "pools/TForm11.h"
 #include "pools/TForm4.h"
-#include "pools/TextFile.h"
-#include "settings/DriveC.h"
+#include "base/TextFile.h"
+#include "base/DriveC.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "pools/CourseSheet.h"
-#include "settings/SettingsFile.h"
-#include "settings/SystemFile.h"
+#include "settings/SettingsList.h"
+#include "settings/SystemList.h"
 
 #include <QMainWindow>
 

@@ -1,6 +1,6 @@
 #include "grading/Numbers.h"
 
-#include "pools/Errors.h"
+#include "base/Errors.h"
 
 #include <cfenv>
 #include <cmath>

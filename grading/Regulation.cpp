@@ -1,7 +1,7 @@
 #include "grading/Regulation.h"
 
 #include "grading/Numbers.h"
-#include "pools/Errors.h"
+#include "base/Errors.h"
 
 namespace Regulation {
 

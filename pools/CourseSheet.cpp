@@ -1,7 +1,7 @@
 #include "pools/CourseSheet.h"
 
-#include "pools/Errors.h"
-#include "pools/TextFile.h"
+#include "base/Errors.h"
+#include "base/TextFile.h"
 
 #include <QRegularExpression>
 

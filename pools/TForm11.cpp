@@ -1,6 +1,6 @@
 #include "pools/TForm11.h"
 
-#include "app/MessageBoxes.h"
+#include "base/MessageBoxes.h"
 #include "app/TForm1.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "settings/PasswordHash.h"
 
-#include "pools/Errors.h"
+#include "base/Errors.h"
 
 #include <QRegularExpression>
 

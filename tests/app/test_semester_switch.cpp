@@ -2,7 +2,7 @@
 
 #include "MainWindowFixture.h"
 
-#include "pools/TextFile.h"
+#include "base/TextFile.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -11,7 +11,7 @@
 #include "app/TForm7.h"
 #include "pools/TForm11.h"
 #include "pools/TForm4.h"
-#include "settings/DriveC.h"
+#include "base/DriveC.h"
 #include "settings/Tsifre1.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pools/TextFile.h"
-#include "settings/DriveC.h"
+#include "base/TextFile.h"
+#include "base/DriveC.h"
 
 #include <QByteArray>
 #include <QTemporaryDir>

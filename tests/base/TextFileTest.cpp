@@ -1,5 +1,5 @@
-#include "pools/Errors.h"
-#include "pools/TextFile.h"
+#include "base/Errors.h"
+#include "base/TextFile.h"
 #include "support/TempDriveC.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "timetable/TimetableFile.h"
+#include "timetable/TimetableList.h"
 
-#include "pools/TextFile.h"
+#include "base/TextFile.h"
 
 bool TimetableList::fileExists()
 {

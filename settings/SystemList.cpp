@@ -1,6 +1,6 @@
-#include "settings/SystemFile.h"
+#include "settings/SystemList.h"
 
-#include "pools/TextFile.h"
+#include "base/TextFile.h"
 #include "settings/PasswordHash.h"
 
 #include <optional>

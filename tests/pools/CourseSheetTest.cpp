@@ -1,6 +1,6 @@
 #include "pools/CourseSheet.h"
-#include "pools/Errors.h"
-#include "pools/TextFile.h"
+#include "base/Errors.h"
+#include "base/TextFile.h"
 #include "support/TempDriveC.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "settings/SettingsFile.h"
+#include "settings/SettingsList.h"
 
-#include "pools/TextFile.h"
-#include "settings/DriveC.h"
+#include "base/TextFile.h"
+#include "base/DriveC.h"
 
 using namespace Qt::Literals::StringLiterals;
 

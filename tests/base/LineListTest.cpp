@@ -1,5 +1,5 @@
-#include "pools/Errors.h"
-#include "pools/LineList.h"
+#include "base/Errors.h"
+#include "base/LineList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pools/LineList.h"
+#include "base/LineList.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "timetable/TimetableFile.h"
+#include "timetable/TimetableList.h"
 
-#include "pools/Errors.h"
+#include "base/Errors.h"
 #include "support/TempDriveC.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "settings/SystemFile.h"
+#include "settings/SystemList.h"
 
-#include "pools/Errors.h"
+#include "base/Errors.h"
 #include "settings/PasswordHash.h"
 #include "support/TempDriveC.h"
 

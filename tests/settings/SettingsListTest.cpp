@@ -1,6 +1,6 @@
-#include "settings/SettingsFile.h"
+#include "settings/SettingsList.h"
 
-#include "pools/Errors.h"
+#include "base/Errors.h"
 #include "support/TempDriveC.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "pools/TextFile.h"
+#include "base/TextFile.h"
 
-#include "pools/Errors.h"
-#include "settings/DriveC.h"
+#include "base/Errors.h"
+#include "base/DriveC.h"
 
 #include <QFile>
 #include <QFileInfo>

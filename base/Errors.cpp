@@ -1,4 +1,4 @@
-#include "pools/Errors.h"
+#include "base/Errors.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "settings/DriveC.h"
+#include "base/DriveC.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -1,5 +1,5 @@
 #include "grading/Numbers.h"
-#include "pools/Errors.h"
+#include "base/Errors.h"
 
 #include <gtest/gtest.h>
 

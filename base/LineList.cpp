@@ -1,6 +1,6 @@
-#include "pools/LineList.h"
+#include "base/LineList.h"
 
-#include "pools/Errors.h"
+#include "base/Errors.h"
 
 const QString &LineList::at(qsizetype index) const
 {

@@ -41,7 +41,7 @@ int takeBeeps();
 
 } // namespace MessageBoxes
 
-#include "pools/Errors.h"
+#include "base/Errors.h"
 
 template <typename Command>
 bool MessageBoxes::run(QWidget *parent, Command &&command)
