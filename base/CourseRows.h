@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+// Which semester the main window shows; its rows live from line 0 or line 40 of the sheet.
+enum class Semester { First, Second };
+
+// The four fields of a course row, in the order the sheet keeps them (and in which the
+// rows are stored and filled): names, midterms, finals, credits.
+enum class Column { Name = 0, Midterm = 1, Final = 2, Credit = 3 };
+
+constexpr int RowCount = 10;
+constexpr Column Columns[] = {Column::Name, Column::Midterm, Column::Final, Column::Credit};
+
+constexpr int baseLine(Semester semester)
+{
+    return semester == Semester::First ? 0 : 40;
+}
+
+// The sheet line of a field: row 1 to 10 of the given column of a semester.
+constexpr int sheetLine(Semester semester, Column column, int row)
+{
+    return baseLine(semester) + 10 * int(column) + row - 1;
+}
+
+// The 40 texts of the shown semester. The main window gives its fields through this, so
+// that storing and filling run the same code on the window and in tests.
+class CourseFields
+{
+public:
+    virtual ~CourseFields() = default;
+    virtual QString text(Column column, int row) const = 0;     // row 1 to 10
+    virtual void setText(Column column, int row, const QString &text) = 0;
+};
+
+// What a command may ask of the main window: its 40 fields, which semester it shows, the
+// ten result lines beside the rows and the two hidden scratch fields through which the
+// evaluations pass their intermediate numbers.
+class ShownRows : public CourseFields
+{
+public:
+    virtual Semester shownSemester() const = 0;
+    // Marks the semester on the window's radio buttons; no switch runs.
+    virtual void markSemester(Semester semester) = 0;
+
+    virtual QString result(int row) const = 0; // row 1 to 10
+    virtual void setResult(int row, const QString &text) = 0;
+
+    enum class Scratch { Midterm, Final }; // "kirk", "atmis"
+    // Puts the text into the hidden field and gives back what the field then holds.
+    virtual QString passThrough(Scratch field, const QString &text) = 0;
+};
