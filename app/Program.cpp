@@ -1,14 +1,13 @@
 #include "app/Program.h"
 
-#include "app/TForm1.h"
-#include "app/TForm7.h"
-#include "pools/TForm11.h"
-#include "pools/TForm4.h"
-#include "settings/Tsifre1.h"
+#include "app/MainWindow.h"
+#include "app/SplashWindow.h"
+#include "pools/ProgramState.h"
+#include "settings/PasswordDialog.h"
 
 #include <QApplication>
 
-Program::Program()
+Program::Program() : m_state(std::make_unique<ProgramState>())
 {
     // Every window speaks in the same small font.
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -16,20 +15,36 @@ Program::Program()
     QApplication::setFont(font);
 
     // Creating the main window reads the system file, the settings and the pool in use.
-    m_form1 = std::make_unique<TForm1>();
-    m_form1->FormCreate();
-    m_form1->setEnabled(false);
-    m_form1->show();
-    QObject::connect(m_form1.get(), &TForm1::programEnds, qApp, &QCoreApplication::quit,
+    m_main = std::make_unique<MainWindow>(*m_state);
+    m_main->startUp();
+    m_main->setEnabled(false);
+    m_main->show();
+    QObject::connect(m_main.get(), &MainWindow::programEnds, qApp, &QCoreApplication::quit,
                      Qt::QueuedConnection);
 
-    m_form7 = std::make_unique<TForm7>(*m_form1);
-    m_form7->show();
-    m_form4 = new TForm4(*m_form1);
-    m_form11 = new TForm11(*m_form1);
-    m_form1->setDialogs({m_form4, m_form11});
-    m_sifre1 = std::make_unique<Tsifre1>(*m_form1);
-    m_form7->setPasswordWindow(m_sifre1.get());
+    m_splash = std::make_unique<SplashWindow>();
+    m_splash->show();
+    m_password = std::make_unique<PasswordDialog>(m_state->system);
+
+    QObject::connect(m_splash.get(), &SplashWindow::handedOver, m_main.get(), [this] { handOver(); });
+    QObject::connect(m_password.get(), &PasswordDialog::passwordAccepted, m_main.get(),
+                     [this] { m_main->enableAfterStart(); });
+    QObject::connect(m_password.get(), &PasswordDialog::cancelRequested, m_main.get(),
+                     [this] { leaveFromPassword(); });
 }
 
 Program::~Program() = default;
+
+void Program::handOver()
+{
+    if (m_state->system.asksPassword())
+        m_password->showForStart();
+    else
+        m_main->enableAfterStart();
+}
+
+void Program::leaveFromPassword()
+{
+    if (m_main->close())
+        m_password->leave();
+}

@@ -2,30 +2,33 @@
 
 #include <memory>
 
-class TForm1;
-class TForm4;
-class TForm7;
-class TForm11;
-class Tsifre1;
+class MainWindow;
+class PasswordDialog;
+class SplashWindow;
+struct ProgramState;
 
-// The program's windows, created once at start in their fixed order (the main window
-// first) and kept until the program ends.
+// The program: its shared state and its top-level windows, created once at start in their
+// order (the main window first) and kept until the program ends.
 class Program
 {
 public:
     Program();
     ~Program();
 
-    TForm1 &mainWindow() { return *m_form1; }
-    TForm7 &splashWindow() { return *m_form7; }
-    TForm4 &saveAsWindow() { return *m_form4; }
-    TForm11 &newPoolWindow() { return *m_form11; }
-    Tsifre1 &passwordWindow() { return *m_sifre1; }
+    ProgramState &state() { return *m_state; }
+    MainWindow &mainWindow() { return *m_main; }
+    SplashWindow &splashWindow() { return *m_splash; }
+    PasswordDialog &passwordWindow() { return *m_password; }
 
 private:
-    std::unique_ptr<TForm1> m_form1;
-    std::unique_ptr<TForm7> m_form7;   // top-level windows without a parent
-    std::unique_ptr<Tsifre1> m_sifre1;
-    TForm4 *m_form4 = nullptr;         // dialogs owned by the main window
-    TForm11 *m_form11 = nullptr;
+    // The splash hands over to the password window when the password is asked at start,
+    // else straight to the main window.
+    void handOver();
+    // "İptal" in the password window: the main window's closing question, then the end.
+    void leaveFromPassword();
+
+    std::unique_ptr<ProgramState> m_state;
+    std::unique_ptr<MainWindow> m_main;
+    std::unique_ptr<SplashWindow> m_splash;     // top-level windows without a parent
+    std::unique_ptr<PasswordDialog> m_password;
 };

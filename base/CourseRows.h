@@ -50,3 +50,18 @@ public:
     // Puts the text into the hidden field and gives back what the field then holds.
     virtual QString passThrough(Scratch field, const QString &text) = 0;
 };
+
+// Empties the ten result lines.
+inline void clearResults(ShownRows &rows)
+{
+    for (int row = 1; row <= RowCount; ++row)
+        rows.setResult(row, QString());
+}
+
+// Empties names and grades of the rows and sets every credit to "0".
+inline void emptyRows(CourseFields &rows)
+{
+    for (const Column column : Columns)
+        for (int row = 1; row <= RowCount; ++row)
+            rows.setText(column, row, column == Column::Credit ? QStringLiteral("0") : QString());
+}

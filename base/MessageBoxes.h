@@ -42,6 +42,20 @@ int takeBeeps();
 } // namespace MessageBoxes
 
 #include "base/Errors.h"
+#include "base/Notifier.h"
+
+// The notifier of a window: its messages are real message boxes over that window.
+class MessageBoxNotifier : public Notifier
+{
+public:
+    explicit MessageBoxNotifier(QWidget *parent) : m_parent(parent) {}
+    void message(const QString &text) override { MessageBoxes::showMessage(m_parent, text); }
+    void error(const QString &text) override { MessageBoxes::showError(m_parent, text); }
+    bool askYesNo(const QString &text) override { return MessageBoxes::askYesNo(m_parent, text); }
+
+private:
+    QWidget *m_parent;
+};
 
 template <typename Command>
 bool MessageBoxes::run(QWidget *parent, Command &&command)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/CourseRows.h"
 #include "base/LineList.h"
 
 #include <QString>
@@ -22,6 +23,21 @@ public:
 
     LineList &lines() { return m_lines; }
     const LineList &lines() const { return m_lines; }
+
+    // The lines by meaning. Reading a line the list lacks throws ListIndexError; setting
+    // one follows LineList::set.
+    const QString &workingFolder() const { return m_lines.at(WorkingFolderLine); }
+    const QString &poolPath() const { return m_lines.at(PoolPathLine); }
+    Semester shownSemester() const
+    {
+        return m_lines.at(SemesterLine) == QStringLiteral("1") ? Semester::First : Semester::Second;
+    }
+    void setWorkingFolder(const QString &folder) { m_lines.set(WorkingFolderLine, folder); }
+    void setPoolPath(const QString &path) { m_lines.set(PoolPathLine, path); }
+    void setShownSemester(Semester semester)
+    {
+        m_lines.set(SemesterLine, semester == Semester::First ? QStringLiteral("1") : QStringLiteral("2"));
+    }
 
     // When the file exists the list becomes exactly its lines, however many; otherwise the
     // list is kept as it stands and written as the file. Throws FileOpenError or

@@ -31,6 +31,15 @@ public:
     LineList &lines() { return m_lines; }
     const LineList &lines() const { return m_lines; }
 
+    // Whether the password is asked at start: line 5 is "T". A list without line 5 does
+    // not ask.
+    bool asksPassword() const
+    {
+        return m_lines.count() > AskPasswordLine && m_lines.at(AskPasswordLine) == QStringLiteral("T");
+    }
+    // "T" or "F" on line 5; follows LineList::set.
+    void setAsksPassword(bool ask) { m_lines.set(AskPasswordLine, ask ? QStringLiteral("T") : QStringLiteral("F")); }
+
     // Throws FileOpenError when the file exists but cannot be opened.
     ReadResult ReadSystem();
     // Replaces the file with the Base64 form of the list, cut into lines of 60 characters.

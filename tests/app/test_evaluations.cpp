@@ -152,11 +152,11 @@ TEST_F(EvaluationTest, FractionalFinalFromTheSheetRoundsToTheEvenNeighbour)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.final.toStdString());
         // Read into the sheet and shown by the program's fill.
-        form.sheet().lines().set(sheetLine(Semester::First, Column::Name, 1), u"Fizik"_s);
-        form.sheet().lines().set(sheetLine(Semester::First, Column::Midterm, 1), u"50"_s);
-        form.sheet().lines().set(sheetLine(Semester::First, Column::Final, 1), c.final);
-        form.selectSemesterByProgram(Semester::Second);
-        form.selectSemesterByProgram(Semester::First);
+        state.sheet.lines().set(sheetLine(Semester::First, Column::Name, 1), u"Fizik"_s);
+        state.sheet.lines().set(sheetLine(Semester::First, Column::Midterm, 1), u"50"_s);
+        state.sheet.lines().set(sheetLine(Semester::First, Column::Final, 1), c.final);
+        selectSemesterByProgram(Semester::Second);
+        selectSemesterByProgram(Semester::First);
         ASSERT_EQ(edit(u"Edit21"_s)->text(), c.final);
         // And the same text set by code on another row.
         setRow(5, u"Kimya"_s, u"50"_s, c.final);
@@ -173,7 +173,7 @@ TEST_F(EvaluationTest, EvaluationsLeaveTheCourseNamesAsTheyStand)
     for (const Evaluation evaluation : {Evaluation::Midterm, Evaluation::MidtermFinal}) {
         SCOPED_TRACE(evaluation == Evaluation::Midterm ? "midterm" : "midterm-final");
         // The sheet knows another name for row 1 and none for row 2.
-        form.sheet().lines().set(sheetLine(Semester::First, Column::Name, 1), u"Eski Ad"_s);
+        state.sheet.lines().set(sheetLine(Semester::First, Column::Name, 1), u"Eski Ad"_s);
         typeOver(edit(u"Edit1"_s), u"Yeni Ad"_s);
         typeOver(edit(u"Edit2"_s), u"Yazılmış Ders"_s);
         typeOver(edit(u"Edit3"_s), u"Eksik Notlu"_s); // a name without grades
@@ -218,17 +218,17 @@ TEST_F(EvaluationTest, TextThatIsNoNumberEndsTheEvaluationAtItsRow)
         const QString grades[][2] = {{u"45"_s, u"50"_s}, {u"50"_s, u"60"_s}, {u"52"_s, u"30"_s},
                                      {u"60"_s, u"60"_s}, {u"70"_s, u"70"_s}, {u"80"_s, u"80"_s}};
         for (int row = 1; row <= 6; ++row) {
-            form.sheet().lines().set(sheetLine(Semester::First, Column::Name, row), names[row - 1]);
-            form.sheet().lines().set(sheetLine(Semester::First, Column::Midterm, row), grades[row - 1][0]);
-            form.sheet().lines().set(sheetLine(Semester::First, Column::Final, row), grades[row - 1][1]);
+            state.sheet.lines().set(sheetLine(Semester::First, Column::Name, row), names[row - 1]);
+            state.sheet.lines().set(sheetLine(Semester::First, Column::Midterm, row), grades[row - 1][0]);
+            state.sheet.lines().set(sheetLine(Semester::First, Column::Final, row), grades[row - 1][1]);
         }
         if (c.arrives == Arrives::FromSheet)
-            form.sheet().lines().set(sheetLine(Semester::First, c.column, 4), c.text);
-        form.selectSemesterByProgram(Semester::Second);
-        form.selectSemesterByProgram(Semester::First);
+            state.sheet.lines().set(sheetLine(Semester::First, c.column, 4), c.text);
+        selectSemesterByProgram(Semester::Second);
+        selectSemesterByProgram(Semester::First);
         if (c.arrives == Arrives::ByCode)
-            form.field(c.column, 4)->setText(c.text);
-        ASSERT_EQ(form.field(c.column, 4)->text(), c.text);
+            field(c.column, 4)->setText(c.text);
+        ASSERT_EQ(field(c.column, 4)->text(), c.text);
         // The grade rule has already complained when the text arrived.
         EXPECT_EQ(takeShownBoxes(), QStringList{u"error: '%1' is not a valid floating point value"_s.arg(c.text)});
         edit(u"Edit4"_s)->setText(u"Yazılmış Ad"_s); // a name typed, not on the sheet
@@ -240,6 +240,6 @@ TEST_F(EvaluationTest, TextThatIsNoNumberEndsTheEvaluationAtItsRow)
         EXPECT_EQ(resultLines(), c.firstLines + QStringList(RowCount - 3));
         EXPECT_EQ(columnTexts(nameField), (QStringList{u"Ders A"_s, u"Ders B"_s, u"Ders C"_s, u"Yazılmış Ad"_s,
                                                        u"Ders E"_s, u"Ders F"_s, u""_s, u""_s, u""_s, u""_s}));
-        EXPECT_EQ(form.field(c.column, 4)->text(), c.text);
+        EXPECT_EQ(field(c.column, 4)->text(), c.text);
     }
 }

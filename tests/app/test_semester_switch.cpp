@@ -57,10 +57,10 @@ protected:
     {
         for (const Column column : Columns) {
             for (int row = 1; row <= RowCount; ++row) {
-                QString expected = form.sheet().lines().at(sheetLine(semester, column, row));
+                QString expected = state.sheet.lines().at(sheetLine(semester, column, row));
                 if (column == Column::Credit && expected.isEmpty())
                     expected = u"0"_s;
-                EXPECT_EQ(form.field(column, row)->text(), expected)
+                EXPECT_EQ(field(column, row)->text(), expected)
                     << "column " << int(column) << " row " << row;
             }
         }
@@ -72,14 +72,14 @@ TEST_F(SemesterSwitchTest, EachSwitchWritesTheSettingsEmptiesResultsAndFillsTheR
     for (const How how : {How::MouseClick, How::SetChecked}) {
         SCOPED_TRACE(how == How::MouseClick ? "mouse click" : "setChecked");
         showWindow();
-        fillSheet(form.sheet());
+        fillSheet(state.sheet);
         fillResultLines(u"Finalden 51 almanız gerekli"_s);
 
         select(second(), how);
         EXPECT_EQ(form.shownSemester(), Semester::Second);
         ASSERT_TRUE(TextFile::exists(SettingsPath));
         EXPECT_EQ(settingsSemesterLine(), u"2"_s);
-        EXPECT_EQ(form.settings().lines().at(SettingsList::SemesterLine), u"2"_s);
+        EXPECT_EQ(state.settings.lines().at(SettingsList::SemesterLine), u"2"_s);
         EXPECT_EQ(resultLines(), QStringList(RowCount));
         expectFieldsShow(Semester::Second);
 
@@ -96,7 +96,7 @@ TEST_F(SemesterSwitchTest, EachSwitchWritesTheSettingsEmptiesResultsAndFillsTheR
 TEST_F(SemesterSwitchTest, ClickingTheSelectedSemesterDoesNothing)
 {
     showWindow();
-    fillSheet(form.sheet());
+    fillSheet(state.sheet);
     const QByteArray settingsBefore = "eski\r\n";
     drive.put(SettingsPath, settingsBefore);
     fillResultLines(u"Finalden 84 almanız gerekli"_s);
@@ -109,16 +109,16 @@ TEST_F(SemesterSwitchTest, ClickingTheSelectedSemesterDoesNothing)
     EXPECT_EQ(drive.bytes(SettingsPath), settingsBefore);
     EXPECT_EQ(resultLines(), QStringList(RowCount, u"Finalden 84 almanız gerekli"_s));
     EXPECT_EQ(edit(u"Edit1"_s)->text(), u"Yazılan Ders"_s);
-    EXPECT_EQ(form.sheet().lines().at(0), u"I-Ad1"_s);
+    EXPECT_EQ(state.sheet.lines().at(0), u"I-Ad1"_s);
 }
 
 TEST_F(SemesterSwitchTest, GradeOver100OnTheSheetIsRefusedDuringTheFill)
 {
-    fillSheet(form.sheet());
-    form.sheet().lines().set(sheetLine(Semester::Second, Column::Midterm, 2), u"150"_s);
-    form.sheet().lines().set(sheetLine(Semester::Second, Column::Final, 9), u"101"_s);
+    fillSheet(state.sheet);
+    state.sheet.lines().set(sheetLine(Semester::Second, Column::Midterm, 2), u"150"_s);
+    state.sheet.lines().set(sheetLine(Semester::Second, Column::Final, 9), u"101"_s);
     // A line of the semester not shown plays no part.
-    form.sheet().lines().set(sheetLine(Semester::First, Column::Final, 4), u"150"_s);
+    state.sheet.lines().set(sheetLine(Semester::First, Column::Final, 4), u"150"_s);
 
     second()->setChecked(true);
     EXPECT_EQ(takeShownBoxes(), QStringList(2, u"message: Değer 100 den büyük olamaz"_s));
@@ -136,10 +136,10 @@ TEST_F(SemesterSwitchTest, StudentSwitchKeepsWhatWasTypedWithoutWritingThePool)
         SCOPED_TRACE(typedOn == Semester::First ? "typed on semester I" : "typed on semester II");
         const Semester other = typedOn == Semester::First ? Semester::Second : Semester::First;
         showWindow();
-        fillSheet(form.sheet());
+        fillSheet(state.sheet);
         // Show the fresh sheet lines of the semester to type on.
-        form.selectSemesterByProgram(other);
-        form.selectSemesterByProgram(typedOn);
+        selectSemesterByProgram(other);
+        selectSemesterByProgram(typedOn);
         expectFieldsShow(typedOn);
 
         typeOver(edit(u"Edit3"_s), u"Diferansiyel Denklemler"_s);
@@ -159,11 +159,11 @@ TEST_F(SemesterSwitchTest, StudentSwitchKeepsWhatWasTypedWithoutWritingThePool)
         EXPECT_EQ(edit(u"Edit23"_s)->text(), u"0"_s);
         EXPECT_EQ(edit(u"kr3"_s)->text(), u"4,5"_s);
         EXPECT_EQ(edit(u"Edit7"_s)->text(), u""_s);
-        EXPECT_EQ(form.sheet().lines().at(sheetLine(typedOn, Column::Name, 3)), u"Diferansiyel Denklemler"_s);
-        EXPECT_EQ(form.sheet().lines().at(sheetLine(typedOn, Column::Credit, 3)), u"4,5"_s);
+        EXPECT_EQ(state.sheet.lines().at(sheetLine(typedOn, Column::Name, 3)), u"Diferansiyel Denklemler"_s);
+        EXPECT_EQ(state.sheet.lines().at(sheetLine(typedOn, Column::Credit, 3)), u"4,5"_s);
         // Untouched rows still show the sheet's lines; nothing leaked into the other semester.
-        EXPECT_EQ(edit(u"Edit4"_s)->text(), form.sheet().lines().at(sheetLine(typedOn, Column::Name, 4)));
-        EXPECT_NE(form.sheet().lines().at(sheetLine(other, Column::Name, 3)), u"Diferansiyel Denklemler"_s);
+        EXPECT_EQ(edit(u"Edit4"_s)->text(), state.sheet.lines().at(sheetLine(typedOn, Column::Name, 4)));
+        EXPECT_NE(state.sheet.lines().at(sheetLine(other, Column::Name, 3)), u"Diferansiyel Denklemler"_s);
         EXPECT_TRUE(takeShownBoxes().isEmpty());
     }
     // Only the settings file was written: no pool file anywhere on drive C.
@@ -172,27 +172,27 @@ TEST_F(SemesterSwitchTest, StudentSwitchKeepsWhatWasTypedWithoutWritingThePool)
     for (QDirIterator it(root.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
         written.append(root.relativeFilePath(it.next()));
     EXPECT_EQ(written, QStringList{u"Notakar.dll"_s});
-    EXPECT_FALSE(TextFile::exists(form.settings().lines().at(SettingsList::PoolPathLine)));
+    EXPECT_FALSE(TextFile::exists(state.settings.poolPath()));
 }
 
 TEST_F(SemesterSwitchTest, ProgramSwitchDropsWhatWasTyped)
 {
     showWindow();
-    fillSheet(form.sheet());
-    const CourseSheet before = form.sheet();
+    fillSheet(state.sheet);
+    const CourseSheet before = state.sheet;
     typeOver(edit(u"Edit1"_s), u"Yeni Ders"_s);
     typeOver(edit(u"Edit11"_s), u"77"_s);
 
-    form.selectSemesterByProgram(Semester::Second);
+    selectSemesterByProgram(Semester::Second);
     EXPECT_EQ(form.shownSemester(), Semester::Second);
     EXPECT_TRUE(second()->isChecked());
     EXPECT_EQ(settingsSemesterLine(), u"2"_s);
     expectFieldsShow(Semester::Second);
 
-    form.selectSemesterByProgram(Semester::First);
+    selectSemesterByProgram(Semester::First);
     EXPECT_EQ(edit(u"Edit1"_s)->text(), u"I-Ad1"_s);
     EXPECT_EQ(edit(u"Edit11"_s)->text(), u"1"_s);
-    EXPECT_EQ(form.sheet().lines(), before.lines());
+    EXPECT_EQ(state.sheet.lines(), before.lines());
     EXPECT_EQ(settingsSemesterLine(), u"1"_s);
 
     // The program's switch leaves the student's next switch storing as usual.

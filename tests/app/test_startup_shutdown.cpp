@@ -9,7 +9,6 @@
 #include <QTimer>
 
 using namespace ProgramTesting;
-using namespace MainWindowTesting;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -39,7 +38,7 @@ QByteArray newSystemFileBytes()
 class StartupTest : public ProgramTest
 {
 protected:
-    QTimer *helpTimer() { return main().findChild<QTimer *>(u"Timer1"_s, Qt::FindDirectChildrenOnly); }
+    QTimer *helpTimer() { return child<QWidget>(&main(), u"ClientArea"_s)->findChild<QTimer *>(u"Timer1"_s, Qt::FindDirectChildrenOnly); }
 };
 
 TEST_F(StartupTest, FirstStartWritesDefaultSettingsMakesFoldersAndShowsEmptySemesterI)
@@ -56,8 +55,8 @@ TEST_F(StartupTest, FirstStartWritesDefaultSettingsMakesFoldersAndShowsEmptySeme
     EXPECT_FALSE(semesterIIShown());
     EXPECT_EQ(shownFields(), emptyFields());
     EXPECT_EQ(results(), QStringList(10));
-    EXPECT_EQ(main().currentPoolPath(), DefaultPool);
-    EXPECT_FALSE(main().newPoolPending());
+    EXPECT_EQ(state().currentPoolPath, DefaultPool);
+    EXPECT_FALSE(state().newPoolPending());
     EXPECT_EQ(main().windowTitle(), u"KiLoVa Corp. Notakar v2.2"_s);
     // The credit check ran on the sheet of a start without a pool.
     EXPECT_EQ(sheetLines(), emptySheet());
@@ -66,7 +65,7 @@ TEST_F(StartupTest, FirstStartWritesDefaultSettingsMakesFoldersAndShowsEmptySeme
     EXPECT_TRUE(main().isVisible());
     EXPECT_FALSE(main().isEnabled());
     EXPECT_TRUE(program->splashWindow().isVisible());
-    EXPECT_TRUE(main().cover()->isHidden());
+    EXPECT_TRUE(cover()->isHidden());
     EXPECT_FALSE(helpTimer()->isActive());
     handOver();
     EXPECT_TRUE(main().isEnabled());
@@ -191,8 +190,8 @@ TEST_F(ClosingTest, NoKeepsThePoolButWritesSettingsAndSystemFile)
     layDown(pool);
     start();
     handOver();
-    main().field(Column::Midterm, 3)->setText(u"99"_s);
-    main().field(Column::Name, 1)->setText(u"Değişen Ders"_s);
+    field(Column::Midterm, 3)->setText(u"99"_s);
+    field(Column::Name, 1)->setText(u"Değişen Ders"_s);
     // Both files are written at closing, whatever they hold now.
     remove(SettingsPath);
     ASSERT_FALSE(exists(SystemPath));
@@ -221,12 +220,12 @@ TEST_F(ClosingTest, YesStoresTheShownSemesterIIAndWritesThePool)
     start();
     handOver();
     ASSERT_TRUE(semesterIIShown());
-    main().field(Column::Name, 1)->setText(u"Yeni Ders"_s);
-    main().field(Column::Midterm, 3)->setText(u"99"_s);
-    main().field(Column::Credit, 10)->setText(u"7"_s);
+    field(Column::Name, 1)->setText(u"Yeni Ders"_s);
+    field(Column::Midterm, 3)->setText(u"99"_s);
+    field(Column::Credit, 10)->setText(u"7"_s);
     // Semester I in the sheet differs from the fields: it must be written as the sheet
     // holds it, not from the fields.
-    main().sheet().lines().set(0, u"Yalnız bellekte"_s);
+    state().sheet.lines().set(0, u"Yalnız bellekte"_s);
     MessageBoxes::setNextAnswer(true);
 
     EXPECT_TRUE(main().close());
@@ -249,8 +248,8 @@ TEST_F(ClosingTest, YesAfterANewPoolNamesItInTheSettingsAndTheNextStartReadsIt)
     start();
     handOver();
     createNewPool(u"Bahar"_s);
-    main().field(Column::Name, 2)->setText(u"Çevre Bilimi"_s);
-    main().field(Column::Credit, 2)->setText(u"5"_s);
+    field(Column::Name, 2)->setText(u"Çevre Bilimi"_s);
+    field(Column::Credit, 2)->setText(u"5"_s);
     MessageBoxes::setNextAnswer(true);
     ASSERT_TRUE(main().close());
 
@@ -265,8 +264,8 @@ TEST_F(ClosingTest, YesAfterANewPoolNamesItInTheSettingsAndTheNextStartReadsIt)
     program.reset();
     takeShownBoxes();
     start();
-    EXPECT_EQ(main().currentPoolPath(), newPool);
-    EXPECT_FALSE(main().newPoolPending());
+    EXPECT_EQ(state().currentPoolPath, newPool);
+    EXPECT_FALSE(state().newPoolPending());
     EXPECT_EQ(shownFields(), semesterLines(expected, Semester::First));
 }
 
@@ -276,8 +275,8 @@ TEST_F(ClosingTest, PoolThatCannotBeWrittenKeepsTheWindowOpenWithItsValues)
     putLines(SettingsPath, settingsLines(unreachable));
     start();
     handOver();
-    main().field(Column::Name, 1)->setText(u"Kaybolmasın"_s);
-    main().field(Column::Midterm, 1)->setText(u"77"_s);
+    field(Column::Name, 1)->setText(u"Kaybolmasın"_s);
+    field(Column::Midterm, 1)->setText(u"77"_s);
     const QStringList typed = shownFields();
     MessageBoxes::setNextAnswer(true);
 
@@ -300,7 +299,7 @@ TEST_F(ClosingTest, PoolThatCannotBeWrittenKeepsTheWindowOpenWithItsValues)
 class PasswordTest : public ProgramTest
 {
 protected:
-    Tsifre1 &passwordWindow() { return program->passwordWindow(); }
+    PasswordDialog &passwordWindow() { return program->passwordWindow(); }
     QLineEdit *entry() { return child<QLineEdit>(&passwordWindow(), u"Edit32"_s); }
     QAbstractButton *passwordButton(const QString &name)
     {
@@ -320,11 +319,11 @@ TEST_F(PasswordTest, LegacyPlainPasswordIsAskedAcceptedAndStoredHashedAtClosing)
     put(SystemPath, legacySystemFile(legacy));
     start();
 
-    EXPECT_FALSE(main().cover()->isHidden()) << "the rows are covered from the start";
+    EXPECT_FALSE(cover()->isHidden()) << "the rows are covered from the start";
     EXPECT_FALSE(main().isEnabled());
     handOver();
     EXPECT_FALSE(main().isEnabled());
-    EXPECT_FALSE(main().cover()->isHidden());
+    EXPECT_FALSE(cover()->isHidden());
     EXPECT_TRUE(passwordWindow().isVisible());
     EXPECT_FALSE(program->splashWindow().isVisible());
     EXPECT_EQ(entry()->maxLength(), 21);
@@ -345,9 +344,9 @@ TEST_F(PasswordTest, LegacyPlainPasswordIsAskedAcceptedAndStoredHashedAtClosing)
     QTest::keyClick(entry(), Qt::Key_Enter);
     EXPECT_EQ(takeShownBoxes(), QStringList());
     EXPECT_TRUE(main().isEnabled());
-    EXPECT_TRUE(main().cover()->isHidden());
+    EXPECT_TRUE(cover()->isHidden());
     EXPECT_FALSE(passwordWindow().isVisible());
-    EXPECT_TRUE(main().findChild<QTimer *>(u"Timer1"_s, Qt::FindDirectChildrenOnly)->isActive());
+    EXPECT_TRUE(child<QWidget>(&main(), u"ClientArea"_s)->findChild<QTimer *>(u"Timer1"_s, Qt::FindDirectChildrenOnly)->isActive());
 
     ASSERT_TRUE(main().close()); // answered No
     const QByteArray file = bytes(SystemPath);
@@ -365,7 +364,7 @@ TEST_F(PasswordTest, LegacyPlainPasswordIsAskedAcceptedAndStoredHashedAtClosing)
     program.reset();
     takeShownBoxes();
     start();
-    EXPECT_FALSE(main().cover()->isHidden());
+    EXPECT_FALSE(cover()->isHidden());
     handOver();
     ASSERT_TRUE(passwordWindow().isVisible());
     enter(u"Gizli"_s);
@@ -447,11 +446,11 @@ TEST_P(NoPasswordTest, HandOverEnablesTheMainWindow)
 {
     put(SystemPath, legacySystemFile(systemLines(QString::fromUtf16(GetParam()), u"gizli"_s)));
     start();
-    EXPECT_TRUE(main().cover()->isHidden());
+    EXPECT_TRUE(cover()->isHidden());
     EXPECT_FALSE(main().isEnabled());
     handOver();
     EXPECT_TRUE(main().isEnabled());
-    EXPECT_TRUE(main().cover()->isHidden());
+    EXPECT_TRUE(cover()->isHidden());
     EXPECT_FALSE(program->passwordWindow().isVisible());
     EXPECT_FALSE(program->splashWindow().isVisible());
     EXPECT_EQ(takeShownBoxes(), QStringList());
@@ -481,7 +480,7 @@ TEST_F(StartupTest, UnreadableSystemFileIsKeptAsideAndNoPasswordIsAsked)
     ASSERT_EQ(aside.size(), 1) << files.keys().join(u", "_s).toStdString();
     EXPECT_NE(aside[0], u"netlogsystm.dll"_s);
 
-    EXPECT_TRUE(main().cover()->isHidden());
+    EXPECT_TRUE(cover()->isHidden());
     handOver();
     EXPECT_TRUE(main().isEnabled());
     EXPECT_FALSE(program->passwordWindow().isVisible());

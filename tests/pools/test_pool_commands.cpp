@@ -11,7 +11,6 @@
 #include <QToolButton>
 
 using namespace ProgramTesting;
-using namespace MainWindowTesting;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -31,12 +30,12 @@ TEST_F(PoolCommandTest, FirstSaveWritesAHundredLinePoolInTheNewWorkingFolder)
     useDriveFolderNotMadeYet();
     start();
     handOver();
-    main().field(Column::Name, 1)->setText(u"Türk Dili"_s);
-    main().field(Column::Midterm, 1)->setText(u"45"_s);
-    main().field(Column::Credit, 1)->setText(u"3"_s);
-    main().field(Column::Name, 2)->setText(u"Fizik"_s);
-    main().field(Column::Final, 2)->setText(u"70"_s);
-    main().field(Column::Credit, 2)->setText(u"4"_s);
+    field(Column::Name, 1)->setText(u"Türk Dili"_s);
+    field(Column::Midterm, 1)->setText(u"45"_s);
+    field(Column::Credit, 1)->setText(u"3"_s);
+    field(Column::Name, 2)->setText(u"Fizik"_s);
+    field(Column::Final, 2)->setText(u"70"_s);
+    field(Column::Credit, 2)->setText(u"4"_s);
     const QByteArray settingsBefore = bytes(SettingsPath);
 
     clickSave();
@@ -57,7 +56,7 @@ TEST_F(PoolCommandTest, FirstSaveWritesAHundredLinePoolInTheNewWorkingFolder)
     EXPECT_TRUE(sameBytes(bytes(SettingsPath), settingsBefore));
 
     // The menu command saves the same way with its own message.
-    main().field(Column::Midterm, 2)->setText(u"38"_s);
+    field(Column::Midterm, 2)->setText(u"38"_s);
     mainAction(u"allanDersHavuzuna1"_s)->trigger();
     EXPECT_EQ(takeShownBoxes(), QStringList{u"message: Değişiklikler Kaydedildi"_s});
     expected[11] = u"38"_s;
@@ -71,7 +70,7 @@ TEST_F(PoolCommandTest, SaveKeepsTheLineCountOfTheFileReadAndItsLinesFrom80On)
     layDown(pool, u"2"_s);
     start();
     handOver();
-    main().field(Column::Final, 10)->setText(u"12"_s);
+    field(Column::Final, 10)->setText(u"12"_s);
 
     clickSave();
 
@@ -112,7 +111,7 @@ TEST_P(NewPoolTest, StaysPendingUntilItsFirstSave)
     const QMap<QString, QByteArray> filesBefore = driveContents();
     fillResults(u"sonuç"_s);
 
-    TForm11 &window = program->newPoolWindow();
+    NewPoolDialog &window = newPoolWindow();
     auto *name = child<QLineEdit>(&window, u"LabeledEdit1"_s);
     auto *ok = child<QPushButton>(&window, u"BitBtn1"_s);
     name->setText(u"Güz Dönemi"_s);
@@ -122,8 +121,8 @@ TEST_P(NewPoolTest, StaysPendingUntilItsFirstSave)
     createNewPool(u"Güz Dönemi"_s);
 
     const QString newPool = u"C:/Belgelerim\\Güz Dönemi.ntk"_s;
-    EXPECT_EQ(main().currentPoolPath(), newPool);
-    EXPECT_TRUE(main().newPoolPending());
+    EXPECT_EQ(state().currentPoolPath, newPool);
+    EXPECT_TRUE(state().newPoolPending());
     EXPECT_EQ(shownFields(), emptyFields());
     QStringList cleared = emptySheet(84);
     cleared[80] = u"80 kalır"_s;
@@ -133,13 +132,13 @@ TEST_P(NewPoolTest, StaysPendingUntilItsFirstSave)
     EXPECT_EQ(takeShownBoxes(), QStringList());
 
     // Loading has nothing to load yet and changes nothing.
-    main().field(Column::Name, 1)->setText(u"Çalışma Ekonomisi"_s);
-    main().field(Column::Credit, 1)->setText(u"6"_s);
+    field(Column::Name, 1)->setText(u"Çalışma Ekonomisi"_s);
+    field(Column::Credit, 1)->setText(u"6"_s);
     const QStringList typed = shownFields();
     mainAction(u"EskiVerileriYkle1"_s)->trigger();
     EXPECT_EQ(takeShownBoxes(), QStringList{u"message: Yeni oluşturulan ders havuzunun kaydı alınmamış!"_s});
     EXPECT_EQ(shownFields(), typed);
-    EXPECT_TRUE(main().newPoolPending());
+    EXPECT_TRUE(state().newPoolPending());
 
     save();
     EXPECT_EQ(takeShownBoxes(), QStringList{u"message: Değişiklikler Oluşturulan Ders Havuzuna Kaydedildi"_s});
@@ -148,9 +147,9 @@ TEST_P(NewPoolTest, StaysPendingUntilItsFirstSave)
     expected[30] = u"6"_s;
     EXPECT_TRUE(sameBytes(bytes(newPool), fileBytes(expected)));
     EXPECT_TRUE(sameBytes(bytes(SettingsPath), fileBytes(settingsLines(newPool))));
-    EXPECT_FALSE(main().newPoolPending());
+    EXPECT_FALSE(state().newPoolPending());
 
-    main().field(Column::Midterm, 1)->setText(u"64"_s);
+    field(Column::Midterm, 1)->setText(u"64"_s);
     save();
     EXPECT_EQ(takeShownBoxes(), QStringList{u"message: "_s + QString::fromUtf16(GetParam().settledMessage)});
     expected[10] = u"64"_s;
@@ -177,8 +176,8 @@ TEST_F(PoolCommandTest, FailedFirstSaveOfANewPoolLeavesItPendingAndTheSettingsAs
     clickSave();
 
     EXPECT_EQ(takeShownBoxes(), QStringList{u"error: Cannot create file C:/Yok\\Deneme.ntk"_s});
-    EXPECT_TRUE(main().newPoolPending());
-    EXPECT_EQ(main().currentPoolPath(), u"C:/Yok\\Deneme.ntk"_s);
+    EXPECT_TRUE(state().newPoolPending());
+    EXPECT_EQ(state().currentPoolPath, u"C:/Yok\\Deneme.ntk"_s);
     EXPECT_TRUE(sameBytes(bytes(SettingsPath), settingsBefore));
 }
 
@@ -191,7 +190,7 @@ TEST_F(PoolCommandTest, LoadRefillsTheShownSemesterWithoutClearingResultsOrCheck
     handOver();
     // The pool file changed on disk since the start.
     putLines(DefaultPool, pool);
-    main().field(Column::Midterm, 3)->setText(u"99"_s);
+    field(Column::Midterm, 3)->setText(u"99"_s);
     fillResults(u"sonuç"_s);
 
     mainAction(u"EskiVerileriYkle1"_s)->trigger();
@@ -205,10 +204,10 @@ TEST_F(PoolCommandTest, LoadRefillsTheShownSemesterWithoutClearingResultsOrCheck
 
     // Without the file there is nothing to load.
     remove(DefaultPool);
-    main().field(Column::Midterm, 3)->setText(u"99"_s);
+    field(Column::Midterm, 3)->setText(u"99"_s);
     mainAction(u"EskiVerileriYkle1"_s)->trigger();
     EXPECT_EQ(takeShownBoxes(), QStringList{u"message: Ders Havuzu Oluşturulmamış!"_s});
-    EXPECT_EQ(main().field(Column::Midterm, 3)->text(), u"99"_s);
+    EXPECT_EQ(field(Column::Midterm, 3)->text(), u"99"_s);
 }
 
 // --- clearing and reverting -------------------------------------------------------------------
@@ -256,13 +255,13 @@ TEST_P(ClearingTest, EmptiesResultsAndRevertsTheRows)
         remove(DefaultPool);
     const QMap<QString, QByteArray> filesBefore = driveContents();
 
-    main().field(Column::Midterm, 3)->setText(u"99"_s);
-    main().field(Column::Name, 5)->setText(u"Yazılan Ders"_s);
-    main().field(Column::Credit, 6)->setText(u"9"_s);
+    field(Column::Midterm, 3)->setText(u"99"_s);
+    field(Column::Name, 5)->setText(u"Yazılan Ders"_s);
+    field(Column::Credit, 6)->setText(u"9"_s);
     fillResults(u"Finalden 51 almanız gerekli"_s);
     // The semester not on show is changed in memory only: a reread brings back the file's.
     const int hiddenLine = semesterII ? 5 : 45;
-    main().sheet().lines().set(hiddenLine, u"yalnız bellekte"_s);
+    state().sheet.lines().set(hiddenLine, u"yalnız bellekte"_s);
     const QStringList typed = shownFields();
     const QStringList sheetBefore = sheetLines();
     takeShownBoxes();
@@ -294,8 +293,8 @@ TEST_P(ClearingTest, EmptiesResultsAndRevertsTheRows)
         break;
     }
     EXPECT_EQ(semesterIIShown(), semesterII);
-    EXPECT_EQ(main().newPoolPending(), pending) << "a new pool stays pending";
-    EXPECT_EQ(main().currentPoolPath(), pending ? newPool : DefaultPool);
+    EXPECT_EQ(state().newPoolPending(), pending) << "a new pool stays pending";
+    EXPECT_EQ(state().currentPoolPath, pending ? newPool : DefaultPool);
     EXPECT_EQ(driveContents(), filesBefore) << "neither command writes anything";
 }
 
@@ -332,7 +331,7 @@ TEST_F(PoolCommandTest, ClearingRefillMeetsShortFilesAndRejectedValuesLikeTyping
         // A file of 30 lines: names, midterms and finals are refilled, the credits stay.
         const QStringList shortPool = samplePool(30);
         putLines(DefaultPool, shortPool);
-        main().field(Column::Credit, 4)->setText(u"9"_s);
+        field(Column::Credit, 4)->setText(u"9"_s);
         QStringList expected = shownFields();
         for (int i = 0; i < 30; ++i)
             expected[i] = shortPool[i];
@@ -364,7 +363,7 @@ class SaveAsTest : public PoolCommandTest
 protected:
     static inline const QString OldPool = u"C:/Belgelerim/Eski.ntk"_s;
 
-    TForm4 &window() { return program->saveAsWindow(); }
+    SaveAsDialog &window() { return saveAsWindow(); }
     QLineEdit *poolName() { return child<QLineEdit>(&window(), u"LabeledEdit1"_s); }
     QLineEdit *classTerm() { return child<QLineEdit>(&window(), u"LabeledEdit2"_s); }
     QCheckBox *usePool() { return child<QCheckBox>(&window(), u"CheckBox1"_s); }
@@ -377,8 +376,8 @@ protected:
         layDown(samplePool(), u"1"_s, OldPool);
         start();
         handOver();
-        main().field(Column::Midterm, 3)->setText(u"99"_s);
-        main().field(Column::Final, 1)->setText(u"55"_s);
+        field(Column::Midterm, 3)->setText(u"99"_s);
+        field(Column::Final, 1)->setText(u"55"_s);
     }
     static QStringList withUnsavedGrades(QStringList pool)
     {
@@ -403,7 +402,7 @@ TEST_F(SaveAsTest, BothBoxesWritePoolWithGradesAndSetupFileAndUseTheNewPool)
     makeSetup()->setChecked(true);
     EXPECT_TRUE(classTerm()->isEnabled());
     classTerm()->setText(u"Fizik -I- 1.Dönem"_s);
-    window().BitBtn1Click();
+    window().save();
 
     EXPECT_EQ(takeShownBoxes(), QStringList{u"message: İşlemleriniz Tamamlandı!"_s});
     const QString newPool = u"C:/Belgelerim\\Özel.ntk"_s;
@@ -422,8 +421,8 @@ TEST_F(SaveAsTest, BothBoxesWritePoolWithGradesAndSetupFileAndUseTheNewPool)
     EXPECT_TRUE(setupBytes.endsWith("Fizik -I- 1.D\xf6nem\r\n"));
 
     EXPECT_TRUE(sameBytes(bytes(SettingsPath), fileBytes(settingsLines(newPool))));
-    EXPECT_EQ(main().currentPoolPath(), newPool);
-    EXPECT_FALSE(main().newPoolPending());
+    EXPECT_EQ(state().currentPoolPath, newPool);
+    EXPECT_FALSE(state().newPoolPending());
     EXPECT_EQ(sheetLines(), saved);
     EXPECT_EQ(shownFields(), shownBefore) << "the typed grades are still on the window";
     EXPECT_EQ(results(), QStringList(10, u"sonuç"_s));
@@ -445,13 +444,13 @@ TEST_F(SaveAsTest, WithoutUsingItTheNewPoolIsOnlyWrittenAndTheBoxKeepsItsState)
     const QStringList shownBefore = shownFields();
     usePool()->setChecked(false);
     poolName()->setText(u"Yedek"_s);
-    window().BitBtn1Click();
+    window().save();
 
     EXPECT_EQ(takeShownBoxes(), QStringList{u"message: İşlemleriniz Tamamlandı!"_s});
     EXPECT_TRUE(sameBytes(bytes(u"C:/Belgelerim\\Yedek.ntk"_s), fileBytes(withUnsavedGrades(samplePool()))));
     EXPECT_TRUE(sameBytes(bytes(SettingsPath), settingsBefore));
-    EXPECT_EQ(main().currentPoolPath(), OldPool);
-    EXPECT_FALSE(main().newPoolPending());
+    EXPECT_EQ(state().currentPoolPath, OldPool);
+    EXPECT_FALSE(state().newPoolPending());
     EXPECT_EQ(shownFields(), shownBefore);
     const QStringList files = driveContents().keys();
     EXPECT_EQ(files, (QStringList{u"Belgelerim/Eski.ntk"_s, u"Belgelerim/Yedek.ntk"_s, u"Notakar.dll"_s}))
@@ -464,6 +463,7 @@ TEST_F(SaveAsTest, WithoutUsingItTheNewPoolIsOnlyWrittenAndTheBoxKeepsItsState)
 TEST_F(SaveAsTest, TamamIsEnabledOnlyWithANameAndAClassTerm)
 {
     start();
+    handOver();
     QTimer *timer = child<QTimer>(&window(), u"Timer1"_s);
     EXPECT_EQ(timer->interval(), 100);
     EXPECT_TRUE(timer->isActive());
@@ -475,7 +475,7 @@ TEST_F(SaveAsTest, TamamIsEnabledOnlyWithANameAndAClassTerm)
         poolName()->setText(QString::fromUtf16(step.name));
         classTerm()->setText(QString::fromUtf16(step.classTerm));
         makeSetup()->setChecked(step.setup);
-        window().Timer1Timer();
+        window().updateOkButton();
         EXPECT_EQ(ok()->isEnabled(), step.enabled)
             << "name \"" << poolName()->text().toStdString() << "\", class-term \""
             << classTerm()->text().toStdString() << '"';
@@ -496,15 +496,15 @@ TEST_P(RefusedClassTermTest, WritesNothing)
     makeSetup()->setChecked(true);
     classTerm()->setText(QString::fromUtf16(GetParam()));
 
-    window().BitBtn1Click();
+    window().save();
 
     const QList<MessageBoxes::Shown> shown = MessageBoxes::takeShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_NE(shown[0].text, u"İşlemleriniz Tamamlandı!"_s);
     EXPECT_FALSE(shown[0].text.isEmpty());
     EXPECT_EQ(driveContents(), filesBefore) << "neither the pool nor the setup file";
-    EXPECT_EQ(main().currentPoolPath(), OldPool);
-    EXPECT_EQ(main().field(Column::Midterm, 3)->text(), u"99"_s);
+    EXPECT_EQ(state().currentPoolPath, OldPool);
+    EXPECT_EQ(field(Column::Midterm, 3)->text(), u"99"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Labels, RefusedClassTermTest,
@@ -517,7 +517,7 @@ TEST_F(SaveAsTest, ClassTermIsNotCheckedWhenNoSetupFileIsMade)
     classTerm()->setText(u"CON"_s);
     makeSetup()->setChecked(false);
 
-    window().BitBtn1Click();
+    window().save();
 
     EXPECT_EQ(takeShownBoxes(), QStringList{u"message: İşlemleriniz Tamamlandı!"_s});
     EXPECT_TRUE(sameBytes(bytes(u"C:/Belgelerim\\Özel.ntk"_s), fileBytes(withUnsavedGrades(samplePool()))));
@@ -542,8 +542,8 @@ TEST_F(CopyNamesTest, CopiesNamesOnlyAndShowsSemesterIINames)
         layDown(pool, shown == Semester::First ? u"1"_s : u"2"_s);
         start();
         handOver();
-        main().field(Column::Name, 1)->setText(u"Kaydedilmemiş ad"_s);
-        main().field(Column::Midterm, 1)->setText(u"12"_s);
+        field(Column::Name, 1)->setText(u"Kaydedilmemiş ad"_s);
+        field(Column::Midterm, 1)->setText(u"12"_s);
         takeShownBoxes();
         QStringList expectedFields = shownFields();
 
@@ -558,7 +558,7 @@ TEST_F(CopyNamesTest, CopiesNamesOnlyAndShowsSemesterIINames)
         for (int row = 0; row < 10; ++row)
             expectedFields[row] = pool[row];
         EXPECT_EQ(shownFields(), expectedFields) << "the name fields show lines 40-49";
-        EXPECT_EQ(main().field(Column::Midterm, 1)->text(), u"12"_s);
+        EXPECT_EQ(field(Column::Midterm, 1)->text(), u"12"_s);
         EXPECT_EQ(takeShownBoxes(), QStringList());
         EXPECT_TRUE(sameBytes(bytes(DefaultPool), fileBytes(pool))) << "nothing written";
 
@@ -574,13 +574,13 @@ TEST_F(CopyNamesTest, NewPoolKeepsCreditsZeroOnSemesterII)
     start();
     handOver();
     createNewPool(u"Yeni"_s);
-    main().field(Column::Name, 1)->setText(u"Fizik I"_s);
+    field(Column::Name, 1)->setText(u"Fizik I"_s);
     mainButton(u"SpeedButton2"_s)->click();
     takeShownBoxes();
 
-    main().lemler1Click();
+    openRecordsMenu();
     ASSERT_TRUE(semesterMenu()->isEnabled());
-    main().IDnemDersleriniIIDnemeAkta1Click();
+    mainAction(u"IDnemDersleriniIIDnemeAkta1"_s)->trigger();
 
     QStringList expected = emptySheet();
     expected[0] = expected[40] = u"Fizik I"_s;
@@ -604,9 +604,9 @@ TEST_F(CopyNamesTest, OfferedOnlyWhenSheetLine40IsEmpty)
         start();
         handOver();
         // The field of semester II's first row says the opposite of the sheet.
-        main().field(Column::Name, 1)->setText(c.offered ? u"Yazıldı"_s : QString());
+        field(Column::Name, 1)->setText(c.offered ? u"Yazıldı"_s : QString());
 
-        main().lemler1Click();
+        openRecordsMenu();
         EXPECT_EQ(semesterMenu()->isEnabled(), c.offered);
         program.reset();
     }

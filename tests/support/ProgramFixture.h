@@ -5,14 +5,16 @@
 // are written and checked as bytes; the expected bytes are made here with Qt's own code
 // page 1254 encoder, apart from the program's file code.
 
-#include "app/MainWindowFixture.h"
+#include "app/MainWindow.h"
 #include "app/Program.h"
-#include "app/TForm1.h"
-#include "app/TForm7.h"
-#include "pools/TForm11.h"
-#include "pools/TForm4.h"
+#include "app/SplashWindow.h"
 #include "base/DriveC.h"
-#include "settings/Tsifre1.h"
+#include "pools/NewPoolDialog.h"
+#include "pools/ProgramState.h"
+#include "pools/SaveAsDialog.h"
+#include "settings/PasswordDialog.h"
+#include "support/TempDriveC.h"
+#include "support/WindowDriver.h"
 
 #include <QAbstractButton>
 #include <QByteArray>
@@ -39,6 +41,7 @@ inline void PrintTo(const QByteArray &bytes, std::ostream *os)
 namespace ProgramTesting {
 
 using namespace Qt::Literals::StringLiterals;
+using namespace WindowDriver;
 
 inline const QString SettingsPath = u"C:/Notakar.dll"_s;
 inline const QString SystemPath = u"C:/netlogsystm.dll"_s;
@@ -256,18 +259,16 @@ protected:
         program = std::make_unique<Program>();
         return *program;
     }
-    TForm1 &main() { return program->mainWindow(); }
+    MainWindow &main() { return program->mainWindow(); }
+    ProgramState &state() { return program->state(); }
     // The splash window's hand-over, without waiting its four seconds.
-    void handOver() { program->splashWindow().Timer1Timer(); }
+    void handOver() { program->splashWindow().handOver(); }
+    SaveAsDialog &saveAsWindow() { return *child<SaveAsDialog>(&main(), u"TForm4"_s); }
+    NewPoolDialog &newPoolWindow() { return *child<NewPoolDialog>(&main(), u"TForm11"_s); }
 
-    template <typename T>
-    T *child(QObject *parent, const QString &name)
-    {
-        T *found = parent->findChild<T *>(name);
-        if (!found)
-            throw std::runtime_error("no control named " + name.toStdString());
-        return found;
-    }
+    QLineEdit *field(Column column, int row) { return WindowDriver::field(&main(), column, row); }
+    QWidget *cover() { return child<QWidget>(&main(), u"Panel2"_s); }
+    QListWidget *resultsList() { return child<QListWidget>(&main(), u"ListBox2"_s); }
     QLineEdit *mainEdit(const QString &name) { return child<QLineEdit>(&main(), name); }
     QAction *mainAction(const QString &name) { return child<QAction>(&main(), name); }
     QAbstractButton *mainButton(const QString &name) { return child<QAbstractButton>(&main(), name); }
@@ -278,7 +279,7 @@ protected:
         QStringList texts;
         for (const Column column : Columns)
             for (int row = 1; row <= RowCount; ++row)
-                texts.append(main().field(column, row)->text());
+                texts.append(field(column, row)->text());
         return texts;
     }
     static QStringList emptyFields()
@@ -290,25 +291,21 @@ protected:
     }
     QStringList results()
     {
-        QStringList lines;
-        for (int i = 0; i < main().resultsList()->count(); ++i)
-            lines.append(main().resultsList()->item(i)->text());
-        return lines;
+        return listLines(&main(), u"ListBox2"_s);
     }
     void fillResults(const QString &text)
     {
-        for (int i = 0; i < main().resultsList()->count(); ++i)
-            main().resultsList()->item(i)->setText(text);
+        fillListLines(&main(), u"ListBox2"_s, text);
     }
-    QStringList sheetLines() { return main().sheet().lines().lines(); }
+    QStringList sheetLines() { return state().sheet.lines().lines(); }
     bool semesterIIShown() { return child<QRadioButton>(&main(), u"RadioButton2"_s)->isChecked(); }
 
     // Names a new pool in the "Yeni Ders Havuzu" window and presses "Tamam".
     void createNewPool(const QString &name)
     {
-        TForm11 &window = program->newPoolWindow();
+        NewPoolDialog &window = newPoolWindow();
         child<QLineEdit>(&window, u"LabeledEdit1"_s)->setText(name);
-        window.BitBtn1Click();
+        child<QAbstractButton>(&window, u"BitBtn1"_s)->click();
     }
 
     TempDriveC drive;

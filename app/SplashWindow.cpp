@@ -1,7 +1,4 @@
-#include "app/TForm7.h"
-
-#include "app/TForm1.h"
-#include "settings/Tsifre1.h"
+#include "app/SplashWindow.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -32,9 +29,8 @@ QLabel *titleLabel(QWidget *parent, const QColor &colour, QPoint at)
 
 } // namespace
 
-TForm7::TForm7(TForm1 &mainWindow)
-    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      m_main(mainWindow)
+SplashWindow::SplashWindow()
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(u"TForm7"_s);
     setFixedSize(381, 343);
@@ -77,12 +73,12 @@ TForm7::TForm7(TForm1 &mainWindow)
     m_gaugeTimer->setObjectName(u"Timer2"_s);
     m_gaugeTimer->setSingleShot(true);
     m_gaugeTimer->setInterval(3000);
-    connect(m_gaugeTimer, &QTimer::timeout, this, &TForm7::Timer2Timer);
+    connect(m_gaugeTimer, &QTimer::timeout, this, &SplashWindow::fillGauge);
     m_handOverTimer = new QTimer(this);
     m_handOverTimer->setObjectName(u"Timer1"_s);
     m_handOverTimer->setSingleShot(true);
     m_handOverTimer->setInterval(4000);
-    connect(m_handOverTimer, &QTimer::timeout, this, &TForm7::Timer1Timer);
+    connect(m_handOverTimer, &QTimer::timeout, this, &SplashWindow::handOver);
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -90,7 +86,7 @@ TForm7::TForm7(TForm1 &mainWindow)
     m_handOverTimer->start();
 }
 
-void TForm7::Timer2Timer()
+void SplashWindow::fillGauge()
 {
     // The gauge holds at most 100: the bar sweeps to full and stays there.
     for (int progress = 0; progress <= 300; ++progress) {
@@ -102,19 +98,13 @@ void TForm7::Timer2Timer()
     }
 }
 
-void TForm7::Timer1Timer()
+void SplashWindow::handOver()
 {
-    const LineList &system = m_main.system().lines();
-    const bool askPassword = system.count() > SystemList::AskPasswordLine
-                             && system.at(SystemList::AskPasswordLine) == u"T"_s;
-    if (askPassword && m_password)
-        m_password->showForStart();
-    else
-        m_main.enableAfterStart();
     close();
+    emit handedOver();
 }
 
-void TForm7::closeEvent(QCloseEvent *event)
+void SplashWindow::closeEvent(QCloseEvent *event)
 {
     m_gaugeTimer->stop();
     m_handOverTimer->stop();

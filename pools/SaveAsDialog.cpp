@@ -1,7 +1,7 @@
-#include "pools/TForm4.h"
+#include "pools/SaveAsDialog.h"
 
 #include "base/MessageBoxes.h"
-#include "app/TForm1.h"
+#include "pools/PoolCommands.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -13,7 +13,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-TForm4::TForm4(TForm1 &mainWindow) : QDialog(&mainWindow), m_main(mainWindow)
+SaveAsDialog::SaveAsDialog(ProgramState &state, ShownRows &rows, QWidget *parent)
+    : QDialog(parent), m_state(state), m_rows(rows)
 {
     setObjectName(u"TForm4"_s);
     setWindowTitle(u"Yeni Ders Havuzu Oluştur"_s);
@@ -59,13 +60,13 @@ TForm4::TForm4(TForm1 &mainWindow) : QDialog(&mainWindow), m_main(mainWindow)
     m_timer->setInterval(100);
     m_timer->start();
 
-    connect(m_makeSetup, &QCheckBox::toggled, this, &TForm4::CheckBox2Click);
-    connect(m_timer, &QTimer::timeout, this, &TForm4::Timer1Timer);
-    connect(m_ok, &QPushButton::clicked, this, &TForm4::BitBtn1Click);
+    connect(m_makeSetup, &QCheckBox::toggled, this, &SaveAsDialog::setupFileToggled);
+    connect(m_timer, &QTimer::timeout, this, &SaveAsDialog::updateOkButton);
+    connect(m_ok, &QPushButton::clicked, this, &SaveAsDialog::save);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TForm4::setLabelFieldEnabled(bool enabled)
+void SaveAsDialog::setLabelFieldEnabled(bool enabled)
 {
     m_label->setEnabled(enabled);
     QPalette palette = m_label->palette();
@@ -74,45 +75,27 @@ void TForm4::setLabelFieldEnabled(bool enabled)
     m_label->setPalette(palette);
 }
 
-void TForm4::CheckBox2Click()
+void SaveAsDialog::setupFileToggled()
 {
     setLabelFieldEnabled(m_makeSetup->isChecked());
 }
 
-void TForm4::Timer1Timer()
+void SaveAsDialog::updateOkButton()
 {
     m_ok->setEnabled(!m_name->text().isEmpty() && !m_label->text().isEmpty());
 }
 
-void TForm4::BitBtn1Click()
+void SaveAsDialog::save()
 {
+    MessageBoxNotifier notifier(this);
     MessageBoxes::run(this, [&] {
-        // A label refused as a file name stops everything before anything is written.
-        if (m_makeSetup->isChecked())
-            checkSetupLabel(m_label->text());
-        // What the window shows goes into the sheet first, so the copy holds it.
-        m_main.storeShownSemester();
-        const CourseSheet copy = m_main.sheet();
-        SettingsList &settings = m_main.settings();
-        const QString folder = settings.lines().at(SettingsList::WorkingFolderLine);
-        const QString path = poolPath(folder, m_name->text());
-        copy.write(path);
-        if (m_usePool->isChecked()) {
-            settings.lines().set(SettingsList::PoolPathLine, path);
-            settings.WriteSettings();
-            m_main.setWorkingFolderMirror(settings.lines().at(SettingsList::WorkingFolderLine));
-            m_main.setCurrentPoolPath(settings.lines().at(SettingsList::PoolPathLine));
-            m_main.sheet().read(path);
-            m_main.fillShownSemester();
-        }
-        if (m_makeSetup->isChecked())
-            copy.makeSetupFile(m_label->text(), folder);
-        MessageBoxes::showMessage(this, u"İşlemleriniz Tamamlandı!"_s);
+        PoolCommands::saveAs(m_state, m_rows, notifier,
+                             {m_name->text(), m_usePool->isChecked(), m_makeSetup->isChecked(), m_label->text()});
     });
     accept();
 }
 
-void TForm4::done(int result)
+void SaveAsDialog::done(int result)
 {
     // Whatever closed the window, the next opening starts from the usual name and label.
     setLabelFieldEnabled(false);

@@ -6,27 +6,29 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QTimer;
-class TForm1;
+class ShownRows;
+struct ProgramState;
 
 // "Yeni Ders Havuzu Oluştur": saves the pool under a new name in the working folder, and
 // on request makes it the pool in use and writes a setup file of its courses.
-class TForm4 : public QDialog
+class SaveAsDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TForm4(TForm1 &mainWindow);
+    SaveAsDialog(ProgramState &state, ShownRows &rows, QWidget *parent);
 
-    void CheckBox2Click(); // "Ders Havuzu Kurulum Dosyası yap"
-    void Timer1Timer();    // enables "Tamam"
-    void BitBtn1Click();   // "Tamam"
+    void setupFileToggled(); // "Ders Havuzu Kurulum Dosyası yap"
+    void updateOkButton(); // Timer1: enables "Tamam"
+    void save();           // "Tamam"
 
     void done(int result) override;
 
 private:
     void setLabelFieldEnabled(bool enabled);
 
-    TForm1 &m_main;
+    ProgramState &m_state;
+    ShownRows &m_rows;
     QLineEdit *m_name = nullptr;      // LabeledEdit1
     QCheckBox *m_usePool = nullptr;   // CheckBox1
     QCheckBox *m_makeSetup = nullptr; // CheckBox2

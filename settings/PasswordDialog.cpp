@@ -1,7 +1,7 @@
-#include "settings/Tsifre1.h"
+#include "settings/PasswordDialog.h"
 
 #include "base/MessageBoxes.h"
-#include "app/TForm1.h"
+#include "settings/SystemList.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -18,12 +18,12 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-const QString Tsifre1::ProductAddress = u"https://www.notakar.example/"_s;
+const QString PasswordDialog::ProductAddress = u"https://www.notakar.example/"_s;
 
-Tsifre1::Tsifre1(TForm1 &mainWindow)
+PasswordDialog::PasswordDialog(const SystemList &system)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_main(mainWindow)
+      m_system(system)
 {
     setObjectName(u"Tsifre1"_s);
     setWindowTitle(QString(23, u' ') + u"Giriş"_s);
@@ -73,13 +73,13 @@ Tsifre1::Tsifre1(TForm1 &mainWindow)
     altF4->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     addAction(altF4);
 
-    connect(ok, &QPushButton::clicked, this, &Tsifre1::BitBtn1Click);
-    connect(cancel, &QPushButton::clicked, this, &Tsifre1::BitBtn2Click);
-    connect(altF4, &QAction::triggered, this, &Tsifre1::t1Click);
-    connect(link, &QLabel::linkActivated, this, &Tsifre1::Label3Click);
+    connect(ok, &QPushButton::clicked, this, &PasswordDialog::checkEntry);
+    connect(cancel, &QPushButton::clicked, this, &PasswordDialog::cancelRequested);
+    connect(altF4, &QAction::triggered, this, &PasswordDialog::explainWayOut);
+    connect(link, &QLabel::linkActivated, this, &PasswordDialog::openProductPage);
 }
 
-void Tsifre1::showForStart()
+void PasswordDialog::showForStart()
 {
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -89,12 +89,12 @@ void Tsifre1::showForStart()
     m_entry->setFocus();
 }
 
-void Tsifre1::BitBtn1Click()
+void PasswordDialog::checkEntry()
 {
-    if (m_main.system().CheckPassword(m_entry->text())) {
+    if (m_system.CheckPassword(m_entry->text())) {
         m_entry->clear();
-        m_main.enableAfterStart();
         hide();
+        emit passwordAccepted();
         return;
     }
     MessageBoxes::showMessage(this, u"Girdiğiniz Şifre Yanlış!"_s);
@@ -102,30 +102,27 @@ void Tsifre1::BitBtn1Click()
     m_entry->setFocus();
 }
 
-void Tsifre1::BitBtn2Click()
+void PasswordDialog::leave()
 {
-    // The main window's closing step asks whether to save; the program then ends.
-    if (m_main.close()) {
-        m_leaving = true;
-        close();
-    }
+    m_leaving = true;
+    close();
 }
 
-void Tsifre1::t1Click()
+void PasswordDialog::explainWayOut()
 {
     MessageBoxes::showMessage(this, u"Programdan Çıkmak İçin İptal Tuşunu Kullanın!"_s);
 }
 
-void Tsifre1::Label3Click()
+void PasswordDialog::openProductPage()
 {
     QDesktopServices::openUrl(QUrl(ProductAddress));
 }
 
-void Tsifre1::reject()
+void PasswordDialog::reject()
 {
 }
 
-void Tsifre1::closeEvent(QCloseEvent *event)
+void PasswordDialog::closeEvent(QCloseEvent *event)
 {
     // Closing by the window manager (Alt+F4) is answered with the way out.
     if (m_leaving) {
@@ -133,5 +130,5 @@ void Tsifre1::closeEvent(QCloseEvent *event)
         return;
     }
     event->ignore();
-    t1Click();
+    explainWayOut();
 }

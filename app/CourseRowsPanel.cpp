@@ -1,0 +1,133 @@
+#include "app/CourseRowsPanel.h"
+
+#include "base/TextFile.h"
+#include "grading/NumericFields.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QValidator>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int RowPitch = 24; // rows stand 24 pixels apart
+constexpr int FieldHeight = 21;
+constexpr int GroupTop = 4;
+constexpr int RowTop = 40;
+const QColor SkyBlue(166, 202, 240);
+
+// Course names take only what code page 1254 can hold, so what the window shows is what a
+// save writes.
+class CodePageValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override
+    {
+        return Cp1254::canHold(input) ? Acceptable : Invalid;
+    }
+};
+
+QString fieldName(Column column, int row)
+{
+    switch (column) {
+    case Column::Name: return u"Edit%1"_s.arg(row);
+    case Column::Midterm: return u"Edit%1"_s.arg(10 + row);
+    case Column::Final: return u"Edit%1"_s.arg(20 + row);
+    case Column::Credit: return u"kr%1"_s.arg(row);
+    }
+    return {};
+}
+
+QLabel *boldLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+CourseRowsPanel::CourseRowsPanel(QWidget *parent)
+{
+    struct Group { const char16_t *name; const char16_t *hint; int x, width; };
+    const Group groups[] = {
+        {u"GroupBox1", u"Ders ve Kredi Bilgi Giriş Alanı", 8, 174},
+        {u"GroupBox2", u"Vize Bilgileri Giriş Alanı", 186, 52},
+        {u"GroupBox3", u"Final Bilgileri Giriş Alanı", 242, 52},
+    };
+    QGroupBox *boxes[3];
+    for (int i = 0; i < 3; ++i) {
+        boxes[i] = new QGroupBox(parent);
+        boxes[i]->setObjectName(QString::fromUtf16(groups[i].name));
+        boxes[i]->setGeometry(groups[i].x, GroupTop, groups[i].width, RowTop + RowCount * RowPitch + 4);
+        boxes[i]->setToolTip(QString::fromUtf16(groups[i].hint));
+        boxes[i]->setStatusTip(boxes[i]->toolTip());
+    }
+
+    struct Heading { int group; const char16_t *text; int x; };
+    for (const Heading &h : {Heading{0, u"Ders Kredisi", 4}, Heading{0, u"Alınan Dersler", 50},
+                             Heading{1, u"Vize Notu", 4}, Heading{2, u"Final Notu", 4}}) {
+        QLabel *label = boldLabel(QString::fromUtf16(h.text), boxes[h.group]);
+        label->setWordWrap(true);
+        label->setGeometry(h.x, 8, h.x == 4 ? 42 : 110, 30);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    }
+
+    struct Place { int group, x, width; };
+    const Place places[] = {{0, 48, 121}, {1, 6, 40}, {2, 6, 40}, {0, 4, 40}}; // by Column
+    for (const Column column : Columns) {
+        const Place &place = places[int(column)];
+        for (int row = 1; row <= RowCount; ++row) {
+            auto *edit = new QLineEdit(boxes[place.group]);
+            edit->setObjectName(fieldName(column, row));
+            edit->setGeometry(place.x, RowTop + (row - 1) * RowPitch, place.width, FieldHeight);
+            edit->setFrame(false);
+            edit->setAutoFillBackground(true);
+            QPalette palette = edit->palette();
+            palette.setColor(QPalette::Base, SkyBlue);
+            edit->setPalette(palette);
+            if (column == Column::Name)
+                edit->setValidator(new CodePageValidator(edit));
+            else
+                NumericFields::setUp(edit, column == Column::Credit ? NumericFields::Kind::Credit
+                                                                    : NumericFields::Kind::Grade,
+                                     parent->window());
+            m_fields[int(column)][row - 1] = edit;
+        }
+    }
+    // Tab order row by row: credit, name, midterm, final.
+    QWidget *previous = nullptr;
+    for (int row = 1; row <= RowCount; ++row) {
+        for (const Column column : {Column::Credit, Column::Name, Column::Midterm, Column::Final}) {
+            if (previous)
+                QWidget::setTabOrder(previous, field(column, row));
+            previous = field(column, row);
+        }
+    }
+    for (int row = 1; row <= RowCount; ++row)
+        field(Column::Credit, row)->setText(u"0"_s);
+
+    // Panel2 covers the rows while the start-up password is pending.
+    m_cover = new QFrame(parent);
+    m_cover->setObjectName(u"Panel2"_s);
+    m_cover->setGeometry(8, GroupTop, 286, RowTop + RowCount * RowPitch + 4);
+    m_cover->raise();
+    m_cover->setFrameShape(QFrame::Panel);
+    m_cover->setAutoFillBackground(true);
+    auto *coverText = new QLabel(u"Şifreyi Doğrulayın!!"_s, m_cover);
+    coverText->setObjectName(u"Panel2Caption"_s);
+    coverText->setAlignment(Qt::AlignCenter);
+    coverText->setGeometry(m_cover->rect());
+    QFont coverFont = coverText->font();
+    coverFont.setPixelSize(19);
+    coverFont.setBold(true);
+    coverText->setFont(coverFont);
+    coverText->setStyleSheet(u"color: red;"_s);
+    m_cover->hide();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "base/CourseRows.h"
+
+class QFrame;
+class QLineEdit;
+class QWidget;
+
+// The main window's ten course rows: three groups (courses with credits, midterms,
+// finals) of sky-blue flat fields, and the cover panel that hides them while the start-up
+// password is asked. The fields are made on the given parent.
+class CourseRowsPanel
+{
+public:
+    explicit CourseRowsPanel(QWidget *parent);
+
+    QLineEdit *field(Column column, int row) const { return m_fields[int(column)][row - 1]; }
+    QFrame *cover() const { return m_cover; }
+
+private:
+    QLineEdit *m_fields[4][RowCount] = {};
+    QFrame *m_cover = nullptr; // Panel2
+};

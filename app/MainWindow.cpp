@@ -1,0 +1,292 @@
+#include "app/MainWindow.h"
+
+#include "app/CourseRowsPanel.h"
+#include "app/HelpPanel.h"
+#include "app/StartupShutdown.h"
+#include "base/MenuTable.h"
+#include "base/MessageBoxes.h"
+#include "grading/Evaluations.h"
+#include "pools/NewPoolDialog.h"
+#include "pools/PoolCommands.h"
+#include "pools/ProgramState.h"
+#include "pools/SaveAsDialog.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolButton>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int RowPitch = 24; // result lines stand 24 pixels apart, level with the rows
+const QColor MoneyGreen(192, 220, 192);
+
+} // namespace
+
+MainWindow::MainWindow(ProgramState &state, QWidget *parent)
+    : QMainWindow(parent), m_state(state), m_notifier(std::make_unique<MessageBoxNotifier>(this))
+{
+    setObjectName(u"TForm1"_s);
+    setWindowTitle(u"KiLoVa Corp. Notakar v2.2"_s);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+
+    auto *central = new QWidget(this);
+    central->setObjectName(u"ClientArea"_s);
+    central->setFixedSize(706, 408);
+    setCentralWidget(central);
+
+    m_rows = std::make_unique<CourseRowsPanel>(central);
+    buildSide(central);
+    m_help = new HelpPanel(central);
+    buildToolPanel(central);
+    buildMenus();
+
+    auto *bar = new QStatusBar(this);
+    bar->setObjectName(u"StatusBar1"_s);
+    bar->setSizeGripEnabled(false);
+    setStatusBar(bar);
+
+    setFixedSize(sizeHint());
+    m_rows->field(Column::Credit, 1)->setFocus();
+
+    m_saveAs = new SaveAsDialog(m_state, *this, this);
+    m_newPool = new NewPoolDialog(m_state, *this, this);
+}
+
+MainWindow::~MainWindow() = default;
+
+template <typename Command>
+void MainWindow::runCommand(Command &&command)
+{
+    MessageBoxes::run(this, std::forward<Command>(command));
+}
+
+void MainWindow::buildSide(QWidget *central)
+{
+    m_results = new QListWidget(central);
+    m_results->setObjectName(u"ListBox2"_s);
+    m_results->setToolTip(u"Notakar Sonuçları"_s);
+    m_results->setStatusTip(m_results->toolTip());
+    m_results->setGeometry(298, 4 + 40 - 2, 302, RowCount * RowPitch + 4);
+    m_results->setUniformItemSizes(true);
+    m_results->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_results->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette palette = m_results->palette();
+    palette.setColor(QPalette::Base, MoneyGreen);
+    m_results->setPalette(palette);
+    QFont bold = m_results->font();
+    bold.setBold(true);
+    m_results->setFont(bold);
+    for (int row = 1; row <= RowCount; ++row) {
+        auto *item = new QListWidgetItem(m_results);
+        item->setSizeHint(QSize(0, RowPitch));
+        item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+
+    auto *semesters = new QGroupBox(u"Dönem"_s, central);
+    semesters->setObjectName(u"GroupBox4"_s);
+    semesters->setGeometry(606, 4, 94, 70);
+    m_first = new QRadioButton(u"I. Dönem"_s, semesters);
+    m_first->setObjectName(u"RadioButton1"_s);
+    m_first->setToolTip(u"1.Dönem Bilgileri"_s);
+    m_first->setGeometry(8, 20, 82, 20);
+    m_second = new QRadioButton(u"II.Dönem"_s, semesters);
+    m_second->setObjectName(u"RadioButton2"_s);
+    m_second->setToolTip(u"2.Dönem Bilgileri"_s);
+    m_second->setGeometry(8, 44, 82, 20);
+    for (QRadioButton *button : {m_first, m_second}) {
+        QFont font = button->font();
+        font.setBold(true);
+        button->setFont(font);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setStatusTip(button->toolTip());
+    }
+    m_first->setChecked(true);
+    connect(m_first, &QRadioButton::toggled, this, [this](bool on) { if (on) switchSemester(Semester::First); });
+    connect(m_second, &QRadioButton::toggled, this, [this](bool on) { if (on) switchSemester(Semester::Second); });
+
+    // Hidden scratch fields through which the evaluations pass their shares.
+    m_kirk = new QLineEdit(central);
+    m_kirk->setObjectName(u"kirk"_s);
+    m_atmis = new QLineEdit(central);
+    m_atmis->setObjectName(u"atmis"_s);
+    m_kirk->hide();
+    m_atmis->hide();
+}
+
+void MainWindow::buildToolPanel(QWidget *central)
+{
+    auto *tools = new QFrame(central);
+    tools->setObjectName(u"Panel1"_s);
+    tools->setGeometry(606, 80, 94, 90);
+    struct Tool
+    {
+        const char16_t *name, *hint;
+        QStyle::StandardPixmap icon;
+        int x, y;
+        std::function<void()> handler;
+    };
+    const Tool toolButtons[] = {
+        {u"SpeedButton3", u"Vize Değerlendir", QStyle::SP_FileDialogContentsView, 2, 2,
+         [this] { runCommand([&] { Evaluations::evaluateMidterms(*this); }); }},
+        {u"SpeedButton4", u"Vize-Final Değerlendir", QStyle::SP_FileDialogDetailedView, 48, 2,
+         [this] { runCommand([&] { Evaluations::evaluateMidtermFinals(*this); }); }},
+        {u"SpeedButton2", u"Çalışılan Ders Havuzuna Kaydet", QStyle::SP_DialogSaveButton, 2, 46,
+         [this] { runCommand([&] { PoolCommands::saveToWorkingPool(m_state, *this, *m_notifier, u"Değişiklikler Çalışılan Ders Havuzuna Kaydedildi"_s); }); }},
+        {u"SpeedButton1", u"Yazdırım Bilgilerini Temizler", QStyle::SP_DialogResetButton, 48, 46,
+         [this] {
+             clearResults(*this);
+             runCommand([&] { PoolCommands::reloadPool(m_state, *this, *m_notifier, true); });
+         }},
+    };
+    for (const Tool &tool : toolButtons) {
+        auto *button = new QToolButton(tools);
+        button->setObjectName(QString::fromUtf16(tool.name));
+        button->setToolTip(QString::fromUtf16(tool.hint));
+        button->setStatusTip(button->toolTip());
+        button->setIcon(style()->standardIcon(tool.icon));
+        button->setIconSize(QSize(20, 20));
+        button->setAutoRaise(true);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setGeometry(tool.x, tool.y, 44, 42);
+        connect(button, &QToolButton::clicked, this, tool.handler);
+    }
+    auto *clear = tools->findChild<QToolButton *>(u"SpeedButton1"_s);
+    clear->setText(u"Temizle"_s);
+    clear->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+
+    auto *quit = new QPushButton(u"&Çıkış"_s, central);
+    quit->setObjectName(u"BitBtn1"_s);
+    quit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    quit->setGeometry(600, 304, 97, 65);
+    quit->setCursor(Qt::PointingHandCursor);
+    connect(quit, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void MainWindow::buildMenus()
+{
+    const QList<MenuEntry> menus = {
+        {u"Dosya1"_s, u"Dosya"_s, {}, {}, {
+            {u"YeniDersHavuzu1"_s, u"Yeni Ders Havuzu"_s, QKeySequence(Qt::ALT | Qt::Key_H),
+             [this] { m_newPool->prepareAndExec(); }},
+            {u"HesaplamalarTemizle1"_s, u"Hesaplamaları Temizle"_s, QKeySequence(Qt::CTRL | Qt::Key_T),
+             [this] { runCommand([&] { PoolCommands::clearCalculations(m_state, *this); }); }},
+            menuSeparator(),
+            {u"k1"_s, u"Çıkış :("_s, {}, [this] { close(); }},
+        }},
+        {u"lemler1"_s, u"Kayıt işlemleri"_s, {}, {}, {
+            {u"VerileriKaydet1"_s, u"Verileri Kaydet"_s, {}, {}, {
+                {u"allanDersHavuzuna1"_s, u"Çalışılan Ders Havuzuna"_s, {},
+                 [this] { runCommand([&] { PoolCommands::saveToWorkingPool(m_state, *this, *m_notifier, u"Değişiklikler Kaydedildi"_s); }); }},
+                {u"YeniDersHavuzuOlutur1"_s, u"Farklı Kaydet"_s, {}, [this] { m_saveAs->exec(); }},
+            }},
+            menuSeparator(),
+            {u"DnemIlemleri1"_s, u"Dönem İşlemleri"_s, {}, {}, {
+                {u"IDnemDersleriniIIDnemeAkta1"_s, u"I.Dönem Derslerini II.Döneme de Aktar"_s, {},
+                 [this] { runCommand([&] { PoolCommands::copyFirstSemesterNames(m_state, *this); }); }},
+            }},
+            {u"EskiVerileriYkle1"_s, u"Verileri Yükle"_s, {},
+             [this] { runCommand([&] { PoolCommands::reloadPool(m_state, *this, *m_notifier, false); }); }},
+        }, [this] { m_semesterMenu->setEnabled(PoolCommands::semesterCommandsOffered(m_state)); }},
+        {u"Hesaplar1"_s, u"Hesaplar"_s, {}, {}, {
+            {u"VizleriDeerlendir1"_s, u"Vize Değerlendir"_s, QKeySequence(Qt::ALT | Qt::Key_V),
+             [this] { runCommand([&] { Evaluations::evaluateMidterms(*this); }); }},
+            {u"VizeFinalDeerlendir1"_s, u"Vize-Final Değerlendir"_s, QKeySequence(Qt::ALT | Qt::Key_F),
+             [this] { runCommand([&] { Evaluations::evaluateMidtermFinals(*this); }); }},
+        }},
+    };
+    MenuTable::build(menuBar(), menus);
+    m_semesterMenu = menuBar()->findChild<QAction *>(u"DnemIlemleri1"_s);
+    m_semesterMenu->setEnabled(false);
+}
+
+// --- the rows as commands see them ---------------------------------------------------------
+
+QString MainWindow::text(Column column, int row) const
+{
+    return m_rows->field(column, row)->text();
+}
+
+void MainWindow::setText(Column column, int row, const QString &text)
+{
+    m_rows->field(column, row)->setText(text);
+}
+
+Semester MainWindow::shownSemester() const
+{
+    return m_first->isChecked() ? Semester::First : Semester::Second;
+}
+
+void MainWindow::markSemester(Semester semester)
+{
+    m_markingSemester = true;
+    (semester == Semester::First ? m_first : m_second)->setChecked(true);
+    m_markingSemester = false;
+}
+
+QString MainWindow::result(int row) const
+{
+    return m_results->item(row - 1)->text();
+}
+
+void MainWindow::setResult(int row, const QString &text)
+{
+    QListWidgetItem *line = m_results->item(row - 1);
+    line->setText(text);
+    line->setToolTip(text); // a long line is cut at the list's edge
+}
+
+QString MainWindow::passThrough(Scratch field, const QString &text)
+{
+    QLineEdit *scratch = field == Scratch::Midterm ? m_kirk : m_atmis;
+    scratch->setText(text);
+    return scratch->text();
+}
+
+// --- handlers --------------------------------------------------------------------------------
+
+void MainWindow::switchSemester(Semester semester)
+{
+    // The student's own switch; one the program makes runs its steps itself.
+    if (!m_markingSemester)
+        runCommand([&] { PoolCommands::showSemester(m_state, *this, semester, true, *m_notifier); });
+}
+
+void MainWindow::startUp()
+{
+    runCommand([&] { StartupShutdown::startUp(m_state, *this, *m_notifier); });
+    m_rows->cover()->setVisible(m_state.system.asksPassword());
+}
+
+void MainWindow::enableAfterStart()
+{
+    setEnabled(true);
+    m_help->start();
+    show();
+    raise();
+    activateWindow();
+    m_rows->cover()->hide();
+    // Disabling the window took the focus away; the student starts in the first credit field.
+    m_rows->field(Column::Credit, 1)->setFocus();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (StartupShutdown::closeDown(m_state, *this, *m_notifier)) {
+        event->accept();
+        emit programEnds();
+    } else {
+        event->ignore();
+    }
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "base/CourseRows.h"
+
+#include <QMainWindow>
+#include <memory>
+
+class CourseRowsPanel;
+class HelpPanel;
+class MessageBoxNotifier;
+class NewPoolDialog;
+class QAction;
+class QLineEdit;
+class QListWidget;
+class QRadioButton;
+class SaveAsDialog;
+struct ProgramState;
+
+// The main window: the ten course rows of the shown semester, the results beside them,
+// the menus and the tool panel. Its rows are the working copy of the shown semester's
+// sheet lines; the commands behind its menus live in the core and work on the program
+// state and these rows.
+class MainWindow : public QMainWindow, public ShownRows
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(ProgramState &state, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Start-up: system file, settings file, the pool in use and its semester. An error
+    // shows its box and ends the start-up steps there; the program goes on.
+    void startUp();
+    // Enables the window once the splash (or the password) hands over.
+    void enableAfterStart();
+
+    // ShownRows: the 40 fields, the semester, the result lines and the scratch fields.
+    QString text(Column column, int row) const override;
+    void setText(Column column, int row, const QString &text) override;
+    Semester shownSemester() const override;
+    void markSemester(Semester semester) override;
+    QString result(int row) const override;
+    void setResult(int row, const QString &text) override;
+    QString passThrough(Scratch field, const QString &text) override;
+
+signals:
+    // The window closed for good: the program ends.
+    void programEnds();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildSide(QWidget *central);
+    void buildToolPanel(QWidget *central);
+    void buildMenus();
+    void switchSemester(Semester semester);
+    template <typename Command> void runCommand(Command &&command);
+
+    ProgramState &m_state;
+    std::unique_ptr<MessageBoxNotifier> m_notifier;
+    std::unique_ptr<CourseRowsPanel> m_rows;
+    HelpPanel *m_help = nullptr;
+    QListWidget *m_results = nullptr;   // ListBox2
+    QRadioButton *m_first = nullptr;    // RadioButton1
+    QRadioButton *m_second = nullptr;   // RadioButton2
+    QLineEdit *m_kirk = nullptr;
+    QLineEdit *m_atmis = nullptr;
+    QAction *m_semesterMenu = nullptr;  // "Dönem İşlemleri"
+    SaveAsDialog *m_saveAs = nullptr;   // TForm4
+    NewPoolDialog *m_newPool = nullptr; // TForm11
+    bool m_markingSemester = false;
+};

@@ -1,0 +1,90 @@
+#include "app/StartupShutdown.h"
+
+#include "base/DriveC.h"
+#include "base/Errors.h"
+#include "base/Notifier.h"
+#include "base/TextFile.h"
+#include "pools/PoolCommands.h"
+
+#include <QDateTime>
+#include <QFile>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace StartupShutdown {
+
+namespace {
+
+void readSystemFile(ProgramState &state, Notifier &notifier)
+{
+    if (state.system.ReadSystem() != SystemList::ReadResult::Unreadable)
+        return;
+    // A damaged system file is kept aside under a new name, never overwritten, and the
+    // program starts without the password question.
+    const QString hostPath = DriveC::toHost(SystemList::FilePath);
+    const QString stamp = QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss"_s);
+    QString aside = SystemList::FilePath + u".bozuk-"_s + stamp;
+    for (int n = 2; QFile::exists(DriveC::toHost(aside)); ++n)
+        aside = SystemList::FilePath + u".bozuk-"_s + stamp + u'-' + QString::number(n);
+    if (QFile::rename(hostPath, DriveC::toHost(aside))) {
+        notifier.message(u"Sistem dosyası (%1) okunamadı. Dosya \"%2\" adıyla saklandı; "
+                         "program şifre sorulmadan açılıyor. Şifre korumasını "
+                         "Ayarlar/Seçenekler bölümünden yeniden kurabilirsiniz."_s
+                             .arg(SystemList::FilePath, aside));
+    } else {
+        state.systemFileWritable = false;
+        notifier.message(u"Sistem dosyası (%1) okunamadı ve yeniden adlandırılamadı. "
+                         "Dosyaya dokunulmayacak; program şifre sorulmadan açılıyor."_s
+                             .arg(SystemList::FilePath));
+    }
+}
+
+} // namespace
+
+void startUp(ProgramState &state, ShownRows &rows, Notifier &notifier)
+{
+    DriveC::createStartFolders();
+    readSystemFile(state, notifier);
+    state.settings.ReadSettings();
+    state.workingFolderMirror = state.settings.workingFolder();
+    state.currentPoolPath = state.settings.poolPath();
+    const QString pool = state.settings.poolPath();
+    if (TextFile::exists(pool)) {
+        state.sheet.read(pool);
+        if (state.settings.shownSemester() != Semester::First)
+            PoolCommands::selectSemesterByProgram(state, rows, Semester::Second, notifier);
+        PoolCommands::fillShownSemester(state, rows);
+    }
+    state.sheet.creditCheck();
+}
+
+bool closeDown(ProgramState &state, ShownRows &rows, Notifier &notifier)
+{
+    if (notifier.askYesNo(u"Yapmış olduğunuz son değişiklikler kaydedilsin mi?"_s)) {
+        try {
+            PoolCommands::storeShownSemester(state, rows);
+            state.sheet.write(state.currentPoolPath);
+            // The settings name the pool only once it has been written.
+            if (state.settings.poolPath() != state.currentPoolPath)
+                state.settings.setPoolPath(state.currentPoolPath);
+        } catch (const NotakarError &error) {
+            notifier.error(error.text());
+            return false;
+        }
+    }
+    try {
+        state.settings.WriteSettings();
+    } catch (const NotakarError &error) {
+        notifier.error(error.text());
+    }
+    if (state.systemFileWritable) {
+        try {
+            state.system.WriteSystem();
+        } catch (const NotakarError &error) {
+            notifier.error(error.text());
+        }
+    }
+    return true;
+}
+
+} // namespace StartupShutdown

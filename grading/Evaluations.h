@@ -1,0 +1,17 @@
+#pragma once
+
+class ShownRows;
+
+// The two evaluations of the main window's rows. Each empties the result lines, then
+// writes one line per row that takes part, in row order; a text that is not a number
+// throws ConversionError and ends the evaluation there. Course names are never changed.
+namespace Evaluations {
+
+// "Vize Değerlendir": rows with a name and a midterm get the final they still need.
+void evaluateMidterms(ShownRows &rows);
+
+// "Vize-Final Değerlendir": rows with a name and a final get passed / make-up lines; a
+// missing midterm counts as 10 and is written into the row.
+void evaluateMidtermFinals(ShownRows &rows);
+
+} // namespace Evaluations

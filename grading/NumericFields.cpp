@@ -1,0 +1,98 @@
+#include "grading/NumericFields.h"
+
+#include "base/MessageBoxes.h"
+#include "grading/InputRules.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+using namespace Qt::Literals::StringLiterals;
+
+NumericKeyFilter::NumericKeyFilter(NumericFields::Kind kind, QObject *parent)
+    : QObject(parent), m_kind(kind)
+{
+}
+
+bool NumericKeyFilter::eventFilter(QObject *watched, QEvent *event)
+{
+    // Text from an input method or a middle-click paste of the selection would pass by
+    // the key filter.
+    if (event->type() == QEvent::InputMethod)
+        return true;
+    if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)
+        && static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton)
+        return true;
+    if (event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const bool clipboardKey = key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste)
+                              || key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Undo)
+                              || key->matches(QKeySequence::Redo)
+                              || (key->key() == Qt::Key_Insert && key->modifiers() != Qt::NoModifier)
+                              || (key->key() == Qt::Key_Delete && (key->modifiers() & Qt::ShiftModifier));
+    const QString text = key->text();
+    const bool modified = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    bool refuse = clipboardKey;
+    if (!refuse && key->key() != Qt::Key_Backspace && key->key() != Qt::Key_Delete
+        && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab && !text.isEmpty()) {
+        const QChar ch = text.at(0);
+        const bool comma = m_kind == NumericFields::Kind::Credit && ch == u',';
+        const bool allowed = text.size() == 1 && !modified && ((ch >= u'0' && ch <= u'9') || comma);
+        refuse = !allowed;
+    }
+    if (modified && !clipboardKey && text.isEmpty())
+        return QObject::eventFilter(watched, event); // menu shortcuts such as Alt+V
+    if (refuse) {
+        MessageBoxes::beep();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+namespace NumericFields {
+
+namespace {
+
+void applyRule(QLineEdit *field, Kind kind, QWidget *messageParent)
+{
+    MessageBoxes::run(messageParent, [&] {
+        const InputRules::Action action = kind == Kind::Credit ? InputRules::creditChanged(field->text())
+                                                               : InputRules::gradeChanged(field->text());
+        switch (action) {
+        case InputRules::Action::Keep:
+            return;
+        case InputRules::Action::ResetToZero:
+            field->setText(u"0"_s);
+            // Leave the "0" selected, so that the next digit typed replaces it.
+            if (field->window()->isEnabled() && field->isVisible()) {
+                field->setFocus();
+                field->selectAll();
+            }
+            return;
+        case InputRules::Action::RefuseCredit:
+        case InputRules::Action::RefuseGrade:
+            MessageBoxes::showMessage(messageParent, InputRules::message(action));
+            if (action == InputRules::Action::RefuseCredit)
+                field->setText(u"0"_s);
+            else
+                field->clear();
+            return;
+        }
+    });
+}
+
+} // namespace
+
+void setUp(QLineEdit *field, Kind kind, QWidget *messageParent)
+{
+    field->setMaxLength(4);
+    field->setContextMenuPolicy(Qt::PreventContextMenu);
+    field->setAcceptDrops(false);
+    field->setAttribute(Qt::WA_InputMethodEnabled, false);
+    field->installEventFilter(new NumericKeyFilter(kind, field));
+    QObject::connect(field, &QLineEdit::textChanged, messageParent,
+                     [field, kind, messageParent] { applyRule(field, kind, messageParent); });
+}
+
+} // namespace NumericFields

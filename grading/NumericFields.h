@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+
+class QLineEdit;
+class QWidget;
+
+// Credit and grade fields as every window with course rows has them: four characters,
+// keys filtered, no clipboard, drops, input methods or middle-click pastes, and the input
+// rule run on every change of the text.
+namespace NumericFields {
+
+enum class Kind { Credit, Grade };
+
+// Makes the field a credit field (digits and a comma, at most 40) or a grade field
+// (digits, at most 100). Messages go over messageParent.
+void setUp(QLineEdit *field, Kind kind, QWidget *messageParent);
+
+} // namespace NumericFields
+
+// The key filter of the numeric fields: digits and backspace pass (and the comma in a
+// credit field); any other character, a control character or a clipboard key is dropped
+// with a beep. Keys that type nothing (arrows, Tab, Delete) and menu shortcuts pass.
+class NumericKeyFilter : public QObject
+{
+public:
+    NumericKeyFilter(NumericFields::Kind kind, QObject *parent);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    NumericFields::Kind m_kind;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "base/CourseRows.h"
+#include "pools/ProgramState.h"
+
+class Notifier;
+
+// The main window's commands on the pool in use. Each works on the program state and the
+// shown rows, throws the typed errors of base/Errors.h (the caller shows them and the
+// command ends there) and reports its messages through the notifier.
+namespace PoolCommands {
+
+// The sheet's store and fill steps for the semester on show.
+void storeShownSemester(ProgramState &state, const ShownRows &rows);
+void fillShownSemester(const ProgramState &state, ShownRows &rows);
+
+// Shows a semester: the one being left goes into the sheet first when the student made
+// the switch (storeLeaving), settings line 2 is written, the results are emptied and the
+// rows filled. A failing store or settings write is reported and the switch goes on; a
+// failing fill throws.
+void showSemester(ProgramState &state, ShownRows &rows, Semester semester, bool storeLeaving,
+                  Notifier &notifier);
+// The same when the program picks the semester (start-up, settings): nothing is stored and
+// nothing runs when the semester is already shown.
+void selectSemesterByProgram(ProgramState &state, ShownRows &rows, Semester semester,
+                             Notifier &notifier);
+
+// "Çalışılan Ders Havuzuna" (menu) and the save tool button: the shown semester into the
+// sheet, the sheet into the pool in use. A pending new pool is written and becomes the
+// settings' pool.
+void saveToWorkingPool(ProgramState &state, ShownRows &rows, Notifier &notifier,
+                       const QString &settledMessage);
+
+// "Farklı Kaydet": the sheet under a new name in the working folder; on request it becomes
+// the pool in use and a setup file of its courses is made.
+struct SaveAsChoice
+{
+    QString name;
+    bool usePool = true;
+    bool makeSetup = false;
+    QString label;
+};
+void saveAs(ProgramState &state, ShownRows &rows, Notifier &notifier, const SaveAsChoice &choice);
+
+// Back to the last saved state of the pool in use ("Verileri Yükle"); with
+// emptyWhenPendingFileMissing ("Temizle") the rows are emptied when a new pool has no file yet.
+void reloadPool(ProgramState &state, ShownRows &rows, Notifier &notifier,
+                bool emptyWhenPendingFileMissing);
+// "Hesaplamaları Temizle": the results emptied, the settings' pool read again if it exists.
+void clearCalculations(ProgramState &state, ShownRows &rows);
+
+// "Yeni Ders Havuzu": a pending new pool in the working folder, rows and sheet emptied.
+void startNewPool(ProgramState &state, ShownRows &rows, const QString &name);
+
+// "I.Dönem Derslerini II.Döneme de Aktar": semester I's names onto semester II's.
+void copyFirstSemesterNames(ProgramState &state, ShownRows &rows);
+// Whether that command is offered: semester II holds no course in the sheet.
+bool semesterCommandsOffered(const ProgramState &state);
+
+} // namespace PoolCommands

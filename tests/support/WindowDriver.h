@@ -1,0 +1,130 @@
+#pragma once
+
+// Drives the real windows offscreen the way a student does, finding every control by its
+// established name, and records the message boxes they show.
+
+#include "base/CourseRows.h"
+#include "base/MessageBoxes.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <stdexcept>
+
+// Readable texts in failure output.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace WindowDriver {
+
+using namespace Qt::Literals::StringLiterals;
+
+// The control of that name under the parent; a missing control fails the test loudly.
+template <typename T>
+T *child(const QObject *parent, const QString &name)
+{
+    T *found = parent->findChild<T *>(name);
+    if (!found)
+        throw std::runtime_error("no control named " + name.toStdString());
+    return found;
+}
+
+// Field names of row n (1 to 10) of a window with course rows.
+inline QString nameField(int row) { return u"Edit%1"_s.arg(row); }
+inline QString midtermField(int row) { return u"Edit%1"_s.arg(10 + row); }
+inline QString finalField(int row) { return u"Edit%1"_s.arg(20 + row); }
+inline QString creditField(int row) { return u"kr%1"_s.arg(row); }
+inline QString fieldName(Column column, int row)
+{
+    switch (column) {
+    case Column::Name: return nameField(row);
+    case Column::Midterm: return midtermField(row);
+    case Column::Final: return finalField(row);
+    case Column::Credit: return creditField(row);
+    }
+    return {};
+}
+
+inline QLineEdit *field(const QObject *window, Column column, int row)
+{
+    return child<QLineEdit>(window, fieldName(column, row));
+}
+
+// The lines of a list box, and all of them set to one text.
+inline QStringList listLines(const QObject *window, const QString &name)
+{
+    QStringList lines;
+    auto *list = child<QListWidget>(window, name);
+    for (int i = 0; i < list->count(); ++i)
+        lines.append(list->item(i)->text());
+    return lines;
+}
+inline void fillListLines(const QObject *window, const QString &name, const QString &text)
+{
+    auto *list = child<QListWidget>(window, name);
+    for (int i = 0; i < list->count(); ++i)
+        list->item(i)->setText(text);
+}
+
+// Shows the window and waits until it is on screen, so that keys reach it.
+inline void showWindow(QWidget *window)
+{
+    if (window->isVisible())
+        return;
+    window->show();
+    QApplication::setActiveWindow(window);
+    if (!QTest::qWaitForWindowExposed(window))
+        throw std::runtime_error("window not shown");
+}
+
+// Types the text key by key into the field, as the student does. Any character can be
+// typed (QTest::keyClicks only knows Latin-1).
+inline void type(QLineEdit *field, const QString &text)
+{
+    showWindow(field->window());
+    field->setFocus();
+    for (const QChar ch : text) {
+        const auto key = Qt::Key(ch.toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Click, field, key, QString(ch), Qt::NoModifier);
+    }
+}
+// Selects what the field holds and types over it.
+inline void typeOver(QLineEdit *field, const QString &text)
+{
+    showWindow(field->window());
+    field->setFocus();
+    field->selectAll();
+    type(field, text);
+}
+
+// Message boxes are recorded instead of shown for the lifetime of the object.
+struct RecordedMessages
+{
+    RecordedMessages() { MessageBoxes::setRecording(true); }
+    ~RecordedMessages() { MessageBoxes::setRecording(false); }
+};
+
+// "message: ...", "error: ..." or "question: ..." for every box shown since the last call.
+inline QStringList takeShownBoxes()
+{
+    QStringList boxes;
+    for (const MessageBoxes::Shown &shown : MessageBoxes::takeShown()) {
+        switch (shown.kind) {
+        case MessageBoxes::Kind::Message: boxes.append(u"message: "_s + shown.text); break;
+        case MessageBoxes::Kind::Error: boxes.append(u"error: "_s + shown.text); break;
+        case MessageBoxes::Kind::Question: boxes.append(u"question: "_s + shown.text); break;
+        }
+    }
+    return boxes;
+}
+
+} // namespace WindowDriver
