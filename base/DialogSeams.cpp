@@ -1,0 +1,104 @@
+#include "base/DialogSeams.h"
+
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QQueue>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace DialogSeams {
+
+namespace {
+
+struct Seam
+{
+    QQueue<QString> paths;
+    QQueue<QFont> fonts;
+    QQueue<QString> printFiles;
+    QStringList requests;
+};
+
+Seam &seam()
+{
+    static Seam instance;
+    return instance;
+}
+
+QString runFileDialog(QWidget *parent, const FileDialogRequest &request, QFileDialog::AcceptMode mode)
+{
+    seam().requests.append(request.title + u" | "_s + request.filter + u" | "_s + request.folder);
+    if (!seam().paths.isEmpty())
+        return seam().paths.dequeue();
+    QFileDialog dialog(parent, request.title, request.folder, request.filter);
+    dialog.setObjectName(request.objectName);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+QString openFile(QWidget *parent, const FileDialogRequest &request)
+{
+    return runFileDialog(parent, request, QFileDialog::AcceptOpen);
+}
+
+QString saveFile(QWidget *parent, const FileDialogRequest &request)
+{
+    return runFileDialog(parent, request, QFileDialog::AcceptSave);
+}
+
+QString folder(QWidget *parent, const QString &title, const QString &startFolder)
+{
+    seam().requests.append(title + u" | "_s + startFolder);
+    if (!seam().paths.isEmpty())
+        return seam().paths.dequeue();
+    return QFileDialog::getExistingDirectory(parent, title, startFolder,
+                                             QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+}
+
+bool chooseFont(QWidget *parent, QFont &font)
+{
+    seam().requests.append(u"font | "_s + font.family());
+    if (!seam().fonts.isEmpty()) {
+        const QFont answer = seam().fonts.dequeue();
+        if (answer.family().isEmpty())
+            return false;
+        font = answer;
+        return true;
+    }
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, font, parent, QString(), QFontDialog::DontUseNativeDialog);
+    if (ok)
+        font = chosen;
+    return ok;
+}
+
+bool setUpPrinter(QWidget *parent, QPrinter &printer)
+{
+    seam().requests.append(u"print | "_s + printer.docName());
+    if (!seam().printFiles.isEmpty()) {
+        const QString pdf = seam().printFiles.dequeue();
+        if (pdf.isEmpty())
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    }
+    QPrintDialog dialog(&printer, parent);
+    dialog.setObjectName(u"PrintDialog1"_s);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void setNextPath(const QString &path) { seam().paths.enqueue(path); }
+void setNextFont(const QFont &font) { seam().fonts.enqueue(font); }
+void setNextPrintFile(const QString &pdf) { seam().printFiles.enqueue(pdf); }
+QStringList takeRequests() { return std::exchange(seam().requests, {}); }
+void resetAnswers() { seam() = Seam{}; }
+
+} // namespace DialogSeams

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QPrinter;
+class QWidget;
+
+// The program's file, folder, font and print dialogs. The running program always shows
+// Qt's own (non-native) dialog; a test queues the answer of the next dialog of a kind, so
+// no modal dialog blocks it. An empty queued path stands for "İptal".
+namespace DialogSeams {
+
+struct FileDialogRequest
+{
+    QString objectName; // the dialog's established name (O1, O2, ...)
+    QString title;
+    QString folder;     // where it opens
+    QString filter;     // Qt's form: "Kurulum Dosyaları(*.klm)"
+};
+
+// An existing file to open, as an absolute host path; empty when cancelled.
+QString openFile(QWidget *parent, const FileDialogRequest &request);
+// A file to save to, as an absolute host path; empty when cancelled.
+QString saveFile(QWidget *parent, const FileDialogRequest &request);
+// A folder, as an absolute host path; empty when cancelled.
+QString folder(QWidget *parent, const QString &title, const QString &startFolder);
+// A font; false when cancelled (the font is then unchanged).
+bool chooseFont(QWidget *parent, QFont &font);
+// The print dialog over the printer; false when cancelled. A test's answer is a PDF file
+// the printer then prints into (empty for "İptal").
+bool setUpPrinter(QWidget *parent, QPrinter &printer);
+
+// --- test seam ---------------------------------------------------------------------------
+void setNextPath(const QString &path);     // next openFile, saveFile or folder answer
+void setNextFont(const QFont &font);       // next chooseFont; an empty family cancels
+void setNextPrintFile(const QString &pdf); // next setUpPrinter; empty cancels
+// What the dialogs shown since the last call were asked (titles and filters), for checks.
+QStringList takeRequests();
+void resetAnswers();
+
+} // namespace DialogSeams
