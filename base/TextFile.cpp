@@ -9,6 +9,12 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace Cp1254 {
@@ -129,17 +135,71 @@ QStringList read(const QString &path)
     return splitLines(Cp1254::decode(bytes));
 }
 
+namespace {
+
+#ifdef Q_OS_UNIX
+// Puts the written bytes of the file on the disk before the rename makes them the file.
+bool syncFile(int handle)
+{
+    int result;
+    do {
+#ifdef Q_OS_LINUX
+        result = ::fdatasync(handle);
+#else
+        result = ::fsync(handle);
+#endif
+    } while (result != 0 && errno == EINTR);
+    return result == 0;
+}
+
+// Puts the folder's entry for the renamed file on the disk, so that a power cut cannot
+// bring back the old name. A file system that cannot sync folders says EINVAL; nothing
+// more can be done there.
+bool syncFolder(const QString &folder)
+{
+    const int handle = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0)
+        return false;
+    int result;
+    do {
+        result = ::fsync(handle);
+    } while (result != 0 && errno == EINTR);
+    const bool synced = result == 0 || errno == EINVAL;
+    ::close(handle);
+    return synced;
+}
+#endif
+
+} // namespace
+
 void writeBytes(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(DriveC::toHost(path));
-    if (!file.open(QIODevice::WriteOnly))
+    // The bytes go to a temporary file beside the old one, which replaces it only when every
+    // step worked. The file is unbuffered so that a failing write shows at once: with
+    // QSaveFile's buffer a small file is written only at commit(), whose flush failure
+    // would go unseen and put an empty or cut file in place of the old one.
+    const QString host = DriveC::toHost(path);
+    QSaveFile file(host);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw FileCreateError(path);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
+    bool written = file.write(bytes) == bytes.size() && file.flush()
+                   && file.error() == QFileDevice::NoError;
+#ifdef Q_OS_UNIX
+    written = written && syncFile(file.handle());
+#endif
+    if (!written) {
+        file.cancelWriting(); // the temporary file goes with the object
         throw FileCreateError(path);
     }
     if (!file.commit())
         throw FileCreateError(path);
+#ifdef Q_OS_UNIX
+    // QSaveFile writes through a symbolic link to its target; the target's folder holds
+    // the new name.
+    const QString target = QFileInfo(host).canonicalFilePath();
+    if (!syncFolder(target.isEmpty() ? QFileInfo(host).absolutePath() : QFileInfo(target).path()))
+        throw FileCreateError(path);
+#endif
 }
 
 void write(const QString &path, const QStringList &lines)

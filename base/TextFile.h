@@ -35,7 +35,8 @@ bool exists(const QString &path);
 QByteArray readBytes(const QString &path);
 QStringList read(const QString &path);
 
-// Replaces the file atomically: a write that fails leaves the previous file whole.
+// Replaces the file atomically: a write, flush or disk sync that fails leaves the previous
+// file whole; on success the new bytes and the file's name are on the disk.
 // Throws FileCreateError with the path.
 void writeBytes(const QString &path, const QByteArray &bytes);
 void write(const QString &path, const QStringList &lines);

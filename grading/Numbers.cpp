@@ -2,11 +2,12 @@
 
 #include "base/Errors.h"
 
+#include <algorithm>
 #include <cfenv>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
+#include <string>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -31,44 +32,81 @@ namespace {
 
 // Accepts: blanks around, an optional sign, digits with at most one decimal comma (at
 // least one digit in all), and an optional exponent "E" or "e" with optional sign and digits.
+// The conversion itself is std::from_chars, which ignores the C library's locale.
 bool parseFloat(const QString &text, long double &result)
 {
     const QString trimmed = text.trimmed();
-    QByteArray plain; // the same number in the C locale's form
+    std::string plain; // the same number as from_chars reads it: decimal point, no plus sign
     qsizetype i = 0;
     const qsizetype n = trimmed.size();
     auto isDigit = [&](qsizetype at) { return at < n && trimmed.at(at) >= u'0' && trimmed.at(at) <= u'9'; };
-    if (i < n && (trimmed.at(i) == u'+' || trimmed.at(i) == u'-'))
-        plain.append(char(trimmed.at(i++).unicode()));
+    auto take = [&] { return char(trimmed.at(i++).unicode()); };
+    bool negative = false;
+    if (i < n && (trimmed.at(i) == u'+' || trimmed.at(i) == u'-')) {
+        negative = take() == '-';
+        if (negative)
+            plain += '-';
+    }
+    // The power of ten of the first digit that is not zero: it tells a number too small
+    // for long double (read as zero) from one too large (refused).
+    long long order = 0;
+    bool significant = false;
     int digits = 0;
     while (isDigit(i)) {
-        plain.append(char(trimmed.at(i++).unicode()));
+        const char digit = take();
+        plain += digit;
         ++digits;
+        if (significant)
+            ++order;
+        else
+            significant = digit != '0';
     }
     if (i < n && trimmed.at(i) == u',') {
-        plain.append('.');
+        plain += '.';
         ++i;
         while (isDigit(i)) {
-            plain.append(char(trimmed.at(i++).unicode()));
+            const char digit = take();
+            plain += digit;
             ++digits;
+            if (!significant) {
+                --order;
+                significant = digit != '0';
+            }
         }
     }
     if (digits == 0)
         return false;
     if (i < n && (trimmed.at(i) == u'E' || trimmed.at(i) == u'e')) {
-        plain.append('e');
+        plain += 'e';
         ++i;
-        if (i < n && (trimmed.at(i) == u'+' || trimmed.at(i) == u'-'))
-            plain.append(char(trimmed.at(i++).unicode()));
+        bool negativeExponent = false;
+        if (i < n && (trimmed.at(i) == u'+' || trimmed.at(i) == u'-')) {
+            negativeExponent = take() == '-';
+            if (negativeExponent)
+                plain += '-';
+        }
         if (!isDigit(i))
             return false;
-        while (isDigit(i))
-            plain.append(char(trimmed.at(i++).unicode()));
+        long long exponent = 0;
+        while (isDigit(i)) {
+            const char digit = take();
+            plain += digit;
+            exponent = std::min(exponent * 10 + (digit - '0'), 1'000'000'000LL);
+        }
+        order += negativeExponent ? -exponent : exponent;
     }
     if (i != n)
         return false;
-    result = std::strtold(plain.constData(), nullptr);
-    return std::isfinite(result);
+    long double value = 0;
+    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (error == std::errc::result_out_of_range && order < 0) {
+        result = negative ? -0.0L : 0.0L;
+        return true;
+    }
+    if (error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value))
+        return false;
+    result = value;
+    return true;
 }
 
 } // namespace
@@ -104,10 +142,13 @@ QString FromFloat(long double value)
     if (std::isinf(value))
         return value > 0 ? u"INF"_s : u"-INF"_s;
 
-    // 15 significant digits: d.dddddddddddddde±x
+    // 15 significant digits: d.dddddddddddddde±x, rounded to nearest as printf does, but
+    // with the decimal point whatever the C library's locale.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14Le", value);
-    const QString scientific = QString::fromLatin1(buffer);
+    const auto converted = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                         std::chars_format::scientific, 14);
+    Q_ASSERT(converted.ec == std::errc());
+    const QString scientific = QString::fromLatin1(buffer, converted.ptr - buffer);
     const bool negative = scientific.startsWith(u'-');
     const qsizetype ePos = scientific.indexOf(u'e');
     QString digits = scientific.mid(negative ? 1 : 0, ePos - (negative ? 1 : 0));

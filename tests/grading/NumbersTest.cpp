@@ -3,7 +3,100 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The locale the environment asks the C library to use for numbers.
+std::string requestedNumericLocale()
+{
+    for (const char *variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const char *value = std::getenv(variable);
+        if (value && *value)
+            return value;
+    }
+    return {};
+}
+
+// Switches the C library to a locale until the end of the scope.
+class ScopedLocale
+{
+public:
+    explicit ScopedLocale(const char *name)
+        : m_saved(std::setlocale(LC_ALL, nullptr)), m_set(std::setlocale(LC_ALL, name) != nullptr)
+    {
+    }
+    ~ScopedLocale() { std::setlocale(LC_ALL, m_saved.c_str()); }
+    bool isSet() const { return m_set; }
+
+private:
+    std::string m_saved;
+    bool m_set;
+};
+
+} // namespace
+
+// A run meant to be Turkish must not quietly fall back to the C locale when the Turkish one
+// is missing on the machine.
+TEST(Numbers, TheTurkishLocaleIsInEffectWhenTheEnvironmentAsksForIt)
+{
+    const std::string requested = requestedNumericLocale();
+    if (requested.rfind("tr_TR", 0) != 0)
+        GTEST_SKIP() << "the environment asks for \"" << requested << "\", not tr_TR";
+    EXPECT_STREQ(std::localeconv()->decimal_point, ",")
+        << "the environment asks for " << requested << ", the C library runs "
+        << std::setlocale(LC_ALL, nullptr);
+}
+
+// The same texts give the same numbers and the same numbers the same texts whatever the
+// locale, the Turkish one (decimal comma) and the English one (decimal point) alike.
+class NumbersUnderLocale : public ::testing::TestWithParam<const char *>
+{
+};
+
+TEST_P(NumbersUnderLocale, ReadAndWriteAlike)
+{
+    const char *const name = GetParam();
+    const ScopedLocale locale(name);
+    if (!locale.isSet()) {
+        const std::string language = std::string(name).substr(0, 5);
+        if (requestedNumericLocale().rfind(language, 0) == 0)
+            FAIL() << name << " is asked for by the environment but is not available";
+        GTEST_SKIP() << name << " is not available on this machine";
+    }
+
+    const struct { const char16_t *text; std::optional<long double> value; const char16_t *written; } texts[] = {
+        {u"40,6", 40.6L, u"40,6"}, {u"63,5", 63.5L, u"63,5"}, {u"62,5", 62.5L, u"62,5"},
+        {u"49,5", 49.5L, u"49,5"}, {u"2,5", 2.5L, u"2,5"}, {u"0,0", 0.0L, u"0"},
+        {u"1,5e3", 1500.0L, u"1500"}, {u"abc", std::nullopt, nullptr}, {u"", std::nullopt, nullptr},
+    };
+    for (const auto &c : texts) {
+        const QString text = QString::fromUtf16(c.text);
+        SCOPED_TRACE("\"" + text.toStdString() + "\"");
+        if (c.value) {
+            EXPECT_EQ(Numbers::ToFloat(text), *c.value);
+            EXPECT_EQ(Numbers::FromFloat(Numbers::ToFloat(text)).toStdString(),
+                      QString::fromUtf16(c.written).toStdString());
+        } else {
+            EXPECT_THROW(Numbers::ToFloat(text), ConversionError);
+        }
+    }
+    EXPECT_EQ(Numbers::FromFloat(368.0L / 6.0L).toStdString(), "61,3333333333333");
+    EXPECT_EQ(Numbers::FromFloat(1.5e20L).toStdString(), "1,5E20");
+    EXPECT_EQ(Numbers::FromFloat(-0.000001L).toStdString(), "-1E-6");
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, NumbersUnderLocale,
+                         ::testing::Values("C", "tr_TR.UTF-8", "de_DE.UTF-8", "en_US.UTF-8"),
+                         [](const ::testing::TestParamInfo<const char *> &info) {
+                             const std::string name = info.param;
+                             return name.substr(0, name.find('.')); // "tr_TR"
+                         });
 
 TEST(Numbers, RoundGoesHalfwayToTheEvenNeighbour)
 {
