@@ -1,7 +1,7 @@
 #include "grading/NumericFields.h"
 
 #include "base/MessageBoxes.h"
-#include "grading/InputRules.h"
+#include "grading/FieldRules.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -40,6 +40,10 @@ bool NumericKeyFilter::eventFilter(QObject *watched, QEvent *event)
         const bool comma = m_kind == NumericFields::Kind::Credit && ch == u',';
         const bool allowed = text.size() == 1 && !modified && ((ch >= u'0' && ch <= u'9') || comma);
         refuse = !allowed;
+        // A fifth character is not typed, as a field's length limit would drop it: no beep.
+        const auto *edit = qobject_cast<const QLineEdit *>(watched);
+        if (allowed && edit && edit->text().size() - edit->selectedText().size() >= NumericFields::TypingLimit)
+            return true;
     }
     if (modified && !clipboardKey && text.isEmpty())
         return QObject::eventFilter(watched, event); // menu shortcuts such as Alt+V
@@ -57,27 +61,16 @@ namespace {
 void applyRule(QLineEdit *field, Kind kind, QWidget *messageParent)
 {
     MessageBoxes::run(messageParent, [&] {
-        const InputRules::Action action = kind == Kind::Credit ? InputRules::creditChanged(field->text())
-                                                               : InputRules::gradeChanged(field->text());
-        switch (action) {
-        case InputRules::Action::Keep:
-            return;
-        case InputRules::Action::ResetToZero:
-            field->setText(u"0"_s);
-            // Leave the "0" selected, so that the next digit typed replaces it.
-            if (field->window()->isEnabled() && field->isVisible()) {
-                field->setFocus();
-                field->selectAll();
-            }
-            return;
-        case InputRules::Action::RefuseCredit:
-        case InputRules::Action::RefuseGrade:
-            MessageBoxes::showMessage(messageParent, InputRules::message(action));
-            if (action == InputRules::Action::RefuseCredit)
-                field->setText(u"0"_s);
-            else
-                field->clear();
-            return;
+        const FieldCorrection correction = kind == Kind::Credit ? FieldRules::creditRule(field->text())
+                                                                : FieldRules::gradeRule(field->text());
+        if (!correction.message.isEmpty())
+            MessageBoxes::showMessage(messageParent, correction.message);
+        if (correction.replacement)
+            field->setText(*correction.replacement);
+        // An emptied credit shows "0" selected, so that the next digit typed replaces it.
+        if (correction.selectAll && field->window()->isEnabled() && field->isVisible()) {
+            field->setFocus();
+            field->selectAll();
         }
     });
 }
@@ -86,7 +79,8 @@ void applyRule(QLineEdit *field, Kind kind, QWidget *messageParent)
 
 void setUp(QLineEdit *field, Kind kind, QWidget *messageParent)
 {
-    field->setMaxLength(4);
+    // The four-character limit is kept by the key filter: it applies to typing only, so a
+    // longer text filled from a pool is shown and written back whole.
     field->setContextMenuPolicy(Qt::PreventContextMenu);
     field->setAcceptDrops(false);
     field->setAttribute(Qt::WA_InputMethodEnabled, false);

@@ -12,6 +12,9 @@ namespace NumericFields {
 
 enum class Kind { Credit, Grade };
 
+// Characters a student may type into a numeric field.
+constexpr int TypingLimit = 4;
+
 // Makes the field a credit field (digits and a comma, at most 40) or a grade field
 // (digits, at most 100). Messages go over messageParent.
 void setUp(QLineEdit *field, Kind kind, QWidget *messageParent);
