@@ -1,13 +1,12 @@
 #include "app/CourseRowsPanel.h"
 
-#include "base/TextFile.h"
+#include "base/LineFieldValidator.h"
 #include "grading/NumericFields.h"
 
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QValidator>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -18,18 +17,6 @@ constexpr int FieldHeight = 21;
 constexpr int GroupTop = 4;
 constexpr int RowTop = 40;
 const QColor SkyBlue(166, 202, 240);
-
-// Course names take only what code page 1254 can hold, so what the window shows is what a
-// save writes.
-class CodePageValidator : public QValidator
-{
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &) const override
-    {
-        return Cp1254::canHold(input) ? Acceptable : Invalid;
-    }
-};
 
 QString fieldName(Column column, int row)
 {
@@ -92,8 +79,11 @@ CourseRowsPanel::CourseRowsPanel(QWidget *parent)
             QPalette palette = edit->palette();
             palette.setColor(QPalette::Base, SkyBlue);
             edit->setPalette(palette);
-            if (column == Column::Name)
-                edit->setValidator(new CodePageValidator(edit));
+            if (column == Column::Name) {
+                edit->setValidator(new LineFieldValidator(LineFieldValidator::CodePage::Cp1254Only, edit));
+                // Once the student leaves a long name, its beginning shows again.
+                QObject::connect(edit, &QLineEdit::editingFinished, edit, [edit] { edit->home(false); });
+            }
             else
                 NumericFields::setUp(edit, column == Column::Credit ? NumericFields::Kind::Credit
                                                                     : NumericFields::Kind::Grade,

@@ -220,7 +220,9 @@ QString MainWindow::text(Column column, int row) const
 
 void MainWindow::setText(Column column, int row, const QString &text)
 {
-    m_rows->field(column, row)->setText(text);
+    QLineEdit *field = m_rows->field(column, row);
+    field->setText(text);
+    field->home(false); // a long name shows its beginning
 }
 
 Semester MainWindow::shownSemester() const

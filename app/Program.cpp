@@ -6,6 +6,7 @@
 #include "settings/PasswordDialog.h"
 
 #include <QApplication>
+#include <QScreen>
 
 Program::Program() : m_state(std::make_unique<ProgramState>())
 {
@@ -19,13 +20,18 @@ Program::Program() : m_state(std::make_unique<ProgramState>())
     m_main->startUp();
     m_main->setEnabled(false);
     m_main->show();
-    QObject::connect(m_main.get(), &MainWindow::programEnds, qApp, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        m_main->move(screen->availableGeometry().center() - m_main->rect().center()); // centred on the screen
 
     m_splash = std::make_unique<SplashWindow>();
     m_splash->show();
     m_password = std::make_unique<PasswordDialog>(m_state->system);
 
+    // The end of the main window is the end of the program, also while the password is
+    // asked: the password window goes with it, so nothing is left waiting.
+    QObject::connect(m_main.get(), &MainWindow::programEnds, m_password.get(), [this] { m_password->leave(); });
+    QObject::connect(m_main.get(), &MainWindow::programEnds, qApp, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
     QObject::connect(m_splash.get(), &SplashWindow::handedOver, m_main.get(), [this] { handOver(); });
     QObject::connect(m_password.get(), &PasswordDialog::passwordAccepted, m_main.get(),
                      [this] { m_main->enableAfterStart(); });

@@ -17,7 +17,19 @@ namespace {
 
 void readSystemFile(ProgramState &state, Notifier &notifier)
 {
-    if (state.system.ReadSystem() != SystemList::ReadResult::Unreadable)
+    SystemList::ReadResult result;
+    try {
+        result = state.system.ReadSystem();
+    } catch (const FileOpenError &) {
+        // There but not to be opened (no read permission): left untouched and never
+        // rewritten, so the student's password setting survives; the start goes on.
+        state.systemFileWritable = false;
+        notifier.message(u"Sistem dosyası (%1) açılamadı. Dosyaya dokunulmayacak; program şifre "
+                         "sorulmadan açılıyor."_s
+                             .arg(SystemList::FilePath));
+        return;
+    }
+    if (result != SystemList::ReadResult::Unreadable)
         return;
     // A damaged system file is kept aside under a new name, never overwritten, and the
     // program starts without the password question.
@@ -46,14 +58,29 @@ void startUp(ProgramState &state, ShownRows &rows, Notifier &notifier)
     DriveC::createStartFolders();
     readSystemFile(state, notifier);
     state.settings.ReadSettings();
+    // A settings file cut short is reported, then completed, so the pool it names still
+    // loads and every later save works.
+    if (const int missing = state.settings.completeWithDefaults(); missing >= 0)
+        notifier.error(ListIndexError(missing).text());
     state.workingFolderMirror = state.settings.workingFolder();
     state.currentPoolPath = state.settings.poolPath();
     const QString pool = state.settings.poolPath();
     if (TextFile::exists(pool)) {
         state.sheet.read(pool);
-        if (state.settings.shownSemester() != Semester::First)
-            PoolCommands::selectSemesterByProgram(state, rows, Semester::Second, notifier);
-        PoolCommands::fillShownSemester(state, rows);
+        try {
+            if (state.settings.shownSemester() != Semester::First)
+                PoolCommands::selectSemesterByProgram(state, rows, Semester::Second, notifier);
+            PoolCommands::fillShownSemester(state, rows);
+        } catch (const NotakarError &) {
+            // The rows must hold what was read before anything can store them over the
+            // sheet: a save or the closing write would otherwise empty the pool on disk.
+            try {
+                PoolCommands::fillShownSemester(state, rows);
+            } catch (const NotakarError &) {
+                // A short pool fills what it has; the error below is the one to show.
+            }
+            throw;
+        }
     }
     state.sheet.creditCheck();
 }

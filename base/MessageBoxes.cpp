@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QQueue>
 
@@ -27,10 +29,38 @@ Seam &seam()
     return instance;
 }
 
+// A message box; a question among them is one that only Yes or No answers: Esc and the close button of the frame do
+// nothing, so the closing question can never be skipped by accident.
+class QuestionBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (isQuestion() && event->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent *event) override
+    {
+        if (isQuestion())
+            event->ignore();
+        else
+            QMessageBox::closeEvent(event);
+    }
+
+private:
+    bool isQuestion() const { return standardButtons().testFlag(QMessageBox::Yes); }
+};
+
 int execBox(QWidget *parent, QMessageBox::Icon icon, const QString &text,
             QMessageBox::StandardButtons buttons)
 {
-    QMessageBox box(icon, AppTitle, text, buttons, parent);
+    QuestionBox box(icon, AppTitle, text, buttons, parent);
     box.setObjectName(u"MessageBox"_s);
     // The program speaks Turkish, also on its standard buttons.
     const std::pair<QMessageBox::StandardButton, QString> captions[] = {

@@ -106,10 +106,25 @@ QByteArray joinLines(const QStringList &lines)
 {
     QByteArray bytes;
     for (const QString &line : lines) {
-        bytes += Cp1254::encode(line);
+        // A break inside a line would shift every later line of the file: it is written as
+        // a blank, so the line stays one line.
+        QString oneLine = line;
+        oneLine.replace(u'\r', u' ').replace(u'\n', u' ');
+        bytes += Cp1254::encode(oneLine);
         bytes += "\r\n";
     }
     return bytes;
+}
+
+bool isSingleLine(const QString &text)
+{
+    for (const QChar ch : text) {
+        const auto category = ch.category();
+        if (ch.unicode() < 0x20 || category == QChar::Other_Control || category == QChar::Separator_Line
+            || category == QChar::Separator_Paragraph)
+            return false;
+    }
+    return true;
 }
 
 bool exists(const QString &path)

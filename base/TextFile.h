@@ -29,6 +29,10 @@ QStringList splitLines(const QString &text);
 // Every line followed by CR LF, in code page 1254.
 QByteArray joinLines(const QStringList &lines);
 
+// True when the text holds no line break or other control character, so that it stays one
+// line of a file.
+bool isSingleLine(const QString &text);
+
 bool exists(const QString &path);
 
 // The whole file; throws FileOpenError with the path.

@@ -22,7 +22,7 @@ void checkSetupLabel(const QString &label)
     static const QRegularExpression reservedDevice(
         u"^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])(\\..*)?$"_s,
         QRegularExpression::CaseInsensitiveOption);
-    bool valid = label.size() <= 100 && label != u"."_s && label != u".."_s
+    bool valid = !label.isEmpty() && label.size() <= 100 && label != u"."_s && label != u".."_s
                  && !label.endsWith(u'.') && !label.endsWith(u' ')
                  && !reservedDevice.match(label).hasMatch();
     for (const QChar ch : label) {

@@ -1,5 +1,6 @@
 #include "pools/NewPoolDialog.h"
 
+#include "base/LineFieldValidator.h"
 #include "base/MessageBoxes.h"
 #include "pools/PoolCommands.h"
 
@@ -20,6 +21,7 @@ NewPoolDialog::NewPoolDialog(ProgramState &state, ShownRows &rows, QWidget *pare
     auto *label = new QLabel(u"Oluşturulacak Ders Havuzu Adı:"_s, this);
     label->setGeometry(8, 6, 176, 16);
     m_name = new QLineEdit(this);
+    m_name->setValidator(new LineFieldValidator(LineFieldValidator::CodePage::Cp1254Only, m_name));
     m_name->setObjectName(u"LabeledEdit1"_s);
     m_name->setGeometry(8, 24, 170, 21);
     label->setBuddy(m_name);

@@ -136,6 +136,10 @@ void startNewPool(ProgramState &state, ShownRows &rows, const QString &name)
 
 void copyFirstSemesterNames(ProgramState &state, ShownRows &rows)
 {
+    // Names typed since the last save are copied too: with semester I on show, its rows go
+    // into the sheet first (in memory only), as a switch of semester does.
+    if (rows.shownSemester() == Semester::First)
+        storeShownSemester(state, rows);
     state.sheet.copyFirstSemesterNames();
     for (int row = 1; row <= RowCount; ++row)
         rows.setText(Column::Name, row, state.sheet.lines().at(sheetLine(Semester::Second, Column::Name, row)));

@@ -1,5 +1,6 @@
 #include "pools/SaveAsDialog.h"
 
+#include "base/LineFieldValidator.h"
 #include "base/MessageBoxes.h"
 #include "pools/PoolCommands.h"
 
@@ -24,6 +25,7 @@ SaveAsDialog::SaveAsDialog(ProgramState &state, ShownRows &rows, QWidget *parent
     nameLabel->setStyleSheet(u"color: red;"_s);
     nameLabel->setGeometry(10, 8, 225, 16);
     m_name = new QLineEdit(u"Özel"_s, this);
+    m_name->setValidator(new LineFieldValidator(LineFieldValidator::CodePage::Cp1254Only, m_name));
     m_name->setObjectName(u"LabeledEdit1"_s);
     m_name->setGeometry(10, 26, 225, 21);
     nameLabel->setBuddy(m_name);
@@ -41,6 +43,7 @@ SaveAsDialog::SaveAsDialog(ProgramState &state, ShownRows &rows, QWidget *parent
     labelLabel->setWordWrap(true);
     labelLabel->setGeometry(8, 68, 208, 28);
     m_label = new QLineEdit(u"Fizik"_s, extras);
+    m_label->setValidator(new LineFieldValidator(LineFieldValidator::CodePage::Cp1254Only, m_label));
     m_label->setObjectName(u"LabeledEdit2"_s);
     m_label->setGeometry(8, 98, 208, 21);
     labelLabel->setBuddy(m_label);

@@ -1,5 +1,6 @@
 #include "settings/PasswordDialog.h"
 
+#include "base/LineFieldValidator.h"
 #include "base/MessageBoxes.h"
 #include "settings/SystemList.h"
 
@@ -41,6 +42,7 @@ PasswordDialog::PasswordDialog(const SystemList &system)
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setGeometry(56, 26, 156, 29);
     m_entry = new QLineEdit(panel);
+    m_entry->setValidator(new LineFieldValidator(LineFieldValidator::CodePage::Any, m_entry));
     m_entry->setObjectName(u"Edit32"_s);
     m_entry->setEchoMode(QLineEdit::Password);
     m_entry->setStyleSheet(u"lineedit-password-character: 42;"_s); // shown as "*"

@@ -5,11 +5,33 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-SettingsList::SettingsList() : m_lines(DefaultLineCount)
+namespace {
+
+QStringList defaultLines()
 {
-    m_lines.set(WorkingFolderLine, DriveC::defaultWorkingFolder());
-    m_lines.set(PoolPathLine, DriveC::defaultWorkingFolder() + u"/Özel.ntk"_s);
-    m_lines.set(SemesterLine, u"1"_s);
+    QStringList lines(SettingsList::DefaultLineCount);
+    lines[SettingsList::WorkingFolderLine] = DriveC::defaultWorkingFolder();
+    lines[SettingsList::PoolPathLine] = DriveC::defaultWorkingFolder() + u"/Özel.ntk"_s;
+    lines[SettingsList::SemesterLine] = u"1"_s;
+    return lines;
+}
+
+} // namespace
+
+SettingsList::SettingsList() : m_lines(defaultLines())
+{
+}
+
+int SettingsList::completeWithDefaults()
+{
+    const qsizetype count = m_lines.count();
+    if (count > SemesterLine)
+        return -1;
+    const QStringList defaults = defaultLines();
+    QStringList lines = m_lines.lines();
+    lines.append(defaults.mid(count));
+    m_lines.assign(lines);
+    return int(count);
 }
 
 void SettingsList::ReadSettings()

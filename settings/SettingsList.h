@@ -46,6 +46,12 @@ public:
     // Writes every line of the list; throws FileCreateError.
     void WriteSettings() const;
 
+    // A file shorter than the three lines the program reads gets the defaults of its
+    // missing lines (and empty lines up to the usual 57), so that saving keeps working and
+    // the next closing writes the full file. Returns the first missing line the program
+    // reads, or -1 when none was missing.
+    int completeWithDefaults();
+
 private:
     LineList m_lines;
 };

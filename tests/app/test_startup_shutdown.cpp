@@ -75,26 +75,33 @@ TEST_F(StartupTest, FirstStartWritesDefaultSettingsMakesFoldersAndShowsEmptySeme
     EXPECT_EQ(takeShownBoxes(), QStringList());
 }
 
-// A settings file of two lines: line 2 is read only when the pool on line 1 exists.
-TEST_F(StartupTest, SettingsWithoutLine2FailOnlyWhenThePoolExists)
+// A settings file cut short: the error is shown, the missing lines take their defaults,
+// the pool it names loads into the rows, saving works, and closing with Yes keeps every
+// grade of the pool and writes the full settings file.
+TEST_F(StartupTest, ShortSettingsFileIsCompletedAndNeverWipesThePool)
 {
-    for (const bool poolExists : {false, true}) {
-        SCOPED_TRACE(poolExists ? "pool exists" : "no pool");
-        const QStringList settings = {u"C:/Belgelerim"_s, DefaultPool};
-        putLines(SettingsPath, settings);
-        if (poolExists)
-            putLines(DefaultPool, samplePool());
+    struct Case { QStringList settings; int missing; };
+    for (const Case &c : {Case{{u"C:/Belgelerim"_s, DefaultPool}, 2}, Case{{u"C:/Belgelerim"_s}, 1}}) {
+        SCOPED_TRACE(c.settings.size());
+        putLines(SettingsPath, c.settings);
+        putLines(DefaultPool, samplePool());
         start();
 
-        EXPECT_EQ(takeShownBoxes(),
-                  poolExists ? QStringList{u"error: List index out of bounds (2)"_s} : QStringList());
+        EXPECT_EQ(takeShownBoxes(), QStringList{u"error: List index out of bounds (%1)"_s.arg(c.missing)});
         EXPECT_FALSE(semesterIIShown());
-        EXPECT_EQ(shownFields(), emptyFields()) << "the fill did not run";
-        EXPECT_EQ(sheetLines(), poolExists ? samplePool() : emptySheet());
-        EXPECT_TRUE(sameBytes(bytes(SettingsPath), fileBytes(settings)));
+        EXPECT_EQ(shownFields(), semesterLines(samplePool(), Semester::First)) << "the rows hold the pool";
         handOver();
         EXPECT_TRUE(main().isEnabled());
+
+        mainButton(u"SpeedButton2"_s)->click();
+        EXPECT_EQ(takeShownBoxes(), QStringList{u"message: Değişiklikler Çalışılan Ders Havuzuna Kaydedildi"_s});
+        MessageBoxes::setNextAnswer(true);
+        EXPECT_TRUE(main().close());
+        EXPECT_TRUE(sameBytes(bytes(DefaultPool), fileBytes(samplePool()))) << "no grade lost";
+        EXPECT_TRUE(sameBytes(bytes(SettingsPath), fileBytes(settingsLines(DefaultPool))))
+            << "the full settings file is written";
         program.reset();
+        takeShownBoxes();
     }
 }
 

@@ -172,12 +172,12 @@ TEST(SetupFile, ShortOrUnlabelledSetupFiles)
     }
     EXPECT_EQ(QDir(DriveC::root()).entryList(QDir::Files), QStringList{u"short.klm"_s});
 
-    // An empty label installs as a pool named only by its extension.
+    // An empty label would install as the hidden file ".ntk": refused, nothing written.
     QStringList unlabelled = numberedLines(100);
     unlabelled.append(QString());
     TextFile::write(u"C:/unlabelled.klm"_s, unlabelled);
-    EXPECT_EQ(CourseSheet::installSetupFile(u"C:/unlabelled.klm"_s, u"C:"_s).path, u"C:\\.ntk"_s);
-    EXPECT_TRUE(QFileInfo(drive.hostPath(u"C:/.ntk"_s)).isFile());
+    EXPECT_THROW(CourseSheet::installSetupFile(u"C:/unlabelled.klm"_s, u"C:"_s), InvalidNameError);
+    EXPECT_FALSE(QFileInfo::exists(drive.hostPath(u"C:/.ntk"_s)));
 
     CourseSheet shortSheet;
     shortSheet.lines().assign(numberedLines(60));

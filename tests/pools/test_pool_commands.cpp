@@ -551,12 +551,18 @@ TEST_F(CopyNamesTest, CopiesNamesOnlyAndShowsSemesterIINames)
         ASSERT_TRUE(semesterMenu()->isEnabled());
         mainAction(u"IDnemDersleriniIIDnemeAkta1"_s)->trigger();
 
+        // With semester I shown, the typed rows go into the sheet first (in memory), so the
+        // name typed since the last save is copied and kept.
         QStringList expectedSheet = pool;
+        if (shown == Semester::First) {
+            expectedSheet[0] = u"Kaydedilmemiş ad"_s;
+            expectedSheet[10] = u"12"_s;
+        }
         for (int row = 0; row < 10; ++row)
-            expectedSheet[40 + row] = pool[row];
+            expectedSheet[40 + row] = expectedSheet[row];
         EXPECT_EQ(sheetLines(), expectedSheet) << "grades and credits of semester II unchanged";
         for (int row = 0; row < 10; ++row)
-            expectedFields[row] = pool[row];
+            expectedFields[row] = expectedSheet[row];
         EXPECT_EQ(shownFields(), expectedFields) << "the name fields show lines 40-49";
         EXPECT_EQ(field(Column::Midterm, 1)->text(), u"12"_s);
         EXPECT_EQ(takeShownBoxes(), QStringList());
