@@ -1,0 +1,222 @@
+// The program's first and last steps on its files, on fake rows in a temporary drive C.
+
+#include "app/StartupShutdown.h"
+
+#include "base/DriveC.h"
+#include "base/Errors.h"
+#include "pools/ProgramState.h"
+#include "support/FakeNotifier.h"
+#include "support/FakeRows.h"
+#include "support/FileBytes.h"
+#include "support/TempDriveC.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString SettingsPath = u"C:/Notakar.dll"_s;
+const QString SystemPath = u"C:/netlogsystm.dll"_s;
+const QString DefaultPool = u"C:/Belgelerim/Özel.ntk"_s;
+const QString ClosingQuestion = u"question: Yapmış olduğunuz son değişiklikler kaydedilsin mi?"_s;
+
+QStringList settingsLines(const QString &pool, const QString &semester = u"1"_s)
+{
+    QStringList lines(57);
+    lines[0] = u"C:/Belgelerim"_s;
+    lines[1] = pool;
+    lines[2] = semester;
+    return lines;
+}
+
+// Both semesters filled, the credits of semester II left empty for the credit check.
+QStringList samplePool(int lineCount = 100)
+{
+    QStringList lines(lineCount);
+    for (int row = 1; row <= RowCount; ++row) {
+        lines[sheetLine(Semester::First, Column::Name, row)] = u"Ders %1"_s.arg(row);
+        lines[sheetLine(Semester::First, Column::Midterm, row)] = QString::number(40 + row);
+        lines[sheetLine(Semester::First, Column::Credit, row)] = QString::number(row);
+        if (lineCount >= 80) {
+            lines[sheetLine(Semester::Second, Column::Name, row)] = u"Şube %1"_s.arg(row);
+            lines[sheetLine(Semester::Second, Column::Final, row)] = QString::number(80 + row);
+        }
+    }
+    return lines;
+}
+
+// A system file of 32 empty lines: their CR LFs in Base64, in lines of 60 characters.
+QByteArray newSystemFileBytes()
+{
+    const QByteArray base64 = QByteArray("\r\n").repeated(32).toBase64();
+    return base64.left(60) + "\r\n" + base64.mid(60) + "\r\n";
+}
+
+} // namespace
+
+class StartupShutdownTest : public ::testing::Test
+{
+protected:
+    TempDriveC drive;
+    ProgramState state;
+    FakeRows rows;
+    FakeNotifier notifier;
+};
+
+// --- start-up -----------------------------------------------------------------------------
+
+TEST_F(StartupShutdownTest, FirstStartWritesTheDefaultSettingsAndMakesTheWorkingFolder)
+{
+    StartupShutdown::startUp(state, rows, notifier);
+
+    EXPECT_TRUE(FileBytes::same(drive.bytes(SettingsPath), FileBytes::of(settingsLines(DefaultPool))));
+    EXPECT_TRUE(QFileInfo(drive.hostPath(u"C:/Belgelerim"_s)).isDir());
+    EXPECT_FALSE(TextFile::exists(SystemPath));
+    EXPECT_FALSE(TextFile::exists(DefaultPool));
+    EXPECT_EQ(state.currentPoolPath, DefaultPool);
+    EXPECT_EQ(state.workingFolderMirror, u"C:/Belgelerim"_s);
+    EXPECT_FALSE(state.newPoolPending());
+    QStringList sheet(100);
+    for (int line = 30; line < 40; ++line)
+        sheet[line] = sheet[line + 40] = u"0"_s;
+    EXPECT_EQ(state.sheet.lines().lines(), sheet);
+    EXPECT_EQ(rows.fields(), QStringList(40)) << "no pool, nothing filled";
+    EXPECT_EQ(rows.shownSemester(), Semester::First);
+    EXPECT_TRUE(notifier.take().isEmpty());
+}
+
+TEST_F(StartupShutdownTest, SettingsNamingAPoolOnSemesterIIShowIt)
+{
+    const QString pool = u"C:/Ders Klasörüm\\Bölüm.ntk"_s;
+    QStringList settings = settingsLines(pool, u"2"_s);
+    settings[0] = u"C:/Ders Klasörüm"_s;
+    settings[40] = u"başka bir satır"_s;
+    drive.put(SettingsPath, FileBytes::of(settings));
+    QDir().mkpath(drive.hostPath(u"C:/Ders Klasörüm"_s));
+    drive.put(pool, FileBytes::of(samplePool()));
+
+    StartupShutdown::startUp(state, rows, notifier);
+
+    EXPECT_EQ(rows.marked, QList<Semester>{Semester::Second});
+    QStringList expected = samplePool();
+    EXPECT_EQ(rows.fields(), expected.mid(40, 40)) << "shown before the credit check";
+    for (int line = 70; line < 80; ++line)
+        expected[line] = u"0"_s;
+    EXPECT_EQ(state.sheet.lines().lines(), expected);
+    EXPECT_EQ(state.currentPoolPath, pool);
+    EXPECT_EQ(state.workingFolderMirror, u"C:/Ders Klasörüm"_s);
+    EXPECT_TRUE(FileBytes::same(drive.bytes(SettingsPath), FileBytes::of(settings)));
+    EXPECT_TRUE(FileBytes::same(drive.bytes(pool), FileBytes::of(samplePool()))) << "the pool is only read";
+    EXPECT_TRUE(notifier.take().isEmpty());
+}
+
+TEST_F(StartupShutdownTest, ADamagedSystemFileIsPutAsideWithAMessage)
+{
+    const QByteArray damaged = "Bu bir Base64 metni de\xf0il!\r\nVFQ=\r\n";
+    drive.put(SystemPath, damaged);
+
+    StartupShutdown::startUp(state, rows, notifier);
+
+    const QStringList shown = notifier.take();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith(u"message: Sistem dosyası (C:/netlogsystm.dll) okunamadı. Dosya \"C:/netlogsystm.dll.bozuk-"_s))
+        << shown[0].toStdString();
+    EXPECT_FALSE(TextFile::exists(SystemPath));
+    const QStringList aside = QDir(drive.hostPath(u"C:"_s)).entryList({u"netlogsystm.dll.bozuk-*"_s}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_TRUE(shown[0].contains(u"C:/"_s + aside[0]));
+    EXPECT_EQ(drive.bytes(u"C:/"_s + aside[0]), damaged);
+    EXPECT_TRUE(state.systemFileWritable);
+    EXPECT_FALSE(state.system.asksPassword());
+    EXPECT_TRUE(TextFile::exists(SettingsPath)) << "the start went on";
+}
+
+TEST_F(StartupShutdownTest, AFileErrorEndsTheStartUpThere)
+{
+    // A pool too short for semester II, which the settings ask for.
+    drive.put(SettingsPath, FileBytes::of(settingsLines(DefaultPool, u"2"_s)));
+    QDir().mkpath(drive.hostPath(u"C:/Belgelerim"_s));
+    drive.put(DefaultPool, FileBytes::of(samplePool(45)));
+
+    EXPECT_THROW(StartupShutdown::startUp(state, rows, notifier), ListIndexError);
+    EXPECT_EQ(state.sheet.lines().lines(), samplePool(45)) << "the credit check did not run";
+
+    // A settings file that cannot be read.
+    ProgramState other;
+    ASSERT_TRUE(QFile::remove(drive.hostPath(SettingsPath)));
+    ASSERT_TRUE(QDir().mkpath(drive.hostPath(SettingsPath)));
+    EXPECT_THROW(StartupShutdown::startUp(other, rows, notifier), FileCreateError)
+        << "a folder in the settings file's place";
+}
+
+// --- closing ------------------------------------------------------------------------------
+
+TEST_F(StartupShutdownTest, ClosingWithYesWritesPoolSettingsAndSystemFile)
+{
+    StartupShutdown::startUp(state, rows, notifier);
+    QFile::remove(drive.hostPath(SettingsPath));
+    rows.setShown(Semester::Second);
+    rows.setRow(2, u"İkinci"_s, u"33"_s, u""_s, u"4"_s);
+    notifier.answer = true;
+
+    EXPECT_TRUE(StartupShutdown::closeDown(state, rows, notifier));
+
+    EXPECT_EQ(notifier.take(), QStringList{ClosingQuestion});
+    QStringList pool(100);
+    for (int line = 30; line < 40; ++line)
+        pool[line] = u"0"_s;
+    pool[41] = u"İkinci"_s;
+    pool[51] = u"33"_s;
+    pool[71] = u"4"_s;
+    EXPECT_TRUE(FileBytes::same(drive.bytes(DefaultPool), FileBytes::of(pool)));
+    EXPECT_TRUE(FileBytes::same(drive.bytes(SettingsPath), FileBytes::of(settingsLines(DefaultPool))));
+    EXPECT_TRUE(FileBytes::same(drive.bytes(SystemPath), newSystemFileBytes()));
+}
+
+TEST_F(StartupShutdownTest, ClosingWithYesNamesAPendingPoolInTheSettings)
+{
+    StartupShutdown::startUp(state, rows, notifier);
+    const QString pending = u"C:/Belgelerim\\Yeni.ntk"_s;
+    state.currentPoolPath = pending;
+
+    EXPECT_TRUE(StartupShutdown::closeDown(state, rows, notifier));
+
+    EXPECT_TRUE(TextFile::exists(pending));
+    EXPECT_TRUE(FileBytes::same(drive.bytes(SettingsPath), FileBytes::of(settingsLines(pending))));
+}
+
+TEST_F(StartupShutdownTest, ClosingWithNoWritesOnlySettingsAndSystemFile)
+{
+    StartupShutdown::startUp(state, rows, notifier);
+    QFile::remove(drive.hostPath(SettingsPath));
+    rows.setRow(1, u"Yazılan"_s, u"1"_s, u"2"_s, u"3"_s);
+    notifier.answer = false;
+
+    EXPECT_TRUE(StartupShutdown::closeDown(state, rows, notifier));
+
+    EXPECT_EQ(notifier.take(), QStringList{ClosingQuestion});
+    EXPECT_FALSE(TextFile::exists(DefaultPool));
+    EXPECT_TRUE(FileBytes::same(drive.bytes(SettingsPath), FileBytes::of(settingsLines(DefaultPool))));
+    EXPECT_TRUE(FileBytes::same(drive.bytes(SystemPath), newSystemFileBytes()));
+}
+
+TEST_F(StartupShutdownTest, APoolThatCannotBeWrittenKeepsTheProgramOpen)
+{
+    StartupShutdown::startUp(state, rows, notifier);
+    const QByteArray settings = drive.bytes(SettingsPath);
+    state.currentPoolPath = u"C:/Belgelerim\\Kilitli.ntk"_s;
+    QDir().mkpath(drive.hostPath(state.currentPoolPath));
+    notifier.answer = true;
+
+    EXPECT_FALSE(StartupShutdown::closeDown(state, rows, notifier));
+
+    EXPECT_EQ(notifier.take(),
+              (QStringList{ClosingQuestion, u"error: Cannot create file C:/Belgelerim\\Kilitli.ntk"_s}));
+    EXPECT_EQ(state.settings.poolPath(), DefaultPool) << "the settings do not name an unwritten pool";
+    EXPECT_EQ(drive.bytes(SettingsPath), settings);
+    EXPECT_FALSE(TextFile::exists(SystemPath));
+}

@@ -1,0 +1,155 @@
+// The two evaluations on fake rows: the result line per row, the midterm filled in, the
+// shares left in the scratch fields, and where a text that is no number stops them.
+
+#include "grading/Evaluations.h"
+
+#include "base/Errors.h"
+#include "support/FakeRows.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString LowFinal = u"Finalden not olarak 50 nin altında işlem yapılamaz!"_s;
+const QString Enough = u"Finalden 50 almanız yeterli"_s;
+QString needed(int n) { return u"Finalden %1 almanız gerekli"_s.arg(n); }
+QString passed(int g) { return u"Dönem Sonunda Başarılısınız! Notunuz:%1"_s.arg(g); }
+QString makeUp(int m) { return u"Bütünlemeden %1 almanız gerekli!"_s.arg(m); }
+
+using Scratch = ShownRows::Scratch;
+
+struct Row
+{
+    QString name, midterm, final;
+};
+
+void setRows(FakeRows &rows, const std::array<Row, RowCount> &table)
+{
+    for (int row = 1; row <= RowCount; ++row)
+        rows.setRow(row, table[row - 1].name, table[row - 1].midterm, table[row - 1].final, u"3"_s);
+}
+
+} // namespace
+
+TEST(Evaluations, MidtermsGiveTheFinalNeededForEveryRowWithNameAndMidterm)
+{
+    FakeRows rows;
+    setRows(rows, {{{u"A"_s, u"0"_s, u"100"_s},
+                    {u"B"_s, u"45"_s, u"0"_s},
+                    {u"C"_s, u"49"_s, u""_s},
+                    {u"D"_s, u"50"_s, u"abc"_s}, // finals are not read
+                    {u"E"_s, u"51"_s, u""_s},
+                    {u"F"_s, u"52"_s, u""_s},
+                    {u"G"_s, u"100"_s, u""_s},
+                    {u"H"_s, u""_s, u"80"_s},     // no midterm yet
+                    {u""_s, u"30"_s, u""_s},      // no course
+                    {u""_s, u""_s, u""_s}}});
+    rows.fillResults(u"önceki"_s);
+    const QStringList before = rows.fields();
+
+    Evaluations::evaluateMidterms(rows);
+
+    EXPECT_EQ(rows.results(), (QStringList{needed(84), needed(54), needed(51), needed(51), needed(51), Enough,
+                                           Enough, u""_s, u""_s, u""_s}));
+    EXPECT_EQ(rows.fields(), before) << "no field changes";
+    EXPECT_EQ(rows.scratch(Scratch::Midterm), u"40"_s) << "K of row 7, the last one evaluated";
+    EXPECT_EQ(rows.scratch(Scratch::Final), u""_s);
+}
+
+TEST(Evaluations, MidtermFinalsGivePassLowFinalOrMakeUpAndFillMissingMidterms)
+{
+    FakeRows rows;
+    setRows(rows, {{{u"A"_s, u"50"_s, u"50"_s},   // 20 + 30
+                    {u"B"_s, u"100"_s, u"100"_s}, // 40 + 60
+                    {u"C"_s, u"48"_s, u"50"_s},   // 19 + 30 = 49: make-up 53
+                    {u"D"_s, u"0"_s, u"50"_s},    // 0 + 30: make-up 84
+                    {u"E"_s, u"100"_s, u"49"_s},  // low final
+                    {u"F"_s, u""_s, u"0"_s},      // low final, the midterm still becomes 10
+                    {u"G"_s, u""_s, u"80"_s},     // 10 counts: 4 + 48
+                    {u"H"_s, u"70"_s, u""_s},     // no final yet
+                    {u""_s, u""_s, u"80"_s},      // no course
+                    {u"J"_s, u""_s, u""_s}}});
+    rows.fillResults(u"önceki"_s);
+
+    Evaluations::evaluateMidtermFinals(rows);
+
+    EXPECT_EQ(rows.results(), (QStringList{passed(50), passed(100), makeUp(53), makeUp(84), LowFinal, LowFinal,
+                                           passed(52), u""_s, u""_s, u""_s}));
+    EXPECT_EQ(rows.column(Column::Midterm), (QStringList{u"50"_s, u"100"_s, u"48"_s, u"0"_s, u"100"_s, u"10"_s,
+                                                         u"10"_s, u"70"_s, u""_s, u""_s}));
+    EXPECT_EQ(rows.column(Column::Name),
+              (QStringList{u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s, u"F"_s, u"G"_s, u"H"_s, u""_s, u"J"_s}));
+    EXPECT_EQ(rows.scratch(Scratch::Midterm), u"4"_s) << "K of row 7";
+    EXPECT_EQ(rows.scratch(Scratch::Final), u"48"_s) << "A of row 7";
+}
+
+TEST(Evaluations, FractionalGradesRoundHalfwayToEven)
+{
+    const struct { QString midterm, final, line; } cases[] = {
+        {u"50"_s, u"49,5"_s, passed(50)}, // 50 counts
+        {u"50"_s, u"50,5"_s, passed(50)}, // 50, not 51
+        {u"50"_s, u"48,5"_s, LowFinal},   // 48
+        {u"62,5"_s, u"50"_s, passed(55)}, // 62: K = 25
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString(c.midterm + u' ' + c.final).toStdString());
+        FakeRows rows;
+        rows.setRow(5, u"Ders"_s, c.midterm, c.final);
+        Evaluations::evaluateMidtermFinals(rows);
+        EXPECT_EQ(rows.result(5), c.line);
+    }
+}
+
+TEST(Evaluations, TheSharesAreReadBackFromTheScratchFields)
+{
+    // What the hidden fields give back is what counts, not what was put in.
+    FakeRows rows;
+    rows.setRow(1, u"Ders"_s, u"100"_s, u"100"_s);
+    rows.scratchFilter = [](Scratch field, const QString &text) {
+        return field == Scratch::Midterm ? u"0"_s : text;
+    };
+    Evaluations::evaluateMidterms(rows);
+    EXPECT_EQ(rows.result(1), needed(84));
+    Evaluations::evaluateMidtermFinals(rows);
+    EXPECT_EQ(rows.result(1), passed(60));
+}
+
+TEST(Evaluations, ATextThatIsNoNumberThrowsAfterTheEarlierRowsWereWritten)
+{
+    const struct
+    {
+        bool midtermOnly;
+        Column column;
+        QString text;
+        QStringList firstLines;
+    } cases[] = {
+        {true, Column::Midterm, u"3x"_s, {needed(54), needed(51), Enough}},
+        {false, Column::Final, u"abc"_s, {makeUp(54), passed(56), LowFinal}},
+        {false, Column::Midterm, u"5,,"_s, {makeUp(54), passed(56), LowFinal}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        FakeRows rows;
+        setRows(rows, {{{u"A"_s, u"45"_s, u"50"_s},
+                        {u"B"_s, u"50"_s, u"60"_s},
+                        {u"C"_s, u"52"_s, u"30"_s},
+                        {u"D"_s, u"60"_s, u"60"_s},
+                        {u"E"_s, u"70"_s, u"70"_s},
+                        {u"F"_s, u""_s, u"80"_s},
+                        {}, {}, {}, {}}});
+        rows.setText(c.column, 4, c.text);
+        rows.fillResults(u"önceki"_s);
+
+        try {
+            c.midtermOnly ? Evaluations::evaluateMidterms(rows) : Evaluations::evaluateMidtermFinals(rows);
+            ADD_FAILURE() << "no error";
+        } catch (const ConversionError &error) {
+            EXPECT_EQ(error.text(), u"'%1' is not a valid floating point value"_s.arg(c.text));
+        }
+
+        EXPECT_EQ(rows.results(), c.firstLines + QStringList(RowCount - 3));
+        EXPECT_EQ(rows.text(Column::Midterm, 6), u""_s) << "rows after the error are not reached";
+    }
+}

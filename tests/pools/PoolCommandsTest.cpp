@@ -1,0 +1,476 @@
+// The pool commands on fake rows: what each writes to drive C, what it shows, and what the
+// rows and the sheet hold afterwards. Files are checked byte by byte.
+
+#include "pools/PoolCommands.h"
+
+#include "base/DriveC.h"
+#include "base/Errors.h"
+#include "support/FakeNotifier.h"
+#include "support/FakeRows.h"
+#include "support/FileBytes.h"
+#include "support/TempDriveC.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString SettingsPath = u"C:/Notakar.dll"_s;
+const QString DefaultPool = u"C:/Belgelerim/Özel.ntk"_s;
+
+// A pool of 100 lines with distinct values on every used line of both semesters.
+QStringList samplePool()
+{
+    QStringList lines(100);
+    for (int row = 1; row <= RowCount; ++row) {
+        lines[sheetLine(Semester::First, Column::Name, row)] = u"Ders %1"_s.arg(row);
+        lines[sheetLine(Semester::First, Column::Midterm, row)] = QString::number(40 + row);
+        lines[sheetLine(Semester::First, Column::Final, row)] = QString::number(60 + row);
+        lines[sheetLine(Semester::First, Column::Credit, row)] = QString::number(row);
+        lines[sheetLine(Semester::Second, Column::Name, row)] = u"Güz Dersi %1"_s.arg(row);
+        lines[sheetLine(Semester::Second, Column::Midterm, row)] = QString::number(70 + row);
+        lines[sheetLine(Semester::Second, Column::Final, row)] = QString::number(80 + row);
+        lines[sheetLine(Semester::Second, Column::Credit, row)] = QString::number(10 + row);
+    }
+    lines[85] = u"eklenti"_s;
+    return lines;
+}
+
+QStringList settingsLines(const QString &pool, const QString &semester = u"1"_s)
+{
+    QStringList lines(57);
+    lines[0] = u"C:/Belgelerim"_s;
+    lines[1] = pool;
+    lines[2] = semester;
+    return lines;
+}
+
+QStringList semesterLines(const QStringList &pool, Semester semester)
+{
+    return pool.mid(baseLine(semester), 40);
+}
+
+// Forty typed texts for the rows, told apart from the sample pool.
+QStringList typedFields()
+{
+    QStringList forty(40);
+    for (int row = 1; row <= RowCount; ++row) {
+        forty[row - 1] = u"Yazılan %1"_s.arg(row);
+        forty[10 + row - 1] = QString::number(row);
+        forty[20 + row - 1] = QString::number(90 + row);
+        forty[30 + row - 1] = u"2"_s;
+    }
+    return forty;
+}
+
+// The working folder's files and folders, for checking that nothing was written.
+QStringList driveEntries(const TempDriveC &drive)
+{
+    QStringList entries;
+    const QString root = drive.hostPath(u"C:"_s);
+    for (const QString &sub : {QString(), u"Belgelerim"_s})
+        for (const QString &name : QDir(root + u'/' + sub).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
+            entries.append(sub + u'/' + name);
+    return entries;
+}
+
+} // namespace
+
+class PoolCommandsTest : public ::testing::Test
+{
+protected:
+    PoolCommandsTest()
+    {
+        DriveC::createStartFolders();
+        state.workingFolderMirror = state.settings.workingFolder();
+        state.currentPoolPath = state.settings.poolPath();
+    }
+
+    // Lays the pool and the settings naming it on drive C and reads them, as a start would.
+    void layDown(const QStringList &pool, const QString &path = DefaultPool)
+    {
+        drive.put(path, FileBytes::of(pool));
+        state.sheet.read(path);
+        state.settings.setPoolPath(path);
+        state.currentPoolPath = path;
+    }
+
+    TempDriveC drive;
+    ProgramState state;
+    FakeRows rows;
+    FakeNotifier notifier;
+};
+
+// --- saving -------------------------------------------------------------------------------
+
+TEST_F(PoolCommandsTest, SaveToTheWorkingPoolWritesTheSheetWithTheShownRowsAndTheSettledMessage)
+{
+    for (const Semester shown : {Semester::First, Semester::Second}) {
+        SCOPED_TRACE(shown == Semester::First ? "I" : "II");
+        layDown(samplePool());
+        rows.setShown(shown);
+        rows.setFields(typedFields());
+
+        PoolCommands::saveToWorkingPool(state, rows, notifier, u"Değişiklikler Kaydedildi"_s);
+
+        QStringList expected = samplePool();
+        for (int i = 0; i < 40; ++i)
+            expected[baseLine(shown) + i] = typedFields()[i];
+        EXPECT_TRUE(FileBytes::same(drive.bytes(DefaultPool), FileBytes::of(expected)));
+        EXPECT_EQ(notifier.take(), QStringList{u"message: Değişiklikler Kaydedildi"_s});
+        EXPECT_FALSE(TextFile::exists(SettingsPath)) << "a settled pool leaves the settings alone";
+    }
+}
+
+TEST_F(PoolCommandsTest, SavingAPendingNewPoolWritesItAndNamesItOnSettingsLine1)
+{
+    QStringList pool = samplePool();
+    layDown(pool);
+    PoolCommands::startNewPool(state, rows, u"Yeni Havuz"_s);
+    const QString newPool = u"C:/Belgelerim\\Yeni Havuz.ntk"_s;
+    ASSERT_EQ(state.currentPoolPath, newPool);
+    ASSERT_TRUE(state.newPoolPending());
+    rows.setRow(1, u"Çizim"_s, u"55"_s, u""_s, u"3"_s);
+
+    PoolCommands::saveToWorkingPool(state, rows, notifier, u"Değişiklikler Kaydedildi"_s);
+
+    EXPECT_EQ(notifier.take(), QStringList{u"message: Değişiklikler Oluşturulan Ders Havuzuna Kaydedildi"_s});
+    QStringList expected(100);
+    for (int line = 30; line < 40; ++line)
+        expected[line] = expected[line + 40] = u"0"_s;
+    expected[85] = u"eklenti"_s; // lines from 80 on stay with the new pool
+    expected[0] = u"Çizim"_s;
+    expected[10] = u"55"_s;
+    expected[30] = u"3"_s;
+    EXPECT_TRUE(FileBytes::same(drive.bytes(newPool), FileBytes::of(expected)));
+    EXPECT_TRUE(FileBytes::same(drive.bytes(SettingsPath), FileBytes::of(settingsLines(newPool))));
+    EXPECT_FALSE(state.newPoolPending());
+    EXPECT_TRUE(FileBytes::same(drive.bytes(DefaultPool), FileBytes::of(pool))) << "the old pool is kept";
+}
+
+TEST_F(PoolCommandsTest, APendingPoolThatCannotBeWrittenStaysPendingAndTheSettingsUnwritten)
+{
+    PoolCommands::startNewPool(state, rows, u"Engelli"_s);
+    QDir().mkpath(drive.hostPath(u"C:/Belgelerim\\Engelli.ntk"_s)); // a folder where the file goes
+
+    EXPECT_THROW(PoolCommands::saveToWorkingPool(state, rows, notifier, u"Kaydedildi"_s), FileCreateError);
+
+    EXPECT_TRUE(notifier.take().isEmpty());
+    EXPECT_TRUE(state.newPoolPending());
+    EXPECT_EQ(state.settings.poolPath(), DefaultPool);
+    EXPECT_FALSE(TextFile::exists(SettingsPath));
+}
+
+TEST_F(PoolCommandsTest, SaveAsThatUsesThePoolAndMakesASetupFile)
+{
+    layDown(samplePool());
+    rows.setShown(Semester::Second);
+    rows.setFields(typedFields());
+    const QString newPool = u"C:/Belgelerim\\Kopya.ntk"_s;
+
+    PoolCommands::saveAs(state, rows, notifier, {u"Kopya"_s, true, true, u"2. Sınıf Güz"_s});
+
+    QStringList expected = samplePool();
+    for (int i = 0; i < 40; ++i)
+        expected[40 + i] = typedFields()[i];
+    EXPECT_TRUE(FileBytes::same(drive.bytes(newPool), FileBytes::of(expected)));
+    EXPECT_TRUE(FileBytes::same(drive.bytes(SettingsPath), FileBytes::of(settingsLines(newPool))));
+    EXPECT_EQ(state.currentPoolPath, newPool);
+    EXPECT_FALSE(state.newPoolPending());
+    EXPECT_EQ(state.sheet.lines().lines(), expected);
+    EXPECT_EQ(rows.fields(), typedFields());
+
+    // The setup file: names and credits, no grades, nothing from line 80 on but the label.
+    QStringList setup = expected;
+    for (const int base : {10, 20, 50, 60})
+        for (int line = base; line < base + 10; ++line)
+            setup[line].clear();
+    for (int line = 80; line < 100; ++line)
+        setup[line].clear();
+    setup.append(u"2. Sınıf Güz"_s);
+    EXPECT_TRUE(FileBytes::same(drive.bytes(u"C:/Belgelerim\\2. Sınıf Güz.klm"_s), FileBytes::of(setup)));
+    EXPECT_EQ(notifier.take(), QStringList{u"message: İşlemleriniz Tamamlandı!"_s});
+}
+
+TEST_F(PoolCommandsTest, SaveAsWithoutUsingThePoolOnlyWritesTheCopy)
+{
+    layDown(samplePool());
+    rows.setFields(typedFields());
+
+    PoolCommands::saveAs(state, rows, notifier, {u"Yedek"_s, false, false, u"yok sayılır: *"_s});
+
+    QStringList expected = samplePool();
+    for (int i = 0; i < 40; ++i)
+        expected[i] = typedFields()[i];
+    EXPECT_TRUE(FileBytes::same(drive.bytes(u"C:/Belgelerim\\Yedek.ntk"_s), FileBytes::of(expected)));
+    EXPECT_EQ(state.currentPoolPath, DefaultPool);
+    EXPECT_FALSE(TextFile::exists(SettingsPath));
+    EXPECT_FALSE(TextFile::exists(DriveC::defaultWorkingFolder() + u"\\yok sayılır: *.klm"_s));
+    EXPECT_TRUE(FileBytes::same(drive.bytes(DefaultPool), FileBytes::of(samplePool())));
+    EXPECT_EQ(notifier.take(), QStringList{u"message: İşlemleriniz Tamamlandı!"_s});
+}
+
+TEST_F(PoolCommandsTest, SaveAsWithoutUsingThePoolButWithASetupFile)
+{
+    layDown(samplePool());
+
+    PoolCommands::saveAs(state, rows, notifier, {u"Yedek"_s, false, true, u"Bahar"_s});
+
+    EXPECT_TRUE(TextFile::exists(u"C:/Belgelerim\\Yedek.ntk"_s));
+    EXPECT_TRUE(TextFile::exists(u"C:/Belgelerim\\Bahar.klm"_s));
+    EXPECT_EQ(state.currentPoolPath, DefaultPool);
+    EXPECT_FALSE(TextFile::exists(SettingsPath));
+}
+
+TEST_F(PoolCommandsTest, ARefusedSetupLabelWritesNothing)
+{
+    layDown(samplePool());
+    rows.setFields(typedFields());
+    const QStringList before = driveEntries(drive);
+    for (const QString &label : {u"CON"_s, u"..\\dışarı"_s, u"a/b"_s, u"nokta."_s}) {
+        SCOPED_TRACE(label.toStdString());
+        EXPECT_THROW(PoolCommands::saveAs(state, rows, notifier, {u"Kopya"_s, true, true, label}),
+                     InvalidNameError);
+        EXPECT_EQ(driveEntries(drive), before);
+        EXPECT_EQ(state.sheet.lines().lines(), samplePool());
+        EXPECT_EQ(state.currentPoolPath, DefaultPool);
+        EXPECT_TRUE(notifier.take().isEmpty());
+    }
+}
+
+// --- reloading and clearing ---------------------------------------------------------------
+
+TEST_F(PoolCommandsTest, ReloadReadsTheSettingsPoolAgainAndFillsTheShownSemester)
+{
+    layDown(samplePool());
+    rows.setShown(Semester::Second);
+    rows.setFields(typedFields());
+    rows.fillResults(u"sonuç"_s);
+    state.sheet.lines().set(40, u"bellekte değişti"_s);
+
+    PoolCommands::reloadPool(state, rows, notifier, false);
+
+    EXPECT_EQ(rows.fields(), semesterLines(samplePool(), Semester::Second));
+    EXPECT_EQ(state.sheet.lines().lines(), samplePool());
+    EXPECT_EQ(rows.results(), QStringList(RowCount, u"sonuç"_s)) << "results stay";
+    EXPECT_TRUE(notifier.take().isEmpty());
+}
+
+TEST_F(PoolCommandsTest, ReloadWithoutAPoolFileSaysSoAndChangesNothing)
+{
+    rows.setFields(typedFields());
+
+    PoolCommands::reloadPool(state, rows, notifier, true);
+
+    EXPECT_EQ(notifier.take(), QStringList{u"message: Ders Havuzu Oluşturulmamış!"_s});
+    EXPECT_EQ(rows.fields(), typedFields());
+    EXPECT_EQ(state.sheet.lines().lines(), QStringList(100));
+}
+
+TEST_F(PoolCommandsTest, ReloadOfAPendingPoolReadsItsFileWhenItHasOne)
+{
+    layDown(samplePool());
+    PoolCommands::startNewPool(state, rows, u"Yeni"_s);
+    QStringList written = samplePool();
+    written[0] = u"Yeni Havuzdan"_s;
+    drive.put(u"C:/Belgelerim\\Yeni.ntk"_s, FileBytes::of(written));
+
+    PoolCommands::reloadPool(state, rows, notifier, true);
+
+    EXPECT_EQ(rows.fields(), semesterLines(written, Semester::First));
+    EXPECT_EQ(state.sheet.lines().lines(), written);
+    EXPECT_TRUE(state.newPoolPending()) << "reading it does not name it in the settings";
+    EXPECT_TRUE(notifier.take().isEmpty());
+}
+
+TEST_F(PoolCommandsTest, ReloadOfAPendingPoolWithoutFileEmptiesTheRowsOnlyForTemizle)
+{
+    for (const bool empty : {false, true}) {
+        SCOPED_TRACE(empty ? "Temizle" : "Verileri Yükle");
+        layDown(samplePool());
+        PoolCommands::startNewPool(state, rows, u"Yeni"_s);
+        rows.setFields(typedFields());
+
+        PoolCommands::reloadPool(state, rows, notifier, empty);
+
+        EXPECT_EQ(notifier.take(), QStringList{u"message: Yeni oluşturulan ders havuzunun kaydı alınmamış!"_s});
+        QStringList emptied(40);
+        for (int i = 30; i < 40; ++i)
+            emptied[i] = u"0"_s;
+        EXPECT_EQ(rows.fields(), empty ? emptied : typedFields());
+        QStringList sheet = samplePool();
+        for (int i = 0; i < 80; ++i)
+            sheet[i] = i % 40 >= 30 ? u"0"_s : QString();
+        EXPECT_EQ(state.sheet.lines().lines(), sheet) << "the sheet stays as the new pool left it";
+        EXPECT_TRUE(state.newPoolPending());
+    }
+}
+
+TEST_F(PoolCommandsTest, ClearCalculationsEmptiesTheResultsAndRereadsTheSettingsPool)
+{
+    layDown(samplePool());
+    rows.setFields(typedFields());
+    rows.fillResults(u"sonuç"_s);
+
+    PoolCommands::clearCalculations(state, rows);
+
+    EXPECT_EQ(rows.results(), QStringList(RowCount));
+    EXPECT_EQ(rows.fields(), semesterLines(samplePool(), Semester::First));
+
+    // Without a pool file only the results go.
+    QFile::remove(drive.hostPath(DefaultPool));
+    rows.setFields(typedFields());
+    rows.fillResults(u"sonuç"_s);
+    PoolCommands::clearCalculations(state, rows);
+    EXPECT_EQ(rows.results(), QStringList(RowCount));
+    EXPECT_EQ(rows.fields(), typedFields());
+    EXPECT_TRUE(notifier.take().isEmpty());
+}
+
+TEST_F(PoolCommandsTest, ClearCalculationsReadsTheSettingsPoolEvenWhileANewPoolIsPending)
+{
+    layDown(samplePool());
+    PoolCommands::startNewPool(state, rows, u"Yeni"_s);
+    rows.setFields(typedFields());
+
+    PoolCommands::clearCalculations(state, rows);
+
+    EXPECT_EQ(rows.fields(), semesterLines(samplePool(), Semester::First));
+    EXPECT_EQ(state.sheet.lines().lines(), samplePool());
+    EXPECT_EQ(state.currentPoolPath, u"C:/Belgelerim\\Yeni.ntk"_s) << "the new pool stays pending";
+    EXPECT_TRUE(notifier.take().isEmpty());
+}
+
+// --- new pools and semester II ------------------------------------------------------------
+
+TEST_F(PoolCommandsTest, StartNewPoolEmptiesRowsAndSheetButKeepsSettingsAndFiles)
+{
+    layDown(samplePool());
+    state.workingFolderMirror = u"C:/Başka Klasör"_s;
+    rows.setFields(typedFields());
+
+    PoolCommands::startNewPool(state, rows, u"Güz"_s);
+
+    EXPECT_EQ(state.currentPoolPath, u"C:/Başka Klasör\\Güz.ntk"_s);
+    QStringList sheet(100);
+    for (int line = 30; line < 40; ++line)
+        sheet[line] = sheet[line + 40] = u"0"_s;
+    sheet[85] = u"eklenti"_s;
+    EXPECT_EQ(state.sheet.lines().lines(), sheet);
+    EXPECT_EQ(rows.fields(), sheet.mid(0, 40));
+    EXPECT_EQ(state.settings.poolPath(), DefaultPool);
+    EXPECT_FALSE(TextFile::exists(SettingsPath));
+    EXPECT_FALSE(TextFile::exists(state.currentPoolPath));
+}
+
+TEST_F(PoolCommandsTest, CopyFirstSemesterNamesPutsThemOnSemesterIIAndItsNameFields)
+{
+    QStringList pool = samplePool();
+    for (int line = 40; line < 50; ++line)
+        pool[line].clear();
+    layDown(pool);
+    rows.setShown(Semester::Second);
+    rows.setFields(semesterLines(pool, Semester::Second));
+    ASSERT_TRUE(PoolCommands::semesterCommandsOffered(state));
+
+    PoolCommands::copyFirstSemesterNames(state, rows);
+
+    QStringList expected = pool;
+    for (int row = 0; row < RowCount; ++row)
+        expected[40 + row] = pool[row];
+    EXPECT_EQ(state.sheet.lines().lines(), expected);
+    EXPECT_EQ(rows.fields(), semesterLines(expected, Semester::Second)) << "only the names change";
+    EXPECT_FALSE(PoolCommands::semesterCommandsOffered(state));
+}
+
+TEST_F(PoolCommandsTest, SemesterCommandsAreOfferedOnlyWhileSheetLine40IsEmpty)
+{
+    EXPECT_TRUE(PoolCommands::semesterCommandsOffered(state));
+    state.sheet.lines().set(41, u"ikinci satır"_s);
+    EXPECT_TRUE(PoolCommands::semesterCommandsOffered(state)) << "only line 40 counts";
+    state.sheet.lines().set(40, u"Ders"_s);
+    EXPECT_FALSE(PoolCommands::semesterCommandsOffered(state));
+    state.sheet.lines().assign(QStringList(40)); // a short file without semester II
+    EXPECT_FALSE(PoolCommands::semesterCommandsOffered(state));
+}
+
+// --- showing a semester -------------------------------------------------------------------
+
+TEST_F(PoolCommandsTest, ShowSemesterStoresTheLeavingOneOnlyWhenAsked)
+{
+    for (const bool store : {true, false}) {
+        SCOPED_TRACE(store ? "student's switch" : "program's switch");
+        layDown(samplePool());
+        rows.setShown(Semester::First);
+        rows.setFields(typedFields());
+        rows.fillResults(u"sonuç"_s);
+
+        rows.setShown(Semester::Second); // the radio button has moved
+        PoolCommands::showSemester(state, rows, Semester::Second, store, notifier);
+
+        QStringList expected = samplePool();
+        if (store)
+            for (int i = 0; i < 40; ++i)
+                expected[i] = typedFields()[i];
+        EXPECT_EQ(state.sheet.lines().lines(), expected);
+        EXPECT_EQ(rows.fields(), semesterLines(samplePool(), Semester::Second));
+        EXPECT_EQ(rows.results(), QStringList(RowCount));
+        EXPECT_TRUE(FileBytes::same(drive.bytes(SettingsPath), FileBytes::of(settingsLines(DefaultPool, u"2"_s))));
+        EXPECT_TRUE(FileBytes::same(drive.bytes(DefaultPool), FileBytes::of(samplePool()))) << "nothing saved";
+        EXPECT_TRUE(notifier.take().isEmpty());
+
+        PoolCommands::showSemester(state, rows, Semester::First, false, notifier);
+        EXPECT_TRUE(FileBytes::same(drive.bytes(SettingsPath), FileBytes::of(settingsLines(DefaultPool, u"1"_s))));
+    }
+}
+
+TEST_F(PoolCommandsTest, ShowSemesterGoesOnWhenTheSettingsCannotBeWritten)
+{
+    layDown(samplePool());
+    rows.setFields(typedFields());
+    QDir().mkpath(drive.hostPath(SettingsPath));
+
+    rows.setShown(Semester::Second);
+    PoolCommands::showSemester(state, rows, Semester::Second, true, notifier);
+
+    EXPECT_EQ(notifier.take(), QStringList{u"error: Cannot create file C:/Notakar.dll"_s});
+    EXPECT_EQ(rows.fields(), semesterLines(samplePool(), Semester::Second));
+    EXPECT_EQ(state.sheet.lines().lines().mid(0, 40), typedFields());
+    EXPECT_EQ(state.settings.shownSemester(), Semester::Second);
+}
+
+TEST_F(PoolCommandsTest, ShowSemesterThrowsWhenTheSheetIsTooShortForIt)
+{
+    QStringList pool = samplePool();
+    pool.resize(45);
+    layDown(pool);
+    rows.setShown(Semester::Second);
+    EXPECT_THROW(PoolCommands::showSemester(state, rows, Semester::Second, false, notifier), ListIndexError);
+}
+
+TEST_F(PoolCommandsTest, SelectSemesterByProgramDoesNothingWhenItIsAlreadyShown)
+{
+    layDown(samplePool());
+    rows.setShown(Semester::Second);
+    rows.setFields(typedFields());
+    rows.fillResults(u"sonuç"_s);
+
+    PoolCommands::selectSemesterByProgram(state, rows, Semester::Second, notifier);
+
+    EXPECT_EQ(rows.fields(), typedFields());
+    EXPECT_EQ(rows.results(), QStringList(RowCount, u"sonuç"_s));
+    EXPECT_TRUE(rows.marked.isEmpty());
+    EXPECT_FALSE(TextFile::exists(SettingsPath));
+
+    // The other semester is marked and shown, the rows left are not stored.
+    PoolCommands::selectSemesterByProgram(state, rows, Semester::First, notifier);
+    EXPECT_EQ(rows.marked, QList<Semester>{Semester::First});
+    EXPECT_EQ(rows.fields(), semesterLines(samplePool(), Semester::First));
+    EXPECT_EQ(rows.results(), QStringList(RowCount));
+    EXPECT_EQ(state.sheet.lines().lines(), samplePool());
+    EXPECT_TRUE(FileBytes::same(drive.bytes(SettingsPath), FileBytes::of(settingsLines(DefaultPool, u"1"_s))));
+    EXPECT_TRUE(notifier.take().isEmpty());
+}
