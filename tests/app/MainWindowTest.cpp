@@ -254,3 +254,63 @@ TEST_F(MainWindowTest, NumericFieldsTakeNoTextFromAnInputMethod)
         EXPECT_TRUE(takeShownBoxes().isEmpty());
     }
 }
+
+// A name is one line of the pool file, however the text arrives: pasted, from an input
+// method, or typed with a control key.
+TEST_F(MainWindowTest, CourseNamesNeverTakeALineBreakOrControlCharacter)
+{
+    QLineEdit *name = edit(u"Edit3"_s);
+    name->setText(u"Fizik I"_s);
+    showWindow();
+    for (const QString &pasted : {u"Fizik I\nKimya I"_s, u"Fizik I\r\nKimya I"_s, u"A\u2028B"_s, u"Sekme\tli"_s}) {
+        SCOPED_TRACE(pasted.toStdString());
+        QGuiApplication::clipboard()->setText(pasted);
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(name->text(), u"Fizik I"_s);
+
+        QInputMethodEvent commit;
+        commit.setCommitString(pasted);
+        QApplication::sendEvent(name, &commit);
+        EXPECT_EQ(name->text(), u"Fizik I"_s);
+    }
+    EXPECT_TRUE(takeShownBoxes().isEmpty());
+}
+
+// The four-character limit is for typing: text the program fills in from a pool is shown
+// whole and stored back whole.
+TEST_F(MainWindowTest, FilledTextLongerThanTheTypingLimitIsKeptWhole)
+{
+    state.sheet.lines().set(sheetLine(Semester::First, Column::Midterm, 1), u"50,51"_s);
+    state.sheet.lines().set(sheetLine(Semester::First, Column::Final, 2), u"abcdef"_s);
+    state.sheet.lines().set(sheetLine(Semester::First, Column::Credit, 3), u"2,555"_s);
+    selectSemesterByProgram(Semester::Second);
+    selectSemesterByProgram(Semester::First);
+    EXPECT_EQ(field(Column::Midterm, 1)->text(), u"50,51"_s);
+    EXPECT_EQ(field(Column::Final, 2)->text(), u"abcdef"_s);
+    EXPECT_EQ(field(Column::Credit, 3)->text(), u"2,555"_s);
+
+    PoolCommands::storeShownSemester(state, form);
+    EXPECT_EQ(state.sheet.lines().at(sheetLine(Semester::First, Column::Midterm, 1)), u"50,51"_s);
+    EXPECT_EQ(state.sheet.lines().at(sheetLine(Semester::First, Column::Final, 2)), u"abcdef"_s);
+    EXPECT_EQ(state.sheet.lines().at(sheetLine(Semester::First, Column::Credit, 3)), u"2,555"_s);
+
+    // Typing still stops at four characters.
+    typeOver(field(Column::Midterm, 4), u"00123"_s);
+    EXPECT_EQ(field(Column::Midterm, 4)->text(), u"0012"_s);
+}
+
+// A long course name shows its beginning once it is filled in, or typed and left.
+TEST_F(MainWindowTest, LongNamesShowTheirBeginning)
+{
+    const QString longName = u"Bilgisayar Mühendisliğine Giriş ve Algoritmalar"_s;
+    form.setText(Column::Name, 2, longName);
+    EXPECT_EQ(field(Column::Name, 2)->cursorPosition(), 0);
+
+    QLineEdit *typed = field(Column::Name, 3);
+    type(typed, longName);
+    EXPECT_EQ(typed->cursorPosition(), longName.size());
+    field(Column::Name, 4)->setFocus(); // the student leaves the field
+    EXPECT_EQ(typed->cursorPosition(), 0);
+}

@@ -4,6 +4,7 @@
 #include "support/ProgramFixture.h"
 
 #include <QFrame>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -497,4 +498,53 @@ TEST_F(StartupTest, UnreadableSystemFileIsKeptAsideAndNoPasswordIsAsked)
     ASSERT_TRUE(main().close());
     EXPECT_TRUE(sameBytes(bytes(SystemPath), newSystemFileBytes()));
     EXPECT_EQ(driveContents().value(aside[0]), damaged);
+}
+
+// Closing the main window while the password is asked ends the program: the password
+// window goes with it and shows no message, so nothing is left waiting.
+TEST_F(PasswordTest, ClosingTheMainWindowWhileThePasswordIsAskedEndsTheProgram)
+{
+    layDown(samplePool());
+    put(SystemPath, legacySystemFile(systemLines(u"T"_s, u"gizli"_s)));
+    start();
+    handOver();
+    ASSERT_TRUE(passwordWindow().isVisible());
+    bool ended = false;
+    QObject::connect(&main(), &MainWindow::programEnds, [&] { ended = true; });
+
+    MessageBoxes::setNextAnswer(false);
+    EXPECT_TRUE(main().close());
+
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(passwordWindow().isVisible());
+    EXPECT_EQ(takeShownBoxes(), QStringList{u"question: "_s + ClosingQuestion})
+        << "no \"Programdan Çıkmak İçin İptal Tuşunu Kullanın!\"";
+}
+
+// The closing question is answered by Yes or No only: Esc and the frame's close button
+// leave it on screen. Driven through the real message box.
+TEST_F(ProgramTest, ClosingQuestionIgnoresEscAndTheCloseButton)
+{
+    layDown(samplePool());
+    start();
+    handOver();
+    field(Column::Midterm, 1)->setText(u"99"_s);
+    MessageBoxes::setRecording(false);
+
+    QStringList seen;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seen.append(box->text());
+        QTest::keyClick(box, Qt::Key_Escape);
+        EXPECT_TRUE(box->isVisible()) << "Esc";
+        EXPECT_FALSE(box->close()) << "the close button";
+        EXPECT_TRUE(box->isVisible());
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_TRUE(main().close());
+    MessageBoxes::setRecording(true);
+
+    EXPECT_EQ(seen, QStringList{ClosingQuestion});
+    EXPECT_TRUE(sameBytes(bytes(DefaultPool), fileBytes(samplePool()))) << "No: the pool is not written";
 }
