@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -75,6 +76,9 @@ SettingsDialog::SettingsDialog(ProgramState &state, ShownRows &rows, QWidget *pa
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(u"TabbedNotebook1"_s);
     m_tabs->setGeometry(8, 54, 341, 200);
+    // The three captions side by side in the dialog's fixed width.
+    m_tabs->tabBar()->setStyleSheet(u"QTabBar { font-size: 10px; } QTabBar::tab { padding: 4px 3px; }"_s);
+    m_tabs->setUsesScrollButtons(false);
     m_tabs->addTab(buildInstallTab(), u"Ders Havuzu Yükleme"_s);
     m_tabs->addTab(buildPoolTab(), u"Kullanılan Ders Havuzu"_s);
     m_tabs->addTab(buildPasswordTab(), u"Parola Korumalı"_s);
