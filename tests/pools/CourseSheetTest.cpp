@@ -160,7 +160,7 @@ TEST(SetupFile, MadeFromAHundredLineSheetAndInstalledAsAPool)
     EXPECT_EQ(TextFile::read(installed.path), pool);
 }
 
-TEST(SetupFile, ShortOrUnlabelledSetupFiles)
+TEST(SetupFile, ShortSetupFilesWriteNothing)
 {
     TempDriveC drive;
     TextFile::write(u"C:/short.klm"_s, numberedLines(100));
