@@ -10,6 +10,7 @@
 #include "pools/PoolCommands.h"
 #include "pools/ProgramState.h"
 #include "pools/SaveAsDialog.h"
+#include "settings/SettingsDialog.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -62,6 +63,7 @@ MainWindow::MainWindow(ProgramState &state, QWidget *parent)
 
     m_saveAs = new SaveAsDialog(m_state, *this, this);
     m_newPool = new NewPoolDialog(m_state, *this, this);
+    m_settings = new SettingsDialog(m_state, *this, this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -204,6 +206,9 @@ void MainWindow::buildMenus()
              [this] { runCommand([&] { Evaluations::evaluateMidterms(*this); }); }},
             {u"VizeFinalDeerlendir1"_s, u"Vize-Final Değerlendir"_s, QKeySequence(Qt::ALT | Qt::Key_F),
              [this] { runCommand([&] { Evaluations::evaluateMidtermFinals(*this); }); }},
+        }},
+        {u"Ayarlar1"_s, u"Ayarlar"_s, {}, {}, {
+            {u"Seenekler1"_s, u"Seçenekler"_s, QKeySequence(Qt::CTRL | Qt::Key_A), [this] { m_settings->prepareAndExec(); }},
         }},
     };
     MenuTable::build(menuBar(), menus);

@@ -14,6 +14,7 @@ class QLineEdit;
 class QListWidget;
 class QRadioButton;
 class SaveAsDialog;
+class SettingsDialog;
 struct ProgramState;
 
 // The main window: the ten course rows of the shown semester, the results beside them,
@@ -69,5 +70,6 @@ private:
     QAction *m_semesterMenu = nullptr;  // "Dönem İşlemleri"
     SaveAsDialog *m_saveAs = nullptr;   // TForm4
     NewPoolDialog *m_newPool = nullptr; // TForm11
+    SettingsDialog *m_settings = nullptr; // TForm2
     bool m_markingSemester = false;
 };

@@ -43,6 +43,21 @@ QString runFileDialog(QWidget *parent, const FileDialogRequest &request, QFileDi
 
 } // namespace
 
+QString qtFilter(const QString &pipeFilter)
+{
+    const QStringList parts = pipeFilter.split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString description = parts.at(i).trimmed();
+        QString patterns = parts.at(i + 1).trimmed();
+        patterns.replace(u';', u' ');
+        filters.append(description.endsWith(u'(' + patterns + u')')
+                           ? description
+                           : description + u" ("_s + patterns + u')');
+    }
+    return filters.join(u";;"_s);
+}
+
 QString openFile(QWidget *parent, const FileDialogRequest &request)
 {
     return runFileDialog(parent, request, QFileDialog::AcceptOpen);

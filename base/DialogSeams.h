@@ -19,6 +19,11 @@ struct FileDialogRequest
     QString filter;     // Qt's form: "Kurulum Dosyaları(*.klm)"
 };
 
+// A filter in the "description|patterns" form ("Kurulum Dosyaları(*.klm)|*.klm", pairs
+// joined by "|") in Qt's form: a description already ending in its patterns stays as it
+// is, another gets them appended; pairs are joined by ";;".
+QString qtFilter(const QString &pipeFilter);
+
 // An existing file to open, as an absolute host path; empty when cancelled.
 QString openFile(QWidget *parent, const FileDialogRequest &request);
 // A file to save to, as an absolute host path; empty when cancelled.

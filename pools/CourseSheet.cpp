@@ -19,6 +19,8 @@ QString setupPath(const QString &folder, const QString &label)
 
 void checkSetupLabel(const QString &label)
 {
+    if (label.isEmpty())
+        throw InvalidNameError(u"Sınıf-Dönem adı boş! Adı olmayan bir ders havuzu dosyası yapılamaz."_s);
     static const QRegularExpression reservedDevice(
         u"^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])(\\..*)?$"_s,
         QRegularExpression::CaseInsensitiveOption);
@@ -31,11 +33,14 @@ void checkSetupLabel(const QString &label)
             valid = false;
     }
     if (!valid) {
+        // A label from someone else's file may be long: the message quotes its start only.
+        constexpr int Quoted = 40;
+        const QString quoted = label.size() > Quoted ? label.left(Quoted) + u"..."_s : label;
         throw InvalidNameError(
             u"\"%1\" Sınıf-Dönem adı dosya adı olarak kullanılamaz! Bu ad / \\ : * ? \" < > | "
             "işaretlerini ve denetim karakterlerini içeremez, nokta ya da boşlukla bitemez, "
             "CON, NUL, COM1, LPT1 gibi bir aygıt adı olamaz ve en çok 100 karakter olabilir."_s
-                .arg(label));
+                .arg(quoted));
     }
 }
 

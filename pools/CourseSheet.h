@@ -12,8 +12,9 @@ QString poolPath(const QString &folder, const QString &name);
 QString setupPath(const QString &folder, const QString &label);
 
 // A setup label becomes a file name and comes from another student's file: one that would
-// leave the folder or is no valid file name on Windows or Linux is refused with
-// InvalidNameError. Turkish letters and blanks inside a label are fine.
+// leave the folder, is empty or is no valid file name on Windows or Linux is refused with
+// InvalidNameError, whose message quotes at most the label's first 40 characters. Turkish
+// letters and blanks inside a label are fine.
 void checkSetupLabel(const QString &label);
 
 // The in-memory image of one pool file: semester I on lines 0 to 39, semester II on lines

@@ -160,7 +160,7 @@ TEST(SetupFile, MadeFromAHundredLineSheetAndInstalledAsAPool)
     EXPECT_EQ(TextFile::read(installed.path), pool);
 }
 
-TEST(SetupFile, ShortOrUnlabelledSetupFiles)
+TEST(SetupFile, ShortSetupFilesWriteNothing)
 {
     TempDriveC drive;
     TextFile::write(u"C:/short.klm"_s, numberedLines(100));
@@ -190,7 +190,7 @@ TEST(SetupFile, LabelsThatAreNoSafeFileNameAreRefusedAndNothingIsWritten)
     const QString refused[] = {
         u"../../Notakar"_s, u"a/b"_s, u"a\\b"_s, u"C:x"_s, u"ne?"_s, u"a*b"_s, u"\"x\""_s,
         u"<x>"_s, u"a|b"_s, u"sat\tır"_s, u"."_s, u".."_s, u"Fizik."_s, u"Fizik "_s,
-        u"CON"_s, u"nul"_s, u"COM1"_s, u"LPT1.txt"_s, QString(101, u'a'),
+        u"CON"_s, u"nul"_s, u"COM1"_s, u"LPT1.txt"_s, QString(101, u'a'), QString(),
     };
     for (const QString &label : refused) {
         QStringList setup = numberedLines(100);
@@ -203,6 +203,21 @@ TEST(SetupFile, LabelsThatAreNoSafeFileNameAreRefusedAndNothingIsWritten)
     }
     EXPECT_EQ(QDir(DriveC::root()).entryList(QDir::Files | QDir::Hidden | QDir::AllDirs | QDir::NoDotAndDotDot),
               QStringList{u"in.klm"_s});
+
+    // The message quotes a long label by its first 40 characters only.
+    try {
+        checkSetupLabel(u"0123456789"_s.repeated(10) + u"/"_s);
+        ADD_FAILURE() << "a label with a slash was accepted";
+    } catch (const InvalidNameError &error) {
+        EXPECT_TRUE(error.text().startsWith(u"\"0123456789012345678901234567890123456789...\" "_s))
+            << error.text().toStdString();
+    }
+    try {
+        checkSetupLabel(QString());
+        ADD_FAILURE() << "an empty label was accepted";
+    } catch (const InvalidNameError &error) {
+        EXPECT_EQ(error.text(), u"Sınıf-Dönem adı boş! Adı olmayan bir ders havuzu dosyası yapılamaz."_s);
+    }
 
     for (const QString &label : {u"Fizik -I- 1.Dönem"_s, u"İnşaat Müh. 2.Sınıf"_s, u"CONTROL"_s, QString(100, u'a')})
         EXPECT_NO_THROW(checkSetupLabel(label)) << label.toStdString();

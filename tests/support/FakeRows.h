@@ -71,6 +71,14 @@ public:
                 setText(c, row, forty.at(10 * int(c) + row - 1));
     }
 
+    // Every field and result line set to one text, as if the student had typed everywhere.
+    void fillAll(const QString &text)
+    {
+        for (auto &column : m_texts)
+            column.fill(text);
+        m_results.fill(text);
+    }
+
     QStringList results() const { return QStringList(m_results.begin(), m_results.end()); }
     void fillResults(const QString &text) { m_results.fill(text); }
 

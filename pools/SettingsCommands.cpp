@@ -1,0 +1,50 @@
+#include "pools/SettingsCommands.h"
+
+#include "base/Notifier.h"
+#include "base/TextFile.h"
+#include "pools/PoolCommands.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace SettingsCommands {
+
+void apply(ProgramState &state, ShownRows &rows, Notifier &notifier, const Choice &choice)
+{
+    state.settings.setWorkingFolder(choice.workingFolder);
+    state.settings.setPoolPath(choice.poolPath);
+    state.settings.WriteSettings();
+
+    // The chosen pool is the pool in use now; a new pool that was pending is given up.
+    state.workingFolderMirror = state.settings.workingFolder();
+    state.currentPoolPath = state.settings.poolPath();
+
+    state.sheet.read(state.settings.poolPath());
+    for (const Column column : {Column::Name, Column::Midterm, Column::Final}) {
+        for (int row = 1; row <= RowCount; ++row)
+            rows.setText(column, row, state.sheet.lines().at(sheetLine(Semester::First, column, row)));
+    }
+    notifier.message(u"Ayarlarınız Kaydedildi!"_s);
+
+    // Through semester II and back, so that the window ends on semester I whatever it
+    // showed: every switch writes settings line 2, empties the results and fills the rows.
+    for (const Semester semester : {Semester::First, Semester::Second, Semester::First})
+        PoolCommands::selectSemesterByProgram(state, rows, semester, notifier);
+
+    state.sheet.creditCheck();
+    state.system.setAsksPassword(choice.askPassword);
+}
+
+std::optional<CourseSheet::InstalledPool> installSetupFile(const QString &setupFile,
+                                                           const QString &folder,
+                                                           Notifier &notifier)
+{
+    if (!TextFile::exists(setupFile)) {
+        notifier.message(u"Seçtiğiniz Dosya Bulunamıyor...."_s);
+        return std::nullopt;
+    }
+    const CourseSheet::InstalledPool pool = CourseSheet::installSetupFile(setupFile, folder);
+    notifier.message(u"Ders Havuzunuz "_s + pool.label + u" şeklinde kaydedildi"_s);
+    return pool;
+}
+
+} // namespace SettingsCommands

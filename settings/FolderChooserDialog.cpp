@@ -1,0 +1,104 @@
+#include "settings/FolderChooserDialog.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTreeView>
+
+using namespace Qt::Literals::StringLiterals;
+
+FolderChooserDialog::FolderChooserDialog(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_folder(QDir::currentPath())
+{
+    setObjectName(u"TForm3"_s);
+    setWindowTitle(u"Yer Seçin"_s);
+    setFixedSize(185, 214);
+    QFont bold = font();
+    bold.setBold(true);
+    setFont(bold);
+
+    m_drives = new QComboBox(this);
+    m_drives->setObjectName(u"DriveComboBox1"_s);
+    m_drives->setGeometry(6, 6, 173, 24);
+    for (const QFileInfo &drive : QDir::drives())
+        m_drives->addItem(drive.absoluteFilePath().toUpper(), drive.absoluteFilePath());
+
+    m_model = new QFileSystemModel(this);
+    m_model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    m_model->setRootPath(QString());
+
+    m_folders = new QTreeView(this);
+    m_folders->setObjectName(u"Dir1"_s);
+    m_folders->setGeometry(6, 36, 173, 136);
+    m_folders->setModel(m_model);
+    for (int column = 1; column < m_model->columnCount(); ++column)
+        m_folders->hideColumn(column);
+    m_folders->setHeaderHidden(true);
+    m_folders->setIndentation(10);
+    m_folders->setStyleSheet(u"QTreeView { color: red; font-weight: bold; }"_s);
+
+    auto *ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), u"Tamam"_s, this);
+    ok->setObjectName(u"BitBtn1"_s);
+    ok->setGeometry(6, 180, 83, 28);
+    ok->setDefault(true);
+    auto *cancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), u"İptal"_s, this);
+    cancel->setObjectName(u"BitBtn2"_s);
+    cancel->setGeometry(96, 180, 83, 28);
+
+    connect(m_drives, &QComboBox::activated, this, &FolderChooserDialog::driveChosen);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    showFolder(m_folder);
+}
+
+QString FolderChooserDialog::currentFolder() const
+{
+    const QModelIndex current = m_folders->currentIndex();
+    if (!current.isValid())
+        return m_drives->currentData().toString();
+    return QDir::cleanPath(m_model->filePath(current));
+}
+
+void FolderChooserDialog::showFolder(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isDir())
+        return;
+    const QString folder = info.absoluteFilePath();
+    for (int i = 0; i < m_drives->count(); ++i) {
+        const QString drive = m_drives->itemData(i).toString();
+        if (folder.startsWith(drive, Qt::CaseInsensitive)) {
+            m_drives->setCurrentIndex(i);
+            m_folders->setRootIndex(m_model->index(drive));
+        }
+    }
+    const QModelIndex index = m_model->index(folder);
+    m_folders->setCurrentIndex(index);
+    m_folders->expand(index);
+    m_folders->scrollTo(index, QAbstractItemView::PositionAtTop);
+}
+
+void FolderChooserDialog::driveChosen(int index)
+{
+    const QString drive = m_drives->itemData(index).toString();
+    m_folders->setRootIndex(m_model->index(drive));
+    m_folders->setCurrentIndex(QModelIndex());
+}
+
+int FolderChooserDialog::exec()
+{
+    // The list opens on the folder it showed when it last closed, whatever the student
+    // did to it then.
+    showFolder(m_folder);
+    return QDialog::exec();
+}
+
+void FolderChooserDialog::done(int result)
+{
+    m_folder = currentFolder();
+    QDialog::done(result);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QFileSystemModel;
+class QTreeView;
+
+// "Yer Seçin": a drive list and the folders of the chosen drive. "Tamam" gives the folder
+// the list shows as a full host path. Between showings the list keeps the folder it last
+// showed; the first time it shows the program's current folder.
+class FolderChooserDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FolderChooserDialog(QWidget *parent);
+
+    // The folder the list shows, as an absolute host path.
+    QString currentFolder() const;
+    // Opens the folder in the list (its drive is chosen too); an unknown folder is ignored.
+    void showFolder(const QString &path);
+
+    int exec() override;
+    void done(int result) override;
+
+private:
+    void driveChosen(int index);
+
+    QComboBox *m_drives = nullptr;  // DriveComboBox1
+    QTreeView *m_folders = nullptr; // Dir1
+    QFileSystemModel *m_model = nullptr;
+    QString m_folder;
+};

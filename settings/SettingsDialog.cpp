@@ -1,0 +1,324 @@
+#include "settings/SettingsDialog.h"
+
+#include "base/DialogSeams.h"
+#include "base/DriveC.h"
+#include "base/MessageBoxes.h"
+#include "pools/ProgramState.h"
+#include "pools/SettingsCommands.h"
+#include "settings/FolderChooserDialog.h"
+#include "settings/PasswordSettings.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace Qt::Literals::StringLiterals;
+
+const QString SettingsDialog::SetupFilter = u"Kurulum Dosyaları(*.klm)|*.klm"_s;
+const QString SettingsDialog::SetupTitle = u"Ders Havuzu Setup Dosyasını Seçiniz"_s;
+const QString SettingsDialog::PoolFilter = u"Ders Havuzu Dosyalrı (*.ntk)|*.ntk"_s;
+
+namespace {
+
+QLabel *redLabel(const QString &text, QWidget *parent, int x, int y, int width, bool bold = false)
+{
+    auto *label = new QLabel(text, parent);
+    label->setStyleSheet(bold ? u"color: red; font-weight: bold;"_s : u"color: red;"_s);
+    label->setGeometry(x, y, width, 16);
+    return label;
+}
+
+QLineEdit *readOnlyField(QWidget *parent, const QString &name, int x, int y, int width)
+{
+    auto *field = new QLineEdit(parent);
+    field->setObjectName(name);
+    field->setReadOnly(true);
+    field->setGeometry(x, y, width, 22);
+    return field;
+}
+
+QToolButton *browseButton(QWidget *parent, const QString &name, const QString &text, int x, int y)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(text);
+    button->setGeometry(x, y, 40, 22);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+} // namespace
+
+SettingsDialog::SettingsDialog(ProgramState &state, ShownRows &rows, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::MSWindowsFixedSizeDialogHint),
+      m_state(state), m_rows(rows)
+{
+    setObjectName(u"TForm2"_s);
+    setWindowTitle(u"Program Ayarları"_s);
+    setFixedSize(357, 299);
+
+    auto *folderLabel = redLabel(u"Yüklemelerin Yapılacağı Klasör :"_s, this, 8, 6, 300, true);
+    folderLabel->setObjectName(u"Label1"_s);
+    m_folder = readOnlyField(this, u"Edit1"_s, 8, 24, 298);
+    folderLabel->setBuddy(m_folder);
+    auto *chooseFolderButton = new QPushButton(u"..."_s, this);
+    chooseFolderButton->setObjectName(u"Button2"_s);
+    chooseFolderButton->setGeometry(312, 23, 37, 24);
+    chooseFolderButton->setAutoDefault(false);
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(u"TabbedNotebook1"_s);
+    m_tabs->setGeometry(8, 54, 341, 200);
+    // The three captions side by side in the dialog's fixed width.
+    m_tabs->tabBar()->setStyleSheet(u"QTabBar { font-size: 10px; } QTabBar::tab { padding: 4px 3px; }"_s);
+    m_tabs->setUsesScrollButtons(false);
+    m_tabs->addTab(buildInstallTab(), u"Ders Havuzu Yükleme"_s);
+    m_tabs->addTab(buildPoolTab(), u"Kullanılan Ders Havuzu"_s);
+    m_tabs->addTab(buildPasswordTab(), u"Parola Korumalı"_s);
+
+    // Enter in any field presses "Uygula"; no other button takes the default.
+    auto *applyButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), u"Uygula"_s, this);
+    applyButton->setObjectName(u"BitBtn1"_s);
+    applyButton->setGeometry(76, 263, 98, 28);
+    applyButton->setDefault(true);
+    auto *cancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), u"İptal"_s, this);
+    cancel->setObjectName(u"BitBtn2"_s);
+    cancel->setGeometry(184, 263, 98, 28);
+    cancel->setAutoDefault(false);
+
+    m_folderChooser = new FolderChooserDialog(this);
+
+    // Checks every 100 ms whether "Yükle" may be pressed, for the whole run.
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(u"Timer1"_s);
+    m_timer->setInterval(100);
+    m_timer->start();
+
+    connect(chooseFolderButton, &QPushButton::clicked, this, &SettingsDialog::chooseFolder);
+    connect(m_timer, &QTimer::timeout, this, &SettingsDialog::updateInstallButton);
+    connect(applyButton, &QPushButton::clicked, this, &SettingsDialog::apply);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QWidget *SettingsDialog::buildInstallTab()
+{
+    auto *tab = new QWidget;
+    auto *explanation = new QLabel(
+        u"Bu bölümde derslerin yüklü olduğu ders havuzu dosyalarını yükleyerek kullanabilirsiniz"_s, tab);
+    explanation->setObjectName(u"Label5"_s);
+    explanation->setWordWrap(true);
+    explanation->setAlignment(Qt::AlignCenter);
+    explanation->setAutoFillBackground(true);
+    explanation->setStyleSheet(u"color: blue; background-color: silver;"_s);
+    explanation->setGeometry(6, 6, 323, 36);
+
+    auto *caption = redLabel(u"Yüklenecek Ders Havuzu Dosyasını Seçin"_s, tab, 6, 48, 300);
+    caption->setObjectName(u"Label2"_s);
+    m_setupFile = readOnlyField(tab, u"Edit2"_s, 6, 66, 277);
+    caption->setBuddy(m_setupFile);
+    QToolButton *choose = browseButton(tab, u"SpeedButton3"_s, u"----"_s, 289, 66);
+
+    auto *note = new QLabel(u"Yüklenilen Dosya Kullanılacak Ders Havuzu Olarak ayarlanır.Uygula "
+                            "Tuşuna basmazsanız ayarlanmaz!"_s, tab);
+    note->setObjectName(u"Label4"_s);
+    note->setWordWrap(true);
+    note->setAlignment(Qt::AlignCenter);
+    note->setGeometry(6, 94, 323, 34);
+
+    m_install = new QPushButton(style()->standardIcon(QStyle::SP_ArrowDown), u"Yükle"_s, tab);
+    m_install->setObjectName(u"BitBtn3"_s);
+    m_install->setGeometry(118, 134, 98, 28);
+    m_install->setAutoDefault(false);
+    m_install->setEnabled(false);
+
+    // The label of the setup file being installed.
+    m_setupLabel = new QLineEdit(tab);
+    m_setupLabel->setObjectName(u"Edit3"_s);
+    m_setupLabel->hide();
+
+    connect(choose, &QToolButton::clicked, this, &SettingsDialog::chooseSetupFile);
+    connect(m_install, &QPushButton::clicked, this, &SettingsDialog::install);
+    return tab;
+}
+
+QWidget *SettingsDialog::buildPoolTab()
+{
+    auto *tab = new QWidget;
+    auto *caption = redLabel(u"Kullanılacak Ders Havuzu Seçin"_s, tab, 6, 12, 300);
+    caption->setObjectName(u"Label3"_s);
+    m_pool = readOnlyField(tab, u"Edit4"_s, 6, 30, 277);
+    caption->setBuddy(m_pool);
+    QToolButton *choose = browseButton(tab, u"SpeedButton2"_s, u"----"_s, 289, 30);
+    connect(choose, &QToolButton::clicked, this, &SettingsDialog::choosePool);
+    return tab;
+}
+
+QLineEdit *SettingsDialog::addPasswordField(QWidget *tab, const QString &name, const QString &label, int y)
+{
+    auto *caption = new QLabel(label, tab);
+    caption->setGeometry(8, y, 200, 16);
+    auto *field = new QLineEdit(tab);
+    field->setObjectName(name);
+    field->setEchoMode(QLineEdit::Password);
+    field->setStyleSheet(u"lineedit-password-character: 42;"_s); // shown as "*"
+    field->setGeometry(8, y + 16, 200, 22);
+    caption->setBuddy(field);
+    m_captions.insert(field, caption); // comes and goes with its field
+    return field;
+}
+
+QWidget *SettingsDialog::buildPasswordTab()
+{
+    auto *tab = new QWidget;
+    m_askPassword = new QCheckBox(u"Girişte Parola Sor"_s, tab);
+    m_askPassword->setObjectName(u"CheckBox1"_s);
+    m_askPassword->setGeometry(8, 8, 160, 22);
+
+    m_change = new QToolButton(tab);
+    m_change->setObjectName(u"SpeedButton1"_s);
+    m_change->setText(u"Parolayı Değiştir"_s);
+    m_change->setAutoRaise(true);
+    m_change->setStyleSheet(u"color: red; font-weight: bold;"_s);
+    m_change->setCursor(Qt::PointingHandCursor);
+    m_change->setGeometry(176, 6, 150, 26);
+
+    m_oldPassword = addPasswordField(tab, u"LabeledEdit3"_s, u"Eski Parola"_s, 36);
+    m_newPassword = addPasswordField(tab, u"LabeledEdit1"_s, u"Yeni Parola"_s, 78);
+    m_repeated = addPasswordField(tab, u"LabeledEdit2"_s, u"Yeni Parola Tekrar"_s, 120);
+
+    m_savePassword = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), u"Tamam"_s, tab);
+    m_savePassword->setObjectName(u"BitBtn4"_s);
+    m_savePassword->setGeometry(226, 134, 98, 28);
+    m_savePassword->setAutoDefault(false);
+
+    showPasswordControls(false, false, false);
+
+    connect(m_askPassword, &QCheckBox::toggled, this, &SettingsDialog::askPasswordToggled);
+    connect(m_change, &QToolButton::clicked, this, &SettingsDialog::showPasswordChange);
+    connect(m_savePassword, &QPushButton::clicked, this, &SettingsDialog::savePassword);
+    return tab;
+}
+
+void SettingsDialog::showPasswordControls(bool changeButton, bool oldField, bool newFields)
+{
+    m_change->setVisible(changeButton);
+    const std::pair<QLineEdit *, bool> fields[] = {
+        {m_oldPassword, oldField}, {m_newPassword, newFields}, {m_repeated, newFields}};
+    for (const auto &[field, visible] : fields) {
+        field->setVisible(visible);
+        m_captions.value(field)->setVisible(visible);
+    }
+    m_savePassword->setVisible(newFields);
+}
+
+void SettingsDialog::prepare()
+{
+    m_tabs->setCurrentIndex(0);
+    MessageBoxes::run(this, [&] {
+        m_folder->setText(m_state.settings.workingFolder());
+        m_pool->setText(m_state.settings.poolPath());
+    });
+    m_askPassword->setChecked(m_state.system.asksPassword());
+    m_change->setVisible(m_askPassword->isChecked());
+    updateInstallButton();
+}
+
+int SettingsDialog::prepareAndExec()
+{
+    prepare();
+    return exec();
+}
+
+void SettingsDialog::chooseFolder()
+{
+    if (m_folderChooser->exec() == QDialog::Accepted)
+        m_folder->setText(m_folderChooser->currentFolder());
+}
+
+void SettingsDialog::chooseSetupFile()
+{
+    const QString path = DialogSeams::openFile(
+        this, {u"O1"_s, SetupTitle, QString(), DialogSeams::qtFilter(SetupFilter)});
+    if (!path.isEmpty())
+        m_setupFile->setText(path);
+}
+
+void SettingsDialog::choosePool()
+{
+    const QString path = DialogSeams::openFile(
+        this, {u"O2"_s, QString(), DriveC::toHost(m_folder->text()), DialogSeams::qtFilter(PoolFilter)});
+    if (!path.isEmpty())
+        m_pool->setText(path);
+}
+
+void SettingsDialog::updateInstallButton()
+{
+    m_install->setEnabled(!m_setupFile->text().isEmpty());
+}
+
+void SettingsDialog::install()
+{
+    MessageBoxNotifier notifier(this);
+    MessageBoxes::run(this, [&] {
+        const auto installed = SettingsCommands::installSetupFile(m_setupFile->text(), m_folder->text(), notifier);
+        if (!installed)
+            return;
+        m_setupLabel->setText(installed->label);
+        m_install->setEnabled(false);
+        m_pool->setText(installed->path);
+        m_setupFile->clear();
+    });
+}
+
+void SettingsDialog::apply()
+{
+    MessageBoxNotifier notifier(this);
+    MessageBoxes::run(this, [&] {
+        SettingsCommands::apply(m_state, m_rows, notifier,
+                                {m_folder->text(), m_pool->text(), m_askPassword->isChecked()});
+    });
+    accept();
+}
+
+void SettingsDialog::askPasswordToggled()
+{
+    const PasswordSettings::Visible visible = PasswordSettings::afterTick(m_state.system, m_askPassword->isChecked());
+    showPasswordControls(visible.changeButton, visible.oldField, visible.newFields);
+}
+
+void SettingsDialog::showPasswordChange()
+{
+    const PasswordSettings::Visible visible = PasswordSettings::forChange();
+    showPasswordControls(visible.changeButton, visible.oldField, visible.newFields);
+}
+
+void SettingsDialog::savePassword()
+{
+    MessageBoxNotifier notifier(this);
+    MessageBoxes::run(this, [&] {
+        const PasswordSettings::Entry entry{!m_oldPassword->isHidden(), m_oldPassword->text(),
+                                            m_newPassword->text(), m_repeated->text()};
+        if (!PasswordSettings::save(m_state.system, notifier, entry))
+            return;
+        for (QLineEdit *field : {m_oldPassword, m_newPassword, m_repeated})
+            field->clear();
+        showPasswordControls(true, false, false);
+    });
+}
+
+void SettingsDialog::done(int result)
+{
+    // Whatever closed the window: no setup file chosen, the password fields empty and hidden.
+    m_setupFile->clear();
+    for (QLineEdit *field : {m_oldPassword, m_newPassword, m_repeated})
+        field->clear();
+    showPasswordControls(false, false, false);
+    QDialog::done(result);
+}
