@@ -1,5 +1,6 @@
 #include "pools/SettingsCommands.h"
 
+#include "base/Errors.h"
 #include "base/Notifier.h"
 #include "base/TextFile.h"
 #include "pools/PoolCommands.h"
@@ -10,6 +11,14 @@ namespace SettingsCommands {
 
 void apply(ProgramState &state, ShownRows &rows, Notifier &notifier, const Choice &choice)
 {
+    // The settings file is in code page 1254: a path it cannot hold would be written with
+    // "?" in its place and the pool lost at the next start.
+    for (const QString &path : {choice.workingFolder, choice.poolPath}) {
+        if (!Cp1254::canHold(path))
+            throw InvalidNameError(u"\"%1\" yolundaki bazı harfler ayar dosyasına yazılamaz. Lütfen "
+                                   "adında yalnız Türkçe ve Latin harfleri bulunan bir klasör ya da "
+                                   "dosya seçin."_s.arg(path.left(40)));
+    }
     state.settings.setWorkingFolder(choice.workingFolder);
     state.settings.setPoolPath(choice.poolPath);
     state.settings.WriteSettings();

@@ -2,6 +2,7 @@
 
 #include "base/DialogSeams.h"
 #include "base/DriveC.h"
+#include "base/LineFieldValidator.h"
 #include "base/MessageBoxes.h"
 #include "pools/ProgramState.h"
 #include "pools/SettingsCommands.h"
@@ -168,6 +169,7 @@ QLineEdit *SettingsDialog::addPasswordField(QWidget *tab, const QString &name, c
     field->setObjectName(name);
     field->setEchoMode(QLineEdit::Password);
     field->setStyleSheet(u"lineedit-password-character: 42;"_s); // shown as "*"
+    field->setValidator(new LineFieldValidator(LineFieldValidator::CodePage::Any, field));
     field->setGeometry(8, y + 16, 200, 22);
     caption->setBuddy(field);
     m_captions.insert(field, caption); // comes and goes with its field

@@ -5,6 +5,8 @@
 #include "support/ProgramFixture.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
@@ -615,5 +617,28 @@ TEST_F(CopyNamesTest, OfferedOnlyWhenSheetLine40IsEmpty)
         openRecordsMenu();
         EXPECT_EQ(semesterMenu()->isEnabled(), c.offered);
         program.reset();
+    }
+}
+
+// Pool names and class-term labels are written into the settings and as file names in
+// code page 1254: a character it cannot hold, or a line break, is refused as it is typed.
+TEST_F(ProgramTest, PoolNamesAndLabelsRefuseWhatTheCodePageCannotHold)
+{
+    start();
+    handOver();
+    QLineEdit *fields[] = {child<QLineEdit>(&newPoolWindow(), u"LabeledEdit1"_s),
+                           child<QLineEdit>(&saveAsWindow(), u"LabeledEdit1"_s),
+                           child<QLineEdit>(&saveAsWindow(), u"LabeledEdit2"_s)};
+    for (QLineEdit *field : fields) {
+        SCOPED_TRACE(field->window()->objectName().toStdString() + "/" + field->objectName().toStdString());
+        field->setEnabled(true);
+        field->setText(u"Güz"_s);
+        WindowDriver::type(field, u"Ωmega"_s);
+        EXPECT_EQ(field->text(), u"Güzmega"_s) << "Ω is refused, the rest typed";
+        QGuiApplication::clipboard()->setText(u"Fizik I\nKimya I"_s);
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(field->text(), u"Güzmega"_s) << "a pasted line break is refused";
+        field->window()->hide();
     }
 }

@@ -193,3 +193,17 @@ TEST_F(SettingsCommandsTest, InstallRefusalsWriteNothing)
 }
 
 } // namespace
+
+// A chosen path the settings file cannot hold in code page 1254 is refused before
+// anything changes, so the pool is never named with "?" in the settings.
+TEST_F(SettingsCommandsTest, ApplyRefusesAPathTheSettingsFileCannotHold)
+{
+    const QByteArray settingsBefore = TextFile::readBytes(SettingsList::FilePath);
+    const QStringList fieldsBefore = rows.fields();
+    EXPECT_THROW(SettingsCommands::apply(state, rows, notifier,
+                                         {u"C:/Belgelerim"_s, u"C:/Belgelerim/Ωmega.ntk"_s, false}),
+                 InvalidNameError);
+    EXPECT_EQ(TextFile::readBytes(SettingsList::FilePath), settingsBefore);
+    EXPECT_EQ(rows.fields(), fieldsBefore);
+    EXPECT_EQ(notifier.take(), QStringList());
+}
