@@ -11,9 +11,14 @@
 #include "support/TempDriveC.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -219,4 +224,51 @@ TEST_F(StartupShutdownTest, APoolThatCannotBeWrittenKeepsTheProgramOpen)
     EXPECT_EQ(state.settings.poolPath(), DefaultPool) << "the settings do not name an unwritten pool";
     EXPECT_EQ(drive.bytes(SettingsPath), settings);
     EXPECT_FALSE(TextFile::exists(SystemPath));
+}
+
+// A system file that exists but cannot be opened (no read permission) is left as it is:
+// a Turkish message, the settings and the pool still read, and the file never rewritten,
+// so the student's password setting survives. Runs in a child process without the rights
+// of root (who could open the file anyway).
+TEST_F(StartupShutdownTest, ASystemFileThatCannotBeOpenedIsLeftAloneAndTheStartGoesOn)
+{
+    const QByteArray system = newSystemFileBytes();
+    drive.put(SystemPath, system);
+    drive.put(SettingsPath, FileBytes::of(settingsLines(DefaultPool)));
+    QDir().mkpath(drive.hostPath(u"C:/Belgelerim"_s));
+    drive.put(DefaultPool, FileBytes::of(samplePool()));
+    const QByteArray systemHost = QFile::encodeName(drive.hostPath(SystemPath));
+    ASSERT_EQ(::chmod(QFile::encodeName(DriveC::root()).constData(), 0777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(drive.hostPath(u"C:/Belgelerim"_s)).constData(), 0777), 0);
+    ASSERT_EQ(::chmod(systemHost.constData(), 0), 0);
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(10);
+        int code = 0;
+        try {
+            StartupShutdown::startUp(state, rows, notifier);
+            const QStringList shown = notifier.take();
+            if (shown != QStringList{u"message: Sistem dosyası (C:/netlogsystm.dll) açılamadı. Dosyaya "
+                                     "dokunulmayacak; program şifre sorulmadan açılıyor."_s})
+                code = 11;
+            else if (rows.text(Column::Name, 1) != u"Ders 1"_s)
+                code = 12; // the settings and the pool were not read
+            else if (state.systemFileWritable)
+                code = 13;
+            notifier.answer = false;
+            StartupShutdown::closeDown(state, rows, notifier);
+        } catch (...) {
+            code = 14;
+        }
+        _exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_EQ(::chmod(systemHost.constData(), 0600), 0);
+    EXPECT_EQ(drive.bytes(SystemPath), system) << "the system file is not rewritten";
 }
