@@ -57,12 +57,13 @@ CourseRowsPanel::CourseRowsPanel(QWidget *parent)
         boxes[i]->setStatusTip(boxes[i]->toolTip());
     }
 
-    struct Heading { int group; const char16_t *text; int x; };
-    for (const Heading &h : {Heading{0, u"Ders Kredisi", 4}, Heading{0, u"Alınan Dersler", 50},
-                             Heading{1, u"Vize Notu", 4}, Heading{2, u"Final Notu", 4}}) {
+    // Two-line headings over the narrow columns; each label stays within its own column,
+    // so the credit heading never runs into the course heading beside it.
+    struct Heading { int group; const char16_t *text; int x, width; };
+    for (const Heading &h : {Heading{0, u"Ders\nKredisi", 3, 44}, Heading{0, u"Alınan Dersler", 52, 116},
+                             Heading{1, u"Vize\nNotu", 4, 44}, Heading{2, u"Final\nNotu", 4, 44}}) {
         QLabel *label = boldLabel(QString::fromUtf16(h.text), boxes[h.group]);
-        label->setWordWrap(true);
-        label->setGeometry(h.x, 8, h.x == 4 ? 42 : 110, 30);
+        label->setGeometry(h.x, 8, h.width, 30);
         label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     }
 

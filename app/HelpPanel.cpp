@@ -18,7 +18,12 @@ HelpPanel::HelpPanel(QWidget *parent) : QObject(parent)
     m_text->setReadOnly(true);
     m_text->setFocusPolicy(Qt::NoFocus);
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A line longer than the panel wraps rather than being cut at its edge; the panel holds
+    // four whole lines.
+    m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_text->document()->setDocumentMargin(2);
+    const int fourLines = 4 * m_text->fontMetrics().lineSpacing() + 2 * m_text->frameWidth() + 4;
+    m_text->setFixedHeight(qMin(fourLines, 65));
     QPalette palette = m_text->palette();
     palette.setColor(QPalette::Base, QColor(255, 128, 0));
     m_text->setPalette(palette);
