@@ -4,6 +4,8 @@
 #include "support/ProgramFixture.h"
 
 #include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTest>
@@ -547,4 +549,16 @@ TEST_F(ProgramTest, ClosingQuestionIgnoresEscAndTheCloseButton)
 
     EXPECT_EQ(seen, QStringList{ClosingQuestion});
     EXPECT_TRUE(sameBytes(bytes(DefaultPool), fileBytes(samplePool()))) << "No: the pool is not written";
+}
+
+// The main window opens centred on the screen, and the password window sits over it.
+TEST_F(PasswordTest, MainWindowIsCentredAndThePasswordWindowSitsOverIt)
+{
+    layDown(samplePool());
+    put(SystemPath, legacySystemFile(systemLines(u"T"_s, u"gizli"_s)));
+    start();
+    handOver();
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE((main().geometry().center() - screenCentre).manhattanLength(), 6) << "centred within a few pixels";
+    EXPECT_TRUE(main().geometry().contains(passwordWindow().geometry().center()));
 }
