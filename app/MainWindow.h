@@ -5,7 +5,12 @@
 #include <QMainWindow>
 #include <memory>
 
+class AboutWindow;
 class CourseRowsPanel;
+class CreditsWindow;
+class IntroPictureWindow;
+class TimetableWindow;
+class UsageHelpWindow;
 class HelpPanel;
 class MessageBoxNotifier;
 class NewPoolDialog;
@@ -69,5 +74,10 @@ private:
     QAction *m_semesterMenu = nullptr;  // "Dönem İşlemleri"
     SaveAsDialog *m_saveAs = nullptr;   // TForm4
     NewPoolDialog *m_newPool = nullptr; // TForm11
+    TimetableWindow *m_timetable = nullptr; // TForm13
+    IntroPictureWindow *m_intro = nullptr;  // TForm14
+    AboutWindow *m_about = nullptr;         // TForm5
+    UsageHelpWindow *m_usageHelp = nullptr; // TForm9
+    CreditsWindow *m_credits = nullptr;     // TForm12
     bool m_markingSemester = false;
 };
