@@ -81,7 +81,12 @@ UsageHelpWindow::UsageHelpWindow(QWidget *parent) : QDialog(parent)
 
     auto *notebook = new QTabWidget(this);
     notebook->setObjectName(u"TabbedNotebook1"_s);
-    notebook->setGeometry(4, 4, 461, 312);
+    notebook->setGeometry(0, 4, 469, 312);
+    // All six page tabs in one row, none hidden behind scroll arrows.
+    notebook->setUsesScrollButtons(false);
+    notebook->setStyleSheet(u"QTabBar::tab { padding: 4px 2px; margin: 0px; border: 1px solid gray; border-bottom: none;"
+                            " background: rgb(225, 225, 225); }"
+                            " QTabBar::tab:selected { background: rgb(166, 202, 240); }"_s);
     int number = 1;
     for (const Page &page : pages()) {
         auto *text = new QPlainTextEdit(page.text);

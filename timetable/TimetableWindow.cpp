@@ -16,8 +16,8 @@ const QColor Cream(255, 251, 240);
 const QColor LightGreen(204, 255, 204);
 
 constexpr int Left = 8;
-constexpr int TimeWidth = 84;
-constexpr int DayWidth = 84;
+constexpr int TimeWidth = 92;
+constexpr int DayWidth = 82;
 constexpr int ColumnGap = 6;
 constexpr int HeadingTop = 8;
 constexpr int FirstRowTop = 28;

@@ -4,6 +4,7 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 using namespace Qt::Literals::StringLiterals;
@@ -17,6 +18,16 @@ TEST(UsageHelpWindow, SixPagesInOrderAndTamamClosesWithOk)
     const QStringList titles = {u"İlk Açılış"_s, u"Dosya Menüsü"_s, u"Kayıt Alma İşlemleri"_s,
                                 u"Hesaplamalar"_s, u"Ayarlar"_s, u"Önemli Bilgiler"_s};
     ASSERT_EQ(notebook->count(), 6);
+    // In the program's small font all six tabs stand in one row, none cut off.
+    QFont small(u"MS Sans Serif"_s);
+    small.setPixelSize(11);
+    const QFont before = QApplication::font();
+    QApplication::setFont(small);
+    UsageHelpWindow inSmallFont(nullptr);
+    showWindow(&inSmallFont);
+    auto *tabs = child<QTabWidget>(&inSmallFont, u"TabbedNotebook1"_s);
+    EXPECT_LE(tabs->tabBar()->sizeHint().width(), tabs->width());
+    QApplication::setFont(before);
     for (int page = 0; page < 6; ++page) {
         EXPECT_EQ(notebook->tabText(page), titles[page]);
         auto *text = qobject_cast<QPlainTextEdit *>(notebook->widget(page));
