@@ -1,5 +1,7 @@
 #include "app/HelpText.h"
 
+#include "info/ScrollingText.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace HelpText {
@@ -43,9 +45,7 @@ const QStringList &lines()
 
 QStringList scrolled(QStringList lines)
 {
-    if (lines.size() >= 2)
-        lines.append(lines.takeFirst());
-    return lines;
+    return ScrollingText::scrolledUp(std::move(lines));
 }
 
 } // namespace HelpText

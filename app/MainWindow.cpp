@@ -2,15 +2,20 @@
 
 #include "app/CourseRowsPanel.h"
 #include "app/HelpPanel.h"
+#include "app/MainMenus.h"
 #include "app/StartupShutdown.h"
-#include "base/MenuTable.h"
 #include "base/MessageBoxes.h"
 #include "grading/Evaluations.h"
+#include "info/AboutWindow.h"
+#include "info/CreditsWindow.h"
+#include "info/IntroPictureWindow.h"
+#include "info/UsageHelpWindow.h"
 #include "pools/NewPoolDialog.h"
 #include "pools/PoolCommands.h"
 #include "pools/ProgramState.h"
 #include "pools/SaveAsDialog.h"
 #include "settings/SettingsDialog.h"
+#include "timetable/TimetableWindow.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -51,7 +56,7 @@ MainWindow::MainWindow(ProgramState &state, QWidget *parent)
     buildSide(central);
     m_help = new HelpPanel(central);
     buildToolPanel(central);
-    buildMenus();
+    buildMenus(); // the handlers reach the windows below only when run
 
     auto *bar = new QStatusBar(this);
     bar->setObjectName(u"StatusBar1"_s);
@@ -64,6 +69,11 @@ MainWindow::MainWindow(ProgramState &state, QWidget *parent)
     m_saveAs = new SaveAsDialog(m_state, *this, this);
     m_newPool = new NewPoolDialog(m_state, *this, this);
     m_settings = new SettingsDialog(m_state, *this, this);
+    m_timetable = new TimetableWindow(this);
+    m_intro = new IntroPictureWindow(this);
+    m_about = new AboutWindow(*m_intro, this);
+    m_usageHelp = new UsageHelpWindow(this);
+    m_credits = new CreditsWindow(this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -178,40 +188,34 @@ void MainWindow::buildToolPanel(QWidget *central)
 
 void MainWindow::buildMenus()
 {
-    const QList<MenuEntry> menus = {
-        {u"Dosya1"_s, u"Dosya"_s, {}, {}, {
-            {u"YeniDersHavuzu1"_s, u"Yeni Ders Havuzu"_s, QKeySequence(Qt::ALT | Qt::Key_H),
-             [this] { m_newPool->prepareAndExec(); }},
-            {u"HesaplamalarTemizle1"_s, u"Hesaplamaları Temizle"_s, QKeySequence(Qt::CTRL | Qt::Key_T),
-             [this] { runCommand([&] { PoolCommands::clearCalculations(m_state, *this); }); }},
-            menuSeparator(),
-            {u"k1"_s, u"Çıkış :("_s, {}, [this] { close(); }},
-        }},
-        {u"lemler1"_s, u"Kayıt işlemleri"_s, {}, {}, {
-            {u"VerileriKaydet1"_s, u"Verileri Kaydet"_s, {}, {}, {
-                {u"allanDersHavuzuna1"_s, u"Çalışılan Ders Havuzuna"_s, {},
-                 [this] { runCommand([&] { PoolCommands::saveToWorkingPool(m_state, *this, *m_notifier, u"Değişiklikler Kaydedildi"_s); }); }},
-                {u"YeniDersHavuzuOlutur1"_s, u"Farklı Kaydet"_s, {}, [this] { m_saveAs->exec(); }},
-            }},
-            menuSeparator(),
-            {u"DnemIlemleri1"_s, u"Dönem İşlemleri"_s, {}, {}, {
-                {u"IDnemDersleriniIIDnemeAkta1"_s, u"I.Dönem Derslerini II.Döneme de Aktar"_s, {},
-                 [this] { runCommand([&] { PoolCommands::copyFirstSemesterNames(m_state, *this); }); }},
-            }},
-            {u"EskiVerileriYkle1"_s, u"Verileri Yükle"_s, {},
-             [this] { runCommand([&] { PoolCommands::reloadPool(m_state, *this, *m_notifier, false); }); }},
-        }, [this] { m_semesterMenu->setEnabled(PoolCommands::semesterCommandsOffered(m_state)); }},
-        {u"Hesaplar1"_s, u"Hesaplar"_s, {}, {}, {
-            {u"VizleriDeerlendir1"_s, u"Vize Değerlendir"_s, QKeySequence(Qt::ALT | Qt::Key_V),
-             [this] { runCommand([&] { Evaluations::evaluateMidterms(*this); }); }},
-            {u"VizeFinalDeerlendir1"_s, u"Vize-Final Değerlendir"_s, QKeySequence(Qt::ALT | Qt::Key_F),
-             [this] { runCommand([&] { Evaluations::evaluateMidtermFinals(*this); }); }},
-        }},
-        {u"Ayarlar1"_s, u"Ayarlar"_s, {}, {}, {
-            {u"Seenekler1"_s, u"Seçenekler"_s, QKeySequence(Qt::CTRL | Qt::Key_A), [this] { m_settings->prepareAndExec(); }},
-        }},
+    MainMenuHandlers h;
+    h.newPool = [this] { m_newPool->prepareAndExec(); };
+    h.clearCalculations = [this] { runCommand([&] { PoolCommands::clearCalculations(m_state, *this); }); };
+    h.printResults = [] {
+        // opens TForm6
     };
-    MenuTable::build(menuBar(), menus);
+    h.timetable = [this] { m_timetable->openTimetable(); };
+    h.quit = [this] { close(); };
+    h.saveMenuOpening = [this] { m_semesterMenu->setEnabled(PoolCommands::semesterCommandsOffered(m_state)); };
+    h.saveToWorkingPool = [this] {
+        runCommand([&] { PoolCommands::saveToWorkingPool(m_state, *this, *m_notifier, u"Değişiklikler Kaydedildi"_s); });
+    };
+    h.saveAs = [this] { m_saveAs->exec(); };
+    h.copyFirstSemester = [this] { runCommand([&] { PoolCommands::copyFirstSemesterNames(m_state, *this); }); };
+    h.reloadPool = [this] { runCommand([&] { PoolCommands::reloadPool(m_state, *this, *m_notifier, false); }); };
+    h.evaluateMidterms = [this] { runCommand([&] { Evaluations::evaluateMidterms(*this); }); };
+    h.evaluateMidtermFinals = [this] { runCommand([&] { Evaluations::evaluateMidtermFinals(*this); }); };
+    h.targetAverage = [] {
+        // opens TForm8
+    };
+    h.successGrade = [] {
+        // opens TForm10
+    };
+    h.settings = [this] { m_settings->prepareAndExec(); };
+    h.credits = [this] { m_credits->openCredits(); };
+    h.usageHelp = [this] { m_usageHelp->exec(); };
+    h.about = [this] { m_about->openAbout(); };
+    MainMenus::build(*this, *m_results, h);
     m_semesterMenu = menuBar()->findChild<QAction *>(u"DnemIlemleri1"_s);
     m_semesterMenu->setEnabled(false);
 }

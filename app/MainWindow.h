@@ -5,7 +5,12 @@
 #include <QMainWindow>
 #include <memory>
 
+class AboutWindow;
 class CourseRowsPanel;
+class CreditsWindow;
+class IntroPictureWindow;
+class TimetableWindow;
+class UsageHelpWindow;
 class HelpPanel;
 class MessageBoxNotifier;
 class NewPoolDialog;
@@ -71,5 +76,10 @@ private:
     SaveAsDialog *m_saveAs = nullptr;   // TForm4
     NewPoolDialog *m_newPool = nullptr; // TForm11
     SettingsDialog *m_settings = nullptr; // TForm2
+    TimetableWindow *m_timetable = nullptr; // TForm13
+    IntroPictureWindow *m_intro = nullptr;  // TForm14
+    AboutWindow *m_about = nullptr;         // TForm5
+    UsageHelpWindow *m_usageHelp = nullptr; // TForm9
+    CreditsWindow *m_credits = nullptr;     // TForm12
     bool m_markingSemester = false;
 };

@@ -8,39 +8,54 @@ namespace MenuTable {
 
 namespace {
 
-QMenu *buildSubmenu(QMenu *menu, const MenuEntry &entry)
+void buildEntries(QMenu *menu, const QList<MenuEntry> &entries, QWidget *window);
+
+QMenu *buildSubmenu(QMenu *menu, const MenuEntry &entry, QWidget *window)
 {
     menu->setObjectName(entry.name);
     menu->menuAction()->setObjectName(entry.name);
     if (entry.aboutToShow)
         QObject::connect(menu, &QMenu::aboutToShow, menu, entry.aboutToShow);
-    build(menu, entry.submenu);
+    buildEntries(menu, entry.submenu, window);
     return menu;
 }
 
-} // namespace
-
-void build(QMenu *menu, const QList<MenuEntry> &entries)
+void buildEntries(QMenu *menu, const QList<MenuEntry> &entries, QWidget *window)
 {
     for (const MenuEntry &entry : entries) {
         if (entry.name.isEmpty()) {
             menu->addSeparator();
         } else if (!entry.submenu.isEmpty()) {
-            buildSubmenu(menu->addMenu(entry.text), entry);
+            buildSubmenu(menu->addMenu(entry.text), entry, window);
         } else {
-            QAction *action = menu->addAction(entry.text);
+            QAction *action = nullptr;
+            if (entry.hidden && window) {
+                action = new QAction(entry.text, menu);
+                window->addAction(action);
+            } else {
+                action = menu->addAction(entry.text);
+            }
             action->setObjectName(entry.name);
-            action->setShortcut(entry.shortcut);
+            QList<QKeySequence> keys = QList<QKeySequence>{entry.shortcut} + entry.moreShortcuts;
+            keys.removeAll(QKeySequence());
+            action->setShortcuts(keys);
             if (entry.handler)
                 QObject::connect(action, &QAction::triggered, menu, entry.handler);
         }
     }
 }
 
+} // namespace
+
+void build(QMenu *menu, const QList<MenuEntry> &entries)
+{
+    buildEntries(menu, entries, nullptr);
+}
+
 void build(QMenuBar *bar, const QList<MenuEntry> &menus)
 {
     for (const MenuEntry &entry : menus)
-        buildSubmenu(bar->addMenu(entry.text), entry);
+        buildSubmenu(bar->addMenu(entry.text), entry, bar->window());
 }
 
 } // namespace MenuTable

@@ -20,6 +20,10 @@ struct MenuEntry
     std::function<void()> handler = {};
     QList<MenuEntry> submenu = {}; // a submenu when not empty
     std::function<void()> aboutToShow = {}; // runs when the submenu opens
+    QList<QKeySequence> moreShortcuts = {};  // further keys for the same item
+    // A hidden item is in no menu: its action belongs to the menu bar's window, so its
+    // keys work while no menu shows it.
+    bool hidden = false;
 };
 
 inline MenuEntry menuSeparator()

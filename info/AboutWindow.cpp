@@ -1,0 +1,131 @@
+#include "info/AboutWindow.h"
+
+#include "info/IntroPictureWindow.h"
+#include "info/Pictures.h"
+
+#include <QDesktopServices>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QColor SkyBlue(166, 202, 240);
+constexpr int ClientWidth = 413;
+// The window manager draws the frame; about 30 pixels of title bar and borders make the
+// outer height.
+constexpr int FrameHeight = 30;
+
+QLabel *label(QWidget *parent, const QString &name, const QString &text, QRect geometry)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    return label;
+}
+
+} // namespace
+
+AboutWindow::AboutWindow(IntroPictureWindow &intro, QWidget *parent) : QDialog(parent), m_intro(intro)
+{
+    setObjectName(u"TForm5"_s);
+    setWindowTitle(u"Program Hakkında"_s);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, SkyBlue);
+    setPalette(palette);
+
+    const QPixmap icon = Pictures::bookIcon(32);
+    for (int x : {24, ClientWidth - 24 - 32}) {
+        auto *image = label(this, x == 24 ? u"Image1"_s : u"Image2"_s, {}, QRect(x, 10, 32, 32));
+        image->setPixmap(icon);
+    }
+    auto *heading = label(this, u"Label1"_s, u"Hakkında"_s, QRect(64, 2, ClientWidth - 128, 48));
+    heading->setAlignment(Qt::AlignCenter);
+    QFont big = heading->font();
+    big.setPixelSize(32);
+    big.setBold(true);
+    heading->setFont(big);
+    heading->setStyleSheet(u"color: yellow;"_s);
+
+    auto *about = label(this, u"Label2"_s,
+                        u"Bu program, üniversitemizin Önlisans ve Lisans Eğitim-Öğretim ve "
+                        "Sınav Yönetmeliğine göre hazırlanmıştır. Bir dersin başarısı, vize notunun "
+                        "%40'ı ile final notunun %60'ının toplamına göre değerlendirilir. Hesaplanan "
+                        "bütünleme notuna bir puan eklenerek gereken not bulunur."_s,
+                        QRect(12, 52, ClientWidth - 24, 112));
+    about->setAlignment(Qt::AlignCenter);
+    about->setWordWrap(true);
+    QFont bold = about->font();
+    bold.setPixelSize(13);
+    bold.setBold(true);
+    about->setFont(bold);
+
+    auto *panel = new QFrame(this);
+    panel->setObjectName(u"Panel1"_s);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(2);
+    panel->setGeometry(12, 170, ClientWidth - 24, 180);
+    const int width = panel->width() - 20;
+    label(panel, u"Label3"_s, u"Hazırlayan: KiLoVa Corp."_s, QRect(10, 8, width, 18));
+    label(panel, u"Label4"_s, u"E-posta: notakar@kilova.example.org"_s, QRect(10, 28, width, 18));
+    label(panel, u"Label5"_s, u"Versiyon numarası : 2.2"_s, QRect(10, 52, width, 18));
+    struct Link
+    {
+        const char16_t *name, *caption, *address;
+    };
+    const Link links[] = {
+        {u"Label6", u"Yapımcının web sayfası", u"https://kilova.example.org/"},
+        {u"Label7", u"Notakar web sayfası", u"https://notakar.example.org/"},
+        {u"Label8", u"Öğrenci kulübünün web sayfası", u"https://ogrenci-kulubu.example.org/"},
+    };
+    int top = 80;
+    for (const Link &link : links) {
+        const QString address = QString::fromUtf16(link.address);
+        auto *text = label(panel, QString::fromUtf16(link.name),
+                           u"<a href=\"%1\" style=\"color: blue;\">%2</a>"_s.arg(
+                               address, QString::fromUtf16(link.caption)),
+                           QRect(10, top, width, 20));
+        text->setTextFormat(Qt::RichText);
+        text->setCursor(Qt::PointingHandCursor);
+        text->setToolTip(address);
+        // The browser opens the address; the window stays open.
+        connect(text, &QLabel::linkActivated, this, [](const QString &url) { QDesktopServices::openUrl(QUrl(url)); });
+        top += 28;
+    }
+
+    m_ok = new QPushButton(u"Tamam"_s, this);
+    m_ok->setObjectName(u"SpeedButton1"_s);
+    m_ok->setFlat(true);
+    m_ok->setCursor(Qt::PointingHandCursor);
+    QFont buttonFont = m_ok->font();
+    buttonFont.setPixelSize(13);
+    buttonFont.setBold(true);
+    m_ok->setFont(buttonFont);
+    m_ok->setStyleSheet(u"QPushButton { color: maroon; }"_s);
+    m_ok->setAutoDefault(false);
+    connect(m_ok, &QPushButton::clicked, this, &AboutWindow::SpeedButton1Click);
+    prepare();
+}
+
+void AboutWindow::prepare()
+{
+    setFixedSize(ClientWidth, OuterHeight - FrameHeight);
+    m_ok->setGeometry(160, ButtonTop, 121, 25);
+}
+
+void AboutWindow::openAbout()
+{
+    prepare();
+    exec();
+}
+
+void AboutWindow::SpeedButton1Click()
+{
+    m_intro.exec();
+    accept();
+}

@@ -1,0 +1,33 @@
+#include "info/IntroPictureWindow.h"
+
+#include "info/Pictures.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+using namespace Qt::Literals::StringLiterals;
+
+IntroPictureWindow::IntroPictureWindow(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(u"TForm14"_s);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setFixedSize(491, 429);
+
+    auto *picture = new QLabel(this);
+    picture->setObjectName(u"Image1"_s);
+    picture->setGeometry(rect());
+    picture->setScaledContents(true);
+    picture->setPixmap(Pictures::intro(size()));
+
+    auto *ok = new QPushButton(u"Tamam"_s, this);
+    ok->setObjectName(u"SpeedButton1"_s);
+    ok->setGeometry(176, 344, 129, 30);
+    ok->setFlat(true);
+    ok->setCursor(Qt::PointingHandCursor);
+    QFont font = ok->font();
+    font.setPixelSize(19);
+    font.setBold(true);
+    ok->setFont(font);
+    ok->setStyleSheet(u"QPushButton { color: red; background: rgba(255, 255, 255, 90); border: none; }"_s);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}

@@ -1,0 +1,106 @@
+#include "info/UsageHelpWindow.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct Page
+{
+    QString title;
+    QString text;
+};
+
+QList<Page> pages()
+{
+    return {
+        {u"İlk Açılış"_s,
+         u"Program ilk açıldığında çalışma klasörü \"C:/Belgelerim\", kullanılan ders havuzu "
+         "\"C:/Belgelerim/Özel.ntk\" olarak ayarlıdır. Bunları \"Ayarlar/Seçenekler\" "
+         "penceresinden değiştirebilirsiniz.\n\n"
+         "İlk açılışta on satırın kredi, ders adı, vize ve final kutularının hepsi boştur. "
+         "Derslerinizi ve kredilerini kendiniz yazıp \"Kayıt işlemleri/Verileri Kaydet\" ile "
+         "kaydedebilirsiniz."_s},
+        {u"Dosya Menüsü"_s,
+         u"Hesaplamaları Temizle (Ctrl+T): Sonuç listesini boşaltır ve gösterilen dönemin "
+         "kaydedilmemiş not değişikliklerini ders havuzu dosyasından geri alır.\n\n"
+         "Yazdır (Ctrl+Y): Hesap sonuçlarını ders adı, vize, final ve sonuç olarak yazdırma "
+         "penceresine aktarır; oradan yazdırabilirsiniz.\n\n"
+         "Ders Programı: Haftalık ders programınızı açar.\n\n"
+         "Çıkış: Programdan çıkar."_s},
+        {u"Kayıt Alma İşlemleri"_s,
+         u"Verileri Kaydet / Çalışılan Ders Havuzuna: Gösterilen dönemin derslerini ve notlarını "
+         "kullanılan ders havuzuna kaydeder. Araç çubuğundaki kaydet düğmesi de aynı işi yapar.\n\n"
+         "Verileri Kaydet / Farklı Kaydet: Dersleri yeni bir adla yeni bir ders havuzuna kaydeder. "
+         "İsterseniz yeni havuzu kullanılan ders havuzu olarak seçebilir, isterseniz yalnızca "
+         "ders adlarını ve kredileri içeren bir kurulum dosyası (.klm) da hazırlayabilirsiniz.\n\n"
+         "Verileri Yükle: Kaydetmediğiniz değişiklikleri geri alır; son kaydedilen durum ders "
+         "havuzundan yeniden yüklenir.\n\n"
+         "Dönem İşlemleri: II. dönemde henüz ders yoksa I. dönemin derslerini II. döneme de aktarır."_s},
+        {u"Hesaplamalar"_s,
+         u"Vize Değerlendir (Alt+V): Her ders için dersi geçmek için finalden alınması gereken "
+         "notu hesaplar.\n\n"
+         "Vize-Final Değerlendir (Alt+F): Her dersin geçilip geçilmediğini ve geçme notunu, "
+         "geçilmediyse bütünlemede gereken notu gösterir.\n\n"
+         "Özel Hesap (Alt+Ö): Bir vize notu ve hedeflediğiniz ortalama için finalden almanız "
+         "gereken notu hesaplar.\n\n"
+         "Başarı Notu - Transkript (Alt+T): Kredilerle ağırlıklı başarı notunu I. dönem, II. dönem "
+         "ya da yıl sonu için hesaplar ve transkripti hazırlar.\n\n"
+         "Derslerin kredilerini ders kataloğunda ya da bölümünüzün ders programında bulabilirsiniz."_s},
+        {u"Ayarlar"_s,
+         u"Seçenekler (Ctrl+A) penceresinde:\n\n"
+         "- Çalışma klasörünü seçersiniz; dosyalar bu klasöre yüklenir.\n"
+         "- Kurulum dosyalarını (.klm) yükleyerek bölümünüzün derslerini yeni bir ders havuzu "
+         "olarak kurarsınız.\n"
+         "- Kullanılan ders havuzunu seçersiniz (başlangıçta \"C:/Belgelerim/Özel.ntk\").\n"
+         "- \"Girişte Parola Sor\" ile programın açılışta parola sormasını sağlar, "
+         "\"Parolayı Değiştir\" ile parolanızı değiştirirsiniz."_s},
+        {u"Önemli Bilgiler"_s,
+         u"- Finalden 50'nin altında alınan not sayılmaz; ders geçilemez.\n"
+         "- Bir dersin notu, vize notunun %40'ı ile final notunun %60'ının toplamıdır; geçme "
+         "notu 50'dir.\n"
+         "- Bütünleme için hesaplanan gereken nota bir puan eklenir.\n"
+         "- Ayarları ilk açılışta yapmanız önerilir. Her dönem için ayrı ders havuzu "
+         "tutabilirsiniz; havuzlar çalışma klasöründe durur.\n"
+         "- Başarı notu: geçilen her dersin %40 vize ve %60 final payından bulunan notu "
+         "kredisiyle çarpılır, bunların toplamı geçilen derslerin toplam kredisine bölünür."_s},
+    };
+}
+
+} // namespace
+
+UsageHelpWindow::UsageHelpWindow(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(u"TForm9"_s);
+    setWindowTitle(u"Detaylı Program Kullanımı!!"_s);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
+    setFixedSize(469, 355);
+
+    auto *notebook = new QTabWidget(this);
+    notebook->setObjectName(u"TabbedNotebook1"_s);
+    notebook->setGeometry(0, 4, 469, 312);
+    // All six page tabs in one row, none hidden behind scroll arrows.
+    notebook->setUsesScrollButtons(false);
+    notebook->setStyleSheet(u"QTabBar::tab { padding: 4px 2px; margin: 0px; border: 1px solid gray; border-bottom: none;"
+                            " background: rgb(225, 225, 225); }"
+                            " QTabBar::tab:selected { background: rgb(166, 202, 240); }"_s);
+    int number = 1;
+    for (const Page &page : pages()) {
+        auto *text = new QPlainTextEdit(page.text);
+        text->setObjectName(u"Memo%1"_s.arg(number));
+        text->setReadOnly(true);
+        text->setStyleSheet(u"QPlainTextEdit { background: rgb(166, 202, 240); }"_s);
+        // The first two pages fit; the others scroll.
+        text->setVerticalScrollBarPolicy(number <= 2 ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
+        notebook->addTab(text, page.title);
+        ++number;
+    }
+
+    auto *ok = new QPushButton(u"Tamam"_s, this);
+    ok->setObjectName(u"BitBtn1"_s);
+    ok->setGeometry(194, 322, 81, 27);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}

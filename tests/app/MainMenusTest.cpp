@@ -1,0 +1,195 @@
+#include "MainWindowFixture.h"
+
+#include "app/HelpText.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace MainWindowTesting;
+
+namespace {
+
+// One line per item: menu, item text (a dash for a separator), keys.
+QStringList describe(const QMenu *menu, const QString &path)
+{
+    QStringList lines;
+    for (const QAction *action : menu->actions()) {
+        if (action->isSeparator()) {
+            lines.append(path + u" | -"_s);
+        } else if (action->menu()) {
+            lines.append(path + u" | "_s + action->text() + (action->isEnabled() ? u""_s : u" (disabled)"_s));
+            lines += describe(action->menu(), path + u" / "_s + action->text());
+        } else {
+            QStringList keys;
+            for (const QKeySequence &key : action->shortcuts())
+                keys.append(key.toString(QKeySequence::PortableText));
+            lines.append(path + u" | "_s + action->text() + u" | "_s + keys.join(u", "_s));
+        }
+    }
+    return lines;
+}
+
+struct Key
+{
+    QString action;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    QString dialog; // the modal window the command opens, if any
+};
+
+const QList<Key> &menuKeys()
+{
+    static const QList<Key> keys = {
+        {u"YeniDersHavuzu1"_s, Qt::Key_H, Qt::AltModifier, u"TForm11"_s},
+        {u"HesaplamalarTemizle1"_s, Qt::Key_T, Qt::ControlModifier, {}},
+        {u"Yazdr2"_s, Qt::Key_Y, Qt::ControlModifier, {}},
+        {u"VizleriDeerlendir1"_s, Qt::Key_V, Qt::AltModifier, {}},
+        {u"VizeFinalDeerlendir1"_s, Qt::Key_F, Qt::AltModifier, {}},
+        {u"zelHesap1"_s, Qt::Key_Odiaeresis, Qt::AltModifier, {}},
+        {u"zelHesap1"_s, Qt::Key_Comma, Qt::AltModifier, {}},
+        {u"BaarNotu1"_s, Qt::Key_T, Qt::AltModifier, {}},
+        {u"Seenekler1"_s, Qt::Key_A, Qt::ControlModifier, u"TForm2"_s},
+        {u"yapmc1"_s, Qt::Key_F1, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier, u"TForm12"_s},
+        {u"Kuulanm1"_s, Qt::Key_F1, Qt::NoModifier, u"TForm9"_s},
+        {u"Program1"_s, Qt::Key_F2, Qt::NoModifier, u"TForm5"_s},
+    };
+    return keys;
+}
+
+class MainMenusTest : public MainWindowTest
+{
+protected:
+    // Presses the key in the focused field; a modal window it opens is noted and closed.
+    QString press(const Key &key)
+    {
+        QString opened;
+        QTimer::singleShot(0, [&] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                opened = modal->objectName();
+                modal->close();
+            }
+        });
+        // A closed modal window hands the activation back to the main window.
+        QApplication::setActiveWindow(&form);
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
+        QTest::keyClick(target, Qt::Key(key.key), key.modifiers);
+        QCoreApplication::processEvents();
+        return opened;
+    }
+};
+
+} // namespace
+
+TEST_F(MainMenusTest, MenuBarHoldsEveryItemInOrder)
+{
+    QStringList lines;
+    for (QAction *menu : form.menuBar()->actions())
+        lines += describe(menu->menu(), menu->text());
+    const QStringList expected = {
+        u"Dosya | Yeni Ders Havuzu | Alt+H"_s,
+        u"Dosya | Hesaplamaları Temizle | Ctrl+T"_s,
+        u"Dosya | Yazdır | Ctrl+Y"_s,
+        u"Dosya | Ders Programı | "_s,
+        u"Dosya | -"_s,
+        u"Dosya | Çıkış :( | "_s,
+        u"Kayıt işlemleri | Verileri Kaydet"_s,
+        u"Kayıt işlemleri / Verileri Kaydet | Çalışılan Ders Havuzuna | "_s,
+        u"Kayıt işlemleri / Verileri Kaydet | Farklı Kaydet | "_s,
+        u"Kayıt işlemleri | -"_s,
+        u"Kayıt işlemleri | Dönem İşlemleri (disabled)"_s,
+        u"Kayıt işlemleri / Dönem İşlemleri | I.Dönem Derslerini II.Döneme de Aktar | "_s,
+        u"Kayıt işlemleri | Verileri Yükle | "_s,
+        u"Hesaplar | Vize Değerlendir | Alt+V"_s,
+        u"Hesaplar | Vize-Final Değerlendir | Alt+F"_s,
+        u"Hesaplar | Özel Hesap | Alt+Ö, Alt+,"_s,
+        u"Hesaplar | -"_s,
+        u"Hesaplar | Başarı Notu - Transkript | Alt+T"_s,
+        u"Ayarlar | Seçenekler | Ctrl+A"_s,
+        u"Hakkında | Kullanım | F1"_s,
+        u"Hakkında | -"_s,
+        u"Hakkında | Program | F2"_s,
+    };
+    EXPECT_EQ(lines, expected);
+
+    // The credits item is in no menu; its keys belong to the window.
+    auto *credits = action(u"yapmc1"_s);
+    EXPECT_EQ(credits->text(), u"yapımıc"_s);
+    EXPECT_TRUE(form.actions().contains(credits));
+    EXPECT_EQ(credits->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_F1));
+
+    const QStringList hints = {u"Vize Değerlendir"_s, u"Vize-Final Değerlendir"_s,
+                               u"Çalışılan Ders Havuzuna Kaydet"_s, u"Yazdırım Bilgilerini Temizler"_s};
+    const QStringList buttons = {u"SpeedButton3"_s, u"SpeedButton4"_s, u"SpeedButton2"_s, u"SpeedButton1"_s};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(child<QToolButton>(buttons[i])->toolTip(), hints[i]);
+}
+
+TEST_F(MainMenusTest, EveryShortcutWorksOnlyOnceTheWindowIsEnabled)
+{
+    showWindow();
+    form.setEnabled(false);
+    field(Column::Name, 1)->setFocus();
+    for (const Key &key : menuKeys()) {
+        QSignalSpy triggered(action(key.action), &QAction::triggered);
+        EXPECT_EQ(press(key), QString()) << key.action.toStdString();
+        EXPECT_EQ(triggered.count(), 0) << key.action.toStdString();
+    }
+
+    form.setEnabled(true);
+    for (QLineEdit *start : {field(Column::Name, 1), field(Column::Credit, 3), field(Column::Final, 10)}) {
+        for (const Key &key : menuKeys()) {
+            QApplication::setActiveWindow(&form);
+            start->setFocus();
+            QSignalSpy triggered(action(key.action), &QAction::triggered);
+            EXPECT_EQ(press(key), key.dialog) << key.action.toStdString();
+            EXPECT_EQ(triggered.count(), 1) << key.action.toStdString() << " from " << start->objectName().toStdString();
+        }
+    }
+    takeShownBoxes();
+}
+
+TEST_F(MainMenusTest, CommandsRunFromTheirKeys)
+{
+    showWindow();
+    setRow(1, u"Fizik"_s, u"50"_s, u""_s, u"4"_s);
+    field(Column::Name, 2)->setFocus();
+    press({u"VizleriDeerlendir1"_s, Qt::Key_V, Qt::AltModifier, {}});
+    EXPECT_FALSE(resultLines().at(0).isEmpty());
+    press({u"HesaplamalarTemizle1"_s, Qt::Key_T, Qt::ControlModifier, {}});
+    EXPECT_EQ(resultLines(), QStringList(RowCount));
+    takeShownBoxes();
+}
+
+TEST_F(MainMenusTest, YPrintsFromTheResultsListAndTypesInAField)
+{
+    showWindow();
+    QSignalSpy printed(action(u"Yazdr1"_s), &QAction::triggered);
+    auto *results = child<QListWidget>(u"ListBox2"_s);
+    results->setFocus();
+    QTest::keyClick(results, Qt::Key_Y);
+    EXPECT_EQ(printed.count(), 1);
+
+    type(field(Column::Name, 1), u"y"_s);
+    EXPECT_EQ(field(Column::Name, 1)->text(), u"y"_s);
+    EXPECT_EQ(printed.count(), 1);
+    EXPECT_EQ(results->contextMenuPolicy(), Qt::CustomContextMenu);
+    auto *menu = results->findChild<QMenu *>(u"PopupMenu1"_s);
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->actions().value(0)->text(), u"Yazdır"_s);
+}
+
+TEST_F(MainMenusTest, HelpTextIsBackInItsStoredOrderAfterThirtyTicks)
+{
+    auto *help = child<QPlainTextEdit>(u"Memo1"_s);
+    const QString stored = help->toPlainText();
+    ASSERT_EQ(HelpText::lines().size(), 30);
+    auto *timer = child<QTimer>(u"Timer1"_s);
+    for (int tick = 1; tick <= 30; ++tick) {
+        QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+        EXPECT_EQ(help->toPlainText() == stored, tick == 30) << tick;
+    }
+}

@@ -1,0 +1,149 @@
+#include "timetable/TimetableWindow.h"
+
+#include "base/MessageBoxes.h"
+#include "timetable/TimetableCommands.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QColor Cream(255, 251, 240);
+const QColor LightGreen(204, 255, 204);
+
+constexpr int Left = 8;
+constexpr int TimeWidth = 92;
+constexpr int DayWidth = 82;
+constexpr int ColumnGap = 6;
+constexpr int HeadingTop = 8;
+constexpr int FirstRowTop = 28;
+constexpr int RowPitch = 24;
+constexpr int CellHeight = 21;
+
+int columnLeft(int column) // 0 = the clock times, 1 to 5 = Monday to Friday
+{
+    return column == 0 ? Left : Left + TimeWidth + ColumnGap + (column - 1) * (DayWidth + ColumnGap);
+}
+
+} // namespace
+
+TimetableWindow::TimetableWindow(QWidget *parent)
+    : QDialog(parent), m_notifier(std::make_unique<MessageBoxNotifier>(this))
+{
+    setObjectName(u"TForm13"_s);
+    setWindowTitle(u"Ders Programı"_s);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
+    setFixedSize(560, 289);
+
+    const QString headings[] = {u"Zaman Aralığı"_s, u"Pazartesi"_s, u"Salı"_s,
+                                u"Çarşamba"_s, u"Perşembe"_s, u"Cuma"_s};
+    for (int column = 0; column < 6; ++column) {
+        auto *heading = new QLabel(headings[column], this);
+        heading->setObjectName(u"Label%1"_s.arg(column + 1));
+        heading->setGeometry(columnLeft(column), HeadingTop, column == 0 ? TimeWidth : DayWidth, 16);
+        heading->setAlignment(Qt::AlignCenter);
+        heading->setStyleSheet(u"color: red; font-weight: bold;"_s);
+    }
+
+    for (int day = 0; day < TimetableList::DayCount; ++day) {
+        for (int period = 0; period < TimetableList::PeriodCount; ++period) {
+            const int cell = TimetableList::PeriodCount * day + period + 1;
+            makeCell(cell, columnLeft(day + 1), FirstRowTop + period * RowPitch, DayWidth, Cream)
+                ->setText(DefaultCellText.toString());
+        }
+    }
+    for (int period = 0; period < TimetableList::PeriodCount; ++period) {
+        makeCell(FirstClockCell + period, columnLeft(0), FirstRowTop + period * RowPitch,
+                 TimeWidth, LightGreen)
+            ->setText(DefaultClockTimes[period].toString());
+    }
+
+    auto *caption = new QLabel(u"Notakar v2.2"_s, this);
+    caption->setObjectName(u"Label7"_s);
+    QFont script;
+    script.setFamilies({u"Monotype Corsiva"_s, u"URW Chancery L"_s, u"Z003"_s, u"cursive"_s});
+    script.setPixelSize(30);
+    script.setItalic(true);
+    caption->setFont(script);
+    caption->setStyleSheet(u"color: blue;"_s);
+    caption->setGeometry(Left, 236, 260, 44);
+
+    m_save = new QPushButton(u"Kaydet"_s, this);
+    m_save->setObjectName(u"BitBtn1"_s);
+    m_save->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    m_save->setStyleSheet(u"color: red; font-weight: bold;"_s);
+    m_save->setGeometry(364, 244, 90, 33);
+    m_save->setAutoDefault(false);
+    connect(m_save, &QPushButton::clicked, this, &TimetableWindow::BitBtn1Click);
+
+    auto *cancel = new QPushButton(u"İptal"_s, this);
+    cancel->setObjectName(u"BitBtn2"_s);
+    cancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    cancel->setGeometry(462, 244, 90, 33);
+    cancel->setAutoDefault(false);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject); // Esc rejects as well
+}
+
+TimetableWindow::~TimetableWindow() = default;
+
+QLineEdit *TimetableWindow::makeCell(int cell, int x, int y, int width, const QColor &colour)
+{
+    auto *edit = new QLineEdit(this);
+    edit->setObjectName(u"Edit%1"_s.arg(cell));
+    edit->setGeometry(x, y, width, CellHeight);
+    edit->setStyleSheet(u"QLineEdit { background: %1; color: black; border: 1px solid black; }"_s
+                            .arg(colour.name()));
+    QFont font(u"MS Sans Serif"_s);
+    font.setPixelSize(11);
+    edit->setFont(font);
+    // The typing limit and the character filter look at what the student typed or pasted
+    // only; a longer text the program puts in from the file stays whole.
+    connect(edit, &QLineEdit::textEdited, this, [this, edit](const QString &after) {
+        const QString before = edit->property("lastText").toString();
+        const QString kept = TimetableCommands::typedText(before, after);
+        if (kept != after) {
+            const int cursor = edit->cursorPosition() - int(after.size() - kept.size());
+            edit->setText(kept);
+            edit->setCursorPosition(std::max(0, cursor));
+            MessageBoxes::beep();
+        }
+    });
+    // The text as it stands after every change (a corrected edit signals its first form
+    // last, so the field itself is asked).
+    connect(edit, &QLineEdit::textChanged, edit, [edit] { edit->setProperty("lastText", edit->text()); });
+    m_cells[cell - 1] = edit;
+    return edit;
+}
+
+QString TimetableWindow::cellText(int cell) const
+{
+    return m_cells.at(cell - 1)->text();
+}
+
+void TimetableWindow::setCellText(int cell, const QString &text)
+{
+    m_cells.at(cell - 1)->setText(text);
+}
+
+bool TimetableWindow::prepare()
+{
+    bool ready = false;
+    MessageBoxes::run(this, [&] { ready = TimetableCommands::open(m_list, *this); });
+    m_save->setFocus();
+    return ready;
+}
+
+void TimetableWindow::openTimetable()
+{
+    if (prepare())
+        exec();
+}
+
+void TimetableWindow::BitBtn1Click()
+{
+    MessageBoxes::run(this, [&] { TimetableCommands::save(m_list, *this, *m_notifier); });
+}
