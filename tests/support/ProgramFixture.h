@@ -13,6 +13,7 @@
 #include "pools/ProgramState.h"
 #include "pools/SaveAsDialog.h"
 #include "settings/PasswordDialog.h"
+#include "support/FileBytes.h"
 #include "support/TempDriveC.h"
 #include "support/WindowDriver.h"
 
@@ -48,16 +49,11 @@ inline const QString SystemPath = u"C:/netlogsystm.dll"_s;
 inline const QString DefaultPool = u"C:/Belgelerim/Özel.ntk"_s;
 inline const QString ClosingQuestion = u"Yapmış olduğunuz son değişiklikler kaydedilsin mi?"_s;
 
-// Every line in code page 1254 followed by CR LF.
-inline QByteArray fileBytes(const QStringList &lines)
+// Expected bytes, made apart from the program's own writer.
+inline QByteArray fileBytes(const QStringList &lines) { return FileBytes::of(lines); }
+inline ::testing::AssertionResult sameBytes(const QByteArray &actual, const QByteArray &expected)
 {
-    QStringEncoder encoder("windows-1254");
-    QByteArray bytes;
-    for (const QString &line : lines) {
-        bytes += QByteArray(encoder.encode(line));
-        bytes += "\r\n";
-    }
-    return bytes;
+    return FileBytes::same(actual, expected);
 }
 
 // The lines of a file the program wrote: every line must end with CR LF.
@@ -70,26 +66,6 @@ inline std::optional<QStringList> fileLines(const QByteArray &bytes)
     QStringList lines = text.split(u"\r\n"_s);
     lines.removeLast(); // the break after the last line
     return lines;
-}
-
-// Byte-for-byte comparison that names the first differing line.
-inline ::testing::AssertionResult sameBytes(const QByteArray &actual, const QByteArray &expected)
-{
-    if (actual == expected)
-        return ::testing::AssertionSuccess();
-    auto failure = ::testing::AssertionFailure();
-    failure << actual.size() << " bytes, expected " << expected.size() << ". ";
-    const QList<QByteArray> got = actual.split('\n');
-    const QList<QByteArray> want = expected.split('\n');
-    for (qsizetype i = 0; i < qMax(got.size(), want.size()); ++i) {
-        const QByteArray a = got.value(i, "<none>"), e = want.value(i, "<none>");
-        if (a != e) {
-            failure << "First difference on line " << i << ": \"" << a.toPercentEncoding(" ").toStdString()
-                    << "\", expected \"" << e.toPercentEncoding(" ").toStdString() << '"';
-            break;
-        }
-    }
-    return failure;
 }
 
 // A full pool of 100 lines: distinct names, grades and credits on every used line of both
