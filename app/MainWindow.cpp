@@ -6,10 +6,14 @@
 #include "base/MenuTable.h"
 #include "base/MessageBoxes.h"
 #include "grading/Evaluations.h"
+#include "grading/TargetAverageWindow.h"
 #include "pools/NewPoolDialog.h"
 #include "pools/PoolCommands.h"
 #include "pools/ProgramState.h"
 #include "pools/SaveAsDialog.h"
+#include "printing/PrintWindow.h"
+#include "printing/ResultsReport.h"
+#include "success/SuccessGradeWindow.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -62,6 +66,19 @@ MainWindow::MainWindow(ProgramState &state, QWidget *parent)
 
     m_saveAs = new SaveAsDialog(m_state, *this, this);
     m_newPool = new NewPoolDialog(m_state, *this, this);
+    // The print window first: the success-grade window writes its transcript into it.
+    m_print = new PrintWindow(this);
+    m_successGrade = new SuccessGradeWindow(m_state, *this, *m_print, this);
+    m_targetAverage = new TargetAverageWindow(this);
+
+    // The results list's context menu: "Yazdır", also on Y while the list has the focus.
+    auto *printFromList = new QAction(u"Yazdır"_s, m_results);
+    printFromList->setObjectName(u"Yazdr1"_s);
+    printFromList->setShortcut(QKeySequence(Qt::Key_Y));
+    printFromList->setShortcutContext(Qt::WidgetShortcut);
+    m_results->addAction(printFromList);
+    m_results->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(printFromList, &QAction::triggered, this, &MainWindow::printResults);
 }
 
 MainWindow::~MainWindow() = default;
@@ -182,6 +199,7 @@ void MainWindow::buildMenus()
              [this] { m_newPool->prepareAndExec(); }},
             {u"HesaplamalarTemizle1"_s, u"Hesaplamaları Temizle"_s, QKeySequence(Qt::CTRL | Qt::Key_T),
              [this] { runCommand([&] { PoolCommands::clearCalculations(m_state, *this); }); }},
+            {u"Yazdr2"_s, u"Yazdır"_s, QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { printResults(); }},
             menuSeparator(),
             {u"k1"_s, u"Çıkış :("_s, {}, [this] { close(); }},
         }},
@@ -204,11 +222,19 @@ void MainWindow::buildMenus()
              [this] { runCommand([&] { Evaluations::evaluateMidterms(*this); }); }},
             {u"VizeFinalDeerlendir1"_s, u"Vize-Final Değerlendir"_s, QKeySequence(Qt::ALT | Qt::Key_F),
              [this] { runCommand([&] { Evaluations::evaluateMidtermFinals(*this); }); }},
+            {u"zelHesap1"_s, u"Özel Hesap"_s, QKeySequence(Qt::ALT | Qt::Key_Odiaeresis),
+             [this] { openTargetAverage(); }},
+            menuSeparator(),
+            {u"BaarNotu1"_s, u"Başarı Notu - Transkript"_s, QKeySequence(Qt::ALT | Qt::Key_T),
+             [this] { openSuccessGrade(); }},
         }},
     };
     MenuTable::build(menuBar(), menus);
     m_semesterMenu = menuBar()->findChild<QAction *>(u"DnemIlemleri1"_s);
     m_semesterMenu->setEnabled(false);
+    // "Özel Hesap" sits on the key right of L: "Ö" on a Turkish keyboard, the comma elsewhere.
+    menuBar()->findChild<QAction *>(u"zelHesap1"_s)
+        ->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Odiaeresis), QKeySequence(Qt::ALT | Qt::Key_Comma)});
 }
 
 // --- the rows as commands see them ---------------------------------------------------------
@@ -261,6 +287,26 @@ void MainWindow::switchSemester(Semester semester)
     // The student's own switch; one the program makes runs its steps itself.
     if (!m_markingSemester)
         runCommand([&] { PoolCommands::showSemester(m_state, *this, semester, true, *m_notifier); });
+}
+
+void MainWindow::openSuccessGrade()
+{
+    m_successGrade->openFromMain();
+}
+
+void MainWindow::printResults()
+{
+    QStringList text;
+    bool show = false;
+    runCommand([&] { show = ResultsReport::compose(*this, text, *m_notifier); });
+    m_print->setLines(text);
+    if (show)
+        m_print->showModal();
+}
+
+void MainWindow::openTargetAverage()
+{
+    m_targetAverage->exec();
 }
 
 void MainWindow::startUp()

@@ -9,11 +9,14 @@ class CourseRowsPanel;
 class HelpPanel;
 class MessageBoxNotifier;
 class NewPoolDialog;
+class PrintWindow;
 class QAction;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
 class SaveAsDialog;
+class SuccessGradeWindow;
+class TargetAverageWindow;
 struct ProgramState;
 
 // The main window: the ten course rows of the shown semester, the results beside them,
@@ -43,6 +46,11 @@ public:
     void setResult(int row, const QString &text) override;
     QString passThrough(Scratch field, const QString &text) override;
 
+    // "Başarı Notu - Transkript", "Yazdır" (menu and results list) and "Özel Hesap".
+    void openSuccessGrade();
+    void printResults();
+    void openTargetAverage();
+
 signals:
     // The window closed for good: the program ends.
     void programEnds();
@@ -69,5 +77,8 @@ private:
     QAction *m_semesterMenu = nullptr;  // "Dönem İşlemleri"
     SaveAsDialog *m_saveAs = nullptr;   // TForm4
     NewPoolDialog *m_newPool = nullptr; // TForm11
+    PrintWindow *m_print = nullptr;     // TForm6
+    SuccessGradeWindow *m_successGrade = nullptr;   // TForm10
+    TargetAverageWindow *m_targetAverage = nullptr; // TForm8
     bool m_markingSemester = false;
 };

@@ -9,12 +9,16 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 
@@ -104,6 +108,32 @@ inline void typeOver(QLineEdit *field, const QString &text)
     field->setFocus();
     field->selectAll();
     type(field, text);
+}
+
+// Runs `body` on the modal window of that name as soon as it is shown, then closes it
+// (reject) if the body left it open. Returns a flag that tells whether it was shown; a
+// window not shown within two seconds is given up.
+inline std::shared_ptr<bool> onModal(const QString &name, std::function<void(QDialog *)> body)
+{
+    auto shown = std::make_shared<bool>(false);
+    auto *timer = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, name, body, shown, tries] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (dialog && dialog->objectName() == name && dialog->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            *shown = true;
+            body(dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        } else if (++*tries > 200) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start(10);
+    return shown;
 }
 
 // Message boxes are recorded instead of shown for the lifetime of the object.
