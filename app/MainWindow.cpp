@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -79,6 +80,9 @@ MainWindow::MainWindow(ProgramState &state, QWidget *parent)
     m_results->addAction(printFromList);
     m_results->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(printFromList, &QAction::triggered, this, &MainWindow::printResults);
+
+    for (QLineEdit *field : central->findChildren<QLineEdit *>())
+        field->installEventFilter(this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -325,6 +329,22 @@ void MainWindow::enableAfterStart()
     m_rows->cover()->hide();
     // Disabling the window took the focus away; the student starts in the first credit field.
     m_rows->field(Column::Credit, 1)->setFocus();
+}
+
+// The menu's shortcuts come before the keys a line edit keeps for itself: to a line edit,
+// Ctrl+Y is "redo", and the print command would never run from a field.
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
+        for (const QAction *action : menuBar()->findChildren<QAction *>()) {
+            if (action->isEnabled() && action->shortcuts().contains(pressed)) {
+                event->ignore();
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

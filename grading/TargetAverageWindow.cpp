@@ -1,5 +1,6 @@
 #include "grading/TargetAverageWindow.h"
 
+#include "base/LabelFit.h"
 #include "base/MessageBoxes.h"
 #include "grading/NumericFields.h"
 
@@ -65,7 +66,10 @@ TargetAverageWindow::TargetAverageWindow(QWidget *parent) : QDialog(parent)
     auto caption = [frame](const QString &text, int top, int height = 14) {
         auto *label = new QLabel(text, frame);
         label->setGeometry(8, top, 122, height);
-        label->setWordWrap(true);
+        if (height > 14)
+            label->setWordWrap(true);
+        else
+            fitLabel(label, 122);
         return label;
     };
     auto rule = [frame](int top) {

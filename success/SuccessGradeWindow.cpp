@@ -1,5 +1,6 @@
 #include "success/SuccessGradeWindow.h"
 
+#include "base/LabelFit.h"
 #include "base/MessageBoxes.h"
 #include "base/PrintOutput.h"
 #include "grading/NumericFields.h"
@@ -50,6 +51,8 @@ void setShown(QLineEdit *field, const QString &text)
         return;
     const QSignalBlocker blocker(field);
     field->setText(text);
+    if (field->isReadOnly())
+        field->setCursorPosition(0); // a long result shows its first digits
 }
 
 QLineEdit *boldReadOnly(QWidget *parent, const QString &name, const QColor &base)
@@ -63,6 +66,13 @@ QLineEdit *boldReadOnly(QWidget *parent, const QString &name, const QColor &base
     field->setFont(bold);
     paint(field, base, Qt::white);
     return field;
+}
+
+// A result box keeps its longest text in view: a general-format number of 15 significant
+// digits, its decimal comma and a sign's room.
+void fitResult(QLineEdit *box)
+{
+    fitFont(box, u"00,00000000000000"_s, box->width() - 8);
 }
 
 } // namespace
@@ -97,6 +107,7 @@ void SuccessGradeWindow::buildControls()
         auto *button = new QRadioButton(captions[i], modes);
         button->setObjectName(u"RadioButton%1"_s.arg(i + 1));
         button->setGeometry(8, 16 + 18 * i, 150, 17);
+        fitFont(button, captions[i], 150 - 22);
         button->setCursor(Qt::PointingHandCursor);
         m_modes[i] = button;
         const SuccessMode mode = modeOf[i];
@@ -235,8 +246,10 @@ void SuccessGradeWindow::buildTotals()
         const int top = 104 + 40 * i;
         QLineEdit *total = boldReadOnly(this, u"LabeledEdit%1"_s.arg(i + 1), Navy);
         total->setGeometry(432, top, 121, FieldHeight);
+        fitResult(total);
         auto *caption = new QLabel(captions[i], this);
-        caption->setGeometry(432, top - 16, 129, 15);
+        caption->move(432, top - 16);
+        fitLabel(caption, Width - 432 - 2);
         caption->setBuddy(total);
         m_totals[i] = total;
     }
@@ -253,23 +266,25 @@ void SuccessGradeWindow::buildYearEnd()
     for (int i = 0; i < 6; ++i) {
         m_yearEnd[i] = boldReadOnly(this, u"Edit%1"_s.arg(boxes[i].number), Orange);
         m_yearEnd[i]->setGeometry(boxes[i].left, boxes[i].top, boxes[i].width, FieldHeight);
+        fitResult(m_yearEnd[i]);
     }
+    // Each caption gets the room up to the next box.
     struct Caption
     {
         int number;
         const char16_t *text;
-        int left, top;
+        int left, top, room;
     };
     const Caption captions[] = {
-        {3, u"I.Dönem", 112, 376},           {4, u"II.Dönem ", 216, 376},
-        {5, u"Yılsonu Ortalaması", 312, 376}, {7, u"Ağırlıklı Ortalama:", 16, 400},
-        {8, u"Toplam Kredi     :", 16, 432},  {9, u"En Yakın Tameğer:", 312, 416},
+        {3, u"I.Dönem", 112, 376, 92},            {4, u"II.Dönem ", 216, 376, 100},
+        {5, u"Yılsonu Ortalaması", 312, 376, 130}, {7, u"Ağırlıklı Ortalama:", 16, 400, 86},
+        {8, u"Toplam Kredi     :", 16, 432, 86},   {9, u"En Yakın Tameğer:", 312, 416, 130},
     };
     for (const Caption &caption : captions) {
         auto *label = new QLabel(QString::fromUtf16(caption.text), this);
         label->setObjectName(u"Label%1"_s.arg(caption.number));
         label->move(caption.left, caption.top);
-        label->adjustSize();
+        fitLabel(label, caption.room);
         m_yearEndLabels.append(label);
     }
 }

@@ -29,20 +29,26 @@ protected:
         });
         start();
         QTest::qWait(50);
-        if (!*shown)
+        if (!shown->shown)
             return std::nullopt;
         return shownText;
     }
 
-    void pressCtrlY()
+    // Shown and active again, as after a dialog closed.
+    void activate()
     {
         showWindow();
-        field(Column::Name, 1)->setFocus();
-        QTest::keyClick(field(Column::Name, 1), Qt::Key_Y, Qt::ControlModifier);
+        QApplication::setActiveWindow(&form);
+    }
+    void pressCtrlY(Column column)
+    {
+        activate();
+        field(column, 1)->setFocus();
+        QTest::keyClick(field(column, 1), Qt::Key_Y, Qt::ControlModifier);
     }
     void pressYOnResults()
     {
-        showWindow();
+        activate();
         auto *list = child<QListWidget>(u"ListBox2"_s);
         list->setFocus();
         QTest::keyClick(list, Qt::Key_Y);
@@ -56,7 +62,10 @@ TEST_F(PrintCommandTest, BothCommandsShowTheSameReport)
     action(u"VizeFinalDeerlendir1"_s)->trigger();
     takeShownBoxes();
 
-    const auto fromMenu = shownReport([&] { pressCtrlY(); });
+    const auto fromMenu = shownReport([&] { pressCtrlY(Column::Name); });
+    // In a grade field too, although a line edit takes Ctrl+Y for "redo".
+    EXPECT_EQ(shownReport([&] { pressCtrlY(Column::Midterm); }), fromMenu);
+    EXPECT_EQ(MessageBoxes::takeBeeps(), 0);
     ASSERT_TRUE(fromMenu);
     const auto fromList = shownReport([&] { pressYOnResults(); });
     ASSERT_TRUE(fromList);
@@ -104,11 +113,11 @@ TEST_F(PrintCommandTest, TranscriptReachesThePrintWindow)
             transcript = WindowDriver::child<QTextEdit>(dialog, u"RichEdit1"_s)->toPlainText().split(u'\n');
         });
         WindowDriver::child<QAbstractButton>(success, u"BitBtn3"_s)->click();
-        printShown = *print;
+        printShown = print->shown;
     });
-    showWindow();
+    activate();
     QTest::keyClick(field(Column::Midterm, 1), Qt::Key_T, Qt::AltModifier);
-    EXPECT_TRUE(*opened);
+    EXPECT_TRUE(opened->shown);
     EXPECT_TRUE(printShown);
     EXPECT_TRUE(transcript.contains(u"I.Dönem Ortalaması :66"_s)) << transcript.join(u'|').toStdString();
     EXPECT_EQ(printWindow()->lines(), transcript);
@@ -121,9 +130,9 @@ TEST_F(PrintCommandTest, TargetAverageOnItsTwoKeys)
     for (const Qt::Key key : {Qt::Key_Odiaeresis, Qt::Key_Comma}) {
         SCOPED_TRACE(int(key));
         const auto opened = onModal(u"TForm8"_s, [](QDialog *) {});
-        showWindow();
+        activate();
         QTest::keyClick(field(Column::Credit, 1), key, Qt::AltModifier);
-        EXPECT_TRUE(*opened);
+        EXPECT_TRUE(opened->shown);
     }
 }
 

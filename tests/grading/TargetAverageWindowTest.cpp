@@ -20,6 +20,7 @@ protected:
     void press(const QString &name) { child<QAbstractButton>(&window, name)->click(); }
 
     RecordedMessages recorded;
+    WindowShots::ProgramFont font;
     TargetAverageWindow window{nullptr};
 };
 
@@ -112,12 +113,12 @@ TEST_F(TargetAverageWindowTest, LeavingEmptiesTheFieldsClosingKeepsThem)
         dialog->close(); // the close box
     });
     window.exec();
-    EXPECT_TRUE(*kept);
+    EXPECT_TRUE(kept->shown);
     EXPECT_EQ(edit(u"Edit2"_s)->text(), u"54"_s); // closed with the close box: kept
 
     const auto left = onModal(u"TForm8"_s, [&](QDialog *) { press(u"SpeedButton2"_s); });
     EXPECT_EQ(window.exec(), QDialog::Accepted);
-    EXPECT_TRUE(*left);
+    EXPECT_TRUE(left->shown);
     for (const QString &name : {u"Edit11"_s, u"Edit1"_s, u"Edit3"_s, u"Edit2"_s})
         EXPECT_EQ(edit(name)->text(), QString()) << name.toStdString();
     EXPECT_EQ(edit(u"kirk"_s)->text(), u"18"_s);

@@ -72,6 +72,7 @@ protected:
 
     RecordedMessages recorded;
     QTemporaryDir folder;
+    WindowShots::ProgramFont font;
     PrintWindow window{nullptr};
 };
 
@@ -159,7 +160,7 @@ TEST_F(PrintWindowTest, CancelClosesWithTheAbortResult)
         child<QAbstractButton>(dialog, u"BitBtn2"_s)->click();
     });
     EXPECT_EQ(window.exec(), PrintWindow::Aborted);
-    EXPECT_TRUE(*shown);
+    EXPECT_TRUE(shown->shown);
     EXPECT_EQ(window.lines(), report()); // the text stays for the next showing
 }
 

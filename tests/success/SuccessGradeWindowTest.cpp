@@ -69,7 +69,7 @@ protected:
     {
         const auto shown = onModal(u"TForm10"_s, [&](QDialog *) { body(); });
         window.openFromMain();
-        return *shown;
+        return shown->shown;
     }
 
     QLineEdit *edit(const QString &name) { return child<QLineEdit>(&window, name); }
@@ -104,6 +104,7 @@ protected:
     ProgramState state;
     FakeShownRows mainRows;
     FakePrintOutput print;
+    WindowShots::ProgramFont font;
     SuccessGradeWindow window{state, mainRows, print, nullptr};
 };
 

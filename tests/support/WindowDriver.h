@@ -110,30 +110,34 @@ inline void typeOver(QLineEdit *field, const QString &text)
     type(field, text);
 }
 
-// Runs `body` on the modal window of that name as soon as it is shown, then closes it
-// (reject) if the body left it open. Returns a flag that tells whether it was shown; a
-// window not shown within two seconds is given up.
-inline std::shared_ptr<bool> onModal(const QString &name, std::function<void(QDialog *)> body)
+// Watches for the modal window of that name: as soon as it is shown, runs the body on it
+// and then closes it (reject) if the body left it open. `shown` tells whether that
+// happened. The watch ends with the object, or after two seconds without the window.
+struct ModalWatch
 {
-    auto shown = std::make_shared<bool>(false);
-    auto *timer = new QTimer;
+    bool shown = false;
+    QTimer timer;
+};
+
+inline std::unique_ptr<ModalWatch> onModal(const QString &name, std::function<void(QDialog *)> body)
+{
+    auto watch = std::make_unique<ModalWatch>();
+    ModalWatch *w = watch.get();
     auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, name, body, shown, tries] {
+    QObject::connect(&w->timer, &QTimer::timeout, [w, name, body, tries] {
         auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         if (dialog && dialog->objectName() == name && dialog->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            *shown = true;
+            w->timer.stop();
+            w->shown = true;
             body(dialog);
             if (dialog->isVisible())
                 dialog->reject();
         } else if (++*tries > 200) {
-            timer->stop();
-            timer->deleteLater();
+            w->timer.stop();
         }
     });
-    timer->start(10);
-    return shown;
+    w->timer.start(10);
+    return watch;
 }
 
 // Message boxes are recorded instead of shown for the lifetime of the object.
