@@ -98,6 +98,7 @@ TEST_F(PrintWindowTest, PrintsEveryLineAsOneTitledJob)
     const QString pdf = folder.filePath(u"out.pdf"_s);
     printTo(pdf);
     ASSERT_TRUE(QFile::exists(pdf));
+    WindowShots::keep(pdf, u"TForm6-print.pdf"_s);
     QStringList expected;
     for (const QString &line : report())
         expected.append(simplified(line));

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPixmap>
 #include <QWidget>
 
@@ -30,6 +31,17 @@ inline void save(QWidget *window, const QString &name)
         return;
     QDir().mkpath(folder);
     window->grab().save(folder + u'/' + name + QStringLiteral(".png"));
+}
+
+// A file the test made (a printed PDF), kept beside the pictures.
+inline void keep(const QString &file, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("NOTAKAR_SHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    QFile::remove(folder + u'/' + name);
+    QFile::copy(file, folder + u'/' + name);
 }
 
 } // namespace WindowShots
