@@ -6,6 +6,7 @@
 #include "app/StartupShutdown.h"
 #include "base/MessageBoxes.h"
 #include "grading/Evaluations.h"
+#include "grading/TargetAverageWindow.h"
 #include "info/AboutWindow.h"
 #include "info/CreditsWindow.h"
 #include "info/IntroPictureWindow.h"
@@ -14,7 +15,10 @@
 #include "pools/PoolCommands.h"
 #include "pools/ProgramState.h"
 #include "pools/SaveAsDialog.h"
+#include "printing/PrintWindow.h"
+#include "printing/ResultsReport.h"
 #include "settings/SettingsDialog.h"
+#include "success/SuccessGradeWindow.h"
 #include "timetable/TimetableWindow.h"
 
 #include <QAction>
@@ -74,6 +78,10 @@ MainWindow::MainWindow(ProgramState &state, QWidget *parent)
     m_about = new AboutWindow(*m_intro, this);
     m_usageHelp = new UsageHelpWindow(this);
     m_credits = new CreditsWindow(this);
+    // The print window first: the success-grade window writes its transcript into it.
+    m_print = new PrintWindow(this);
+    m_successGrade = new SuccessGradeWindow(m_state, *this, *m_print, this);
+    m_targetAverage = new TargetAverageWindow(this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -191,9 +199,7 @@ void MainWindow::buildMenus()
     MainMenuHandlers h;
     h.newPool = [this] { m_newPool->prepareAndExec(); };
     h.clearCalculations = [this] { runCommand([&] { PoolCommands::clearCalculations(m_state, *this); }); };
-    h.printResults = [] {
-        // opens TForm6
-    };
+    h.printResults = [this] { printResults(); };
     h.timetable = [this] { m_timetable->openTimetable(); };
     h.quit = [this] { close(); };
     h.saveMenuOpening = [this] { m_semesterMenu->setEnabled(PoolCommands::semesterCommandsOffered(m_state)); };
@@ -205,12 +211,8 @@ void MainWindow::buildMenus()
     h.reloadPool = [this] { runCommand([&] { PoolCommands::reloadPool(m_state, *this, *m_notifier, false); }); };
     h.evaluateMidterms = [this] { runCommand([&] { Evaluations::evaluateMidterms(*this); }); };
     h.evaluateMidtermFinals = [this] { runCommand([&] { Evaluations::evaluateMidtermFinals(*this); }); };
-    h.targetAverage = [] {
-        // opens TForm8
-    };
-    h.successGrade = [] {
-        // opens TForm10
-    };
+    h.targetAverage = [this] { openTargetAverage(); };
+    h.successGrade = [this] { openSuccessGrade(); };
     h.settings = [this] { m_settings->prepareAndExec(); };
     h.credits = [this] { m_credits->openCredits(); };
     h.usageHelp = [this] { m_usageHelp->exec(); };
@@ -272,6 +274,26 @@ void MainWindow::switchSemester(Semester semester)
     // The student's own switch; one the program makes runs its steps itself.
     if (!m_markingSemester)
         runCommand([&] { PoolCommands::showSemester(m_state, *this, semester, true, *m_notifier); });
+}
+
+void MainWindow::openSuccessGrade()
+{
+    m_successGrade->openFromMain();
+}
+
+void MainWindow::printResults()
+{
+    QStringList text;
+    bool show = false;
+    runCommand([&] { show = ResultsReport::compose(*this, text, *m_notifier); });
+    m_print->setLines(text);
+    if (show)
+        m_print->showModal();
+}
+
+void MainWindow::openTargetAverage()
+{
+    m_targetAverage->exec();
 }
 
 void MainWindow::startUp()

@@ -14,12 +14,15 @@ class UsageHelpWindow;
 class HelpPanel;
 class MessageBoxNotifier;
 class NewPoolDialog;
+class PrintWindow;
 class QAction;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
 class SaveAsDialog;
 class SettingsDialog;
+class SuccessGradeWindow;
+class TargetAverageWindow;
 struct ProgramState;
 
 // The main window: the ten course rows of the shown semester, the results beside them,
@@ -61,6 +64,10 @@ private:
     void buildToolPanel(QWidget *central);
     void buildMenus();
     void switchSemester(Semester semester);
+    // "Başarı Notu - Transkript", "Yazdır" (menu and results list) and "Özel Hesap".
+    void openSuccessGrade();
+    void printResults();
+    void openTargetAverage();
     template <typename Command> void runCommand(Command &&command);
 
     ProgramState &m_state;
@@ -81,5 +88,8 @@ private:
     AboutWindow *m_about = nullptr;         // TForm5
     UsageHelpWindow *m_usageHelp = nullptr; // TForm9
     CreditsWindow *m_credits = nullptr;     // TForm12
+    PrintWindow *m_print = nullptr;     // TForm6
+    SuccessGradeWindow *m_successGrade = nullptr;   // TForm10
+    TargetAverageWindow *m_targetAverage = nullptr; // TForm8
     bool m_markingSemester = false;
 };

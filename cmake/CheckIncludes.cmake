@@ -4,6 +4,9 @@
 #  - a window includes a window header of another folder (only app/, which creates and
 #    opens everything, may), or the main window's header from outside app/.
 set(NOTAKAR_FOLDER_ORDER base grading settings pools success printing timetable info app)
+# Toolkit pieces that are no window but set up controls the same way in every window that
+# has them; any window may include these.
+set(NOTAKAR_SHARED_CONTROLS grading/NumericFields.h)
 
 function(notakar_folder_rank path out)
     string(REGEX MATCH "^[^/]+" folder "${path}")
@@ -37,13 +40,14 @@ function(notakar_check_includes)
                 string(REGEX MATCH "^[^/]+" included_folder "${included}")
                 notakar_folder_rank("${included}" included_rank)
                 list(FIND gui_files "${included}" included_is_window)
+                list(FIND NOTAKAR_SHARED_CONTROLS "${included}" included_is_shared)
                 if(kind STREQUAL "core")
                     if(NOT included_is_window EQUAL -1)
                         list(APPEND faults "${file}: logic includes the window header ${included}")
                     elseif(included_rank GREATER file_rank)
                         list(APPEND faults "${file}: logic includes ${included} of a later folder")
                     endif()
-                elseif(NOT included_is_window EQUAL -1)
+                elseif(NOT included_is_window EQUAL -1 AND included_is_shared EQUAL -1)
                     if(included STREQUAL "app/MainWindow.h" AND NOT folder STREQUAL "app")
                         list(APPEND faults "${file}: includes the main window's header")
                     elseif(NOT included_folder STREQUAL folder AND NOT included_folder STREQUAL "base"

@@ -79,12 +79,22 @@ void applyRule(QLineEdit *field, Kind kind, QWidget *messageParent)
 
 void setUp(QLineEdit *field, Kind kind, QWidget *messageParent)
 {
+    setUpKeys(field, kind);
+    setUpRule(field, kind, messageParent);
+}
+
+void setUpKeys(QLineEdit *field, Kind kind)
+{
     // The four-character limit is kept by the key filter: it applies to typing only, so a
     // longer text filled from a pool is shown and written back whole.
     field->setContextMenuPolicy(Qt::PreventContextMenu);
     field->setAcceptDrops(false);
     field->setAttribute(Qt::WA_InputMethodEnabled, false);
     field->installEventFilter(new NumericKeyFilter(kind, field));
+}
+
+void setUpRule(QLineEdit *field, Kind kind, QWidget *messageParent)
+{
     QObject::connect(field, &QLineEdit::textChanged, messageParent,
                      [field, kind, messageParent] { applyRule(field, kind, messageParent); });
 }

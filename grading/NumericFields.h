@@ -19,6 +19,12 @@ constexpr int TypingLimit = 4;
 // (digits, at most 100). Messages go over messageParent.
 void setUp(QLineEdit *field, Kind kind, QWidget *messageParent);
 
+// The two halves of setUp, for windows whose fields hold their rule elsewhere or have
+// no key filter. setUpKeys: the typing limit and key filter, and no clipboard, drops, input
+// methods or middle-click pastes. setUpRule: the input rule on every change of the text.
+void setUpKeys(QLineEdit *field, Kind kind);
+void setUpRule(QLineEdit *field, Kind kind, QWidget *messageParent);
+
 } // namespace NumericFields
 
 // The key filter of the numeric fields: digits and backspace pass (and the comma in a

@@ -9,12 +9,16 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 
@@ -104,6 +108,36 @@ inline void typeOver(QLineEdit *field, const QString &text)
     field->setFocus();
     field->selectAll();
     type(field, text);
+}
+
+// Watches for the modal window of that name: as soon as it is shown, runs the body on it
+// and then closes it (reject) if the body left it open. `shown` tells whether that
+// happened. The watch ends with the object, or after two seconds without the window.
+struct ModalWatch
+{
+    bool shown = false;
+    QTimer timer;
+};
+
+inline std::unique_ptr<ModalWatch> onModal(const QString &name, std::function<void(QDialog *)> body)
+{
+    auto watch = std::make_unique<ModalWatch>();
+    ModalWatch *w = watch.get();
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(&w->timer, &QTimer::timeout, [w, name, body, tries] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (dialog && dialog->objectName() == name && dialog->isVisible()) {
+            w->timer.stop();
+            w->shown = true;
+            body(dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        } else if (++*tries > 200) {
+            w->timer.stop();
+        }
+    });
+    w->timer.start(10);
+    return watch;
 }
 
 // Message boxes are recorded instead of shown for the lifetime of the object.

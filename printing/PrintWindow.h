@@ -1,0 +1,37 @@
+#pragma once
+
+#include "base/PrintOutput.h"
+
+#include <QDialog>
+#include <QFont>
+
+class QTextEdit;
+
+// "Not Sonuçları Yazdırımı": shows the text that the results report or the transcript
+// composed, read-only, and prints it in a font of the student's choosing. It lives for the
+// whole run; its text and font stay until a composer or the student replaces them.
+class PrintWindow : public QDialog, public PrintOutput
+{
+    Q_OBJECT
+
+public:
+    // The result with which "İptal Et" closes the window.
+    static constexpr int Aborted = 3;
+    static constexpr char16_t JobTitle[] = u"Notakar sonuçları";
+
+    explicit PrintWindow(QWidget *parent);
+
+    QStringList lines() const override;
+    void setLines(const QStringList &lines) override;
+    void showModal() override;
+
+    QFont textFont() const { return m_font; }
+
+    void print();       // "Çıktı Al"
+    void chooseFont();  // "Yazı Seçenekleri"
+
+private:
+    QTextEdit *m_text = nullptr; // RichEdit1
+    QStringList m_lines;
+    QFont m_font;
+};

@@ -1,0 +1,412 @@
+#include "success/SuccessGradeWindow.h"
+
+#include "base/LabelFit.h"
+#include "base/MessageBoxes.h"
+#include "base/PrintOutput.h"
+#include "grading/NumericFields.h"
+#include "pools/ProgramState.h"
+#include "success/SuccessGrade.h"
+#include "success/SuccessTranscript.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStyle>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QColor SkyBlue(166, 202, 240);
+const QColor Red(255, 0, 0);
+const QColor Navy(0, 0, 128);
+const QColor Orange(255, 128, 64);
+
+constexpr int RowPitch = 24;
+constexpr int FieldHeight = 21;
+constexpr int GroupTop = 88;
+constexpr int GroupHeight = 281;
+
+void paint(QLineEdit *field, const QColor &base, const QColor &text = Qt::black)
+{
+    QPalette palette = field->palette();
+    if (palette.color(QPalette::Base) == base && palette.color(QPalette::Text) == text)
+        return;
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, base);
+        palette.setColor(group, QPalette::Text, text);
+    }
+    field->setPalette(palette);
+}
+
+// A field set by the program: only a real change is written, and its change rule does
+// not run again.
+void setShown(QLineEdit *field, const QString &text)
+{
+    if (field->text() == text)
+        return;
+    const QSignalBlocker blocker(field);
+    field->setText(text);
+    if (field->isReadOnly())
+        field->setCursorPosition(0); // a long result shows its first digits
+}
+
+QLineEdit *boldReadOnly(QWidget *parent, const QString &name, const QColor &base)
+{
+    auto *field = new QLineEdit(parent);
+    field->setObjectName(name);
+    field->setReadOnly(true);
+    field->setFocusPolicy(Qt::ClickFocus);
+    QFont bold = field->font();
+    bold.setBold(true);
+    field->setFont(bold);
+    paint(field, base, Qt::white);
+    return field;
+}
+
+// A result box keeps its longest text in view: a general-format number of 15 significant
+// digits, its decimal comma and a sign's room.
+void fitResult(QLineEdit *box)
+{
+    fitFont(box, u"00,00000000000000"_s, box->width() - 8);
+}
+
+} // namespace
+
+SuccessGradeWindow::SuccessGradeWindow(ProgramState &state, ShownRows &rows, PrintOutput &print,
+                                       QWidget *parent)
+    : QDialog(parent), m_state(state), m_rows(rows), m_print(print),
+      m_notifier(std::make_unique<MessageBoxNotifier>(this))
+{
+    setObjectName(u"TForm10"_s);
+    setWindowTitle(u"Başarı Notu Hesaplama"_s);
+    setFixedSize(Width, ShortHeight - CaptionHeight);
+
+    buildControls();
+    buildRows();
+    buildTotals();
+    buildYearEnd();
+    mirror();
+}
+
+SuccessGradeWindow::~SuccessGradeWindow() = default;
+
+void SuccessGradeWindow::buildControls()
+{
+    auto *modes = new QGroupBox(u"İşlem Türü"_s, this);
+    modes->setObjectName(u"GroupBox1"_s);
+    modes->setGeometry(8, 8, 161, 73);
+    const QString captions[] = {u"I.Dönem Başarı Ortalaması"_s, u"II.Dönem Başarı Ortalaması"_s,
+                                u"Yıl Sonu Ortalaması"_s};
+    const SuccessMode modeOf[] = {SuccessMode::First, SuccessMode::Second, SuccessMode::YearEnd};
+    for (int i = 0; i < 3; ++i) {
+        auto *button = new QRadioButton(captions[i], modes);
+        button->setObjectName(u"RadioButton%1"_s.arg(i + 1));
+        button->setGeometry(8, 16 + 18 * i, 150, 17);
+        fitFont(button, captions[i], 150 - 22);
+        button->setCursor(Qt::PointingHandCursor);
+        m_modes[i] = button;
+        const SuccessMode mode = modeOf[i];
+        connect(button, &QRadioButton::toggled, this, [this, mode](bool on) {
+            if (on)
+                modeSelected(mode);
+        });
+    }
+
+    auto *notes = new QFrame(this);
+    notes->setObjectName(u"Panel1"_s);
+    notes->setGeometry(176, 8, 377, 73);
+    notes->setFrameShape(QFrame::Panel);
+    notes->setFrameShadow(QFrame::Raised);
+    auto *transcript = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogDetailedView),
+                                       u"Transkript"_s, notes);
+    transcript->setObjectName(u"BitBtn3"_s);
+    transcript->setGeometry(16, 8, 129, 57);
+    transcript->setCursor(Qt::PointingHandCursor);
+    m_transcript = transcript;
+    auto *note = new QLabel(u"Notlar:Ortalamda yalnız başarılı derslerin ortalaması hesaplanır."
+                            u"Hesaplamaya katılmayan ders satırı '''kırmızı'''  ile işaretlenir. "
+                            u"Transkript için önce hesaplama yapın!!"_s, notes);
+    note->setObjectName(u"Label1"_s);
+    note->setWordWrap(true);
+    note->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    note->setStyleSheet(u"color: rgb(255, 0, 0);"_s);
+    note->setGeometry(152, 8, 217, 57);
+    QFont small = note->font();
+    small.setPixelSize(10);
+    note->setFont(small);
+
+    auto *calculate = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton),
+                                      u"Hesapla"_s, this);
+    calculate->setObjectName(u"BitBtn1"_s);
+    calculate->setGeometry(432, 256, 129, 57);
+    auto *quit = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
+                                 u"Çıkış"_s, this);
+    quit->setObjectName(u"BitBtn2"_s);
+    quit->setGeometry(432, 312, 129, 57);
+    for (QPushButton *button : {calculate, quit})
+        button->setCursor(Qt::PointingHandCursor);
+
+    // "Temizle" is a label that works as a link.
+    m_clear = new QLabel(u"Temizle"_s, this);
+    m_clear->setObjectName(u"Label2"_s);
+    QFont link = m_clear->font();
+    link.setPointSize(10);
+    link.setBold(true);
+    link.setUnderline(true);
+    m_clear->setFont(link);
+    m_clear->setStyleSheet(u"color: blue; background-color: white;"_s);
+    m_clear->setCursor(Qt::PointingHandCursor);
+    m_clear->move(8, 376);
+    m_clear->adjustSize();
+    m_clear->installEventFilter(this);
+
+    m_programName = new QLabel(u"Notakar"_s, this);
+    m_programName->setObjectName(u"Label6"_s);
+    m_programName->setGeometry(480, 384, 81, 16);
+
+    // Hidden holders of the two shares of a course average.
+    m_kirk = new QLineEdit(this);
+    m_kirk->setObjectName(u"kirk"_s);
+    m_atmis = new QLineEdit(this);
+    m_atmis->setObjectName(u"atmis"_s);
+    m_kirk->hide();
+    m_atmis->hide();
+
+    connect(calculate, &QPushButton::clicked, this, &SuccessGradeWindow::compute);
+    connect(quit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(transcript, &QPushButton::clicked, this, &SuccessGradeWindow::showTranscript);
+}
+
+void SuccessGradeWindow::buildRows()
+{
+    struct Group
+    {
+        const char16_t *name, *caption;
+        int left, width;
+    };
+    const Group groups[] = {
+        {u"GroupBox2", u"Kredi-----Alınan Dersler", 8, 185},
+        {u"GroupBox3", u"Vize", 200, 49},
+        {u"GroupBox4", u"Final", 256, 49},
+        {u"GroupBox5", u"Ort.", 312, 49},
+        {u"GroupBox6", u"Ağ.Or.", 368, 49},
+    };
+    QGroupBox *boxes[5];
+    for (int i = 0; i < 5; ++i) {
+        boxes[i] = new QGroupBox(QString::fromUtf16(groups[i].caption), this);
+        boxes[i]->setObjectName(QString::fromUtf16(groups[i].name));
+        boxes[i]->setGeometry(groups[i].left, GroupTop, groups[i].width, GroupHeight);
+    }
+
+    auto make = [](QWidget *group, const QString &name, int x, int width, int row) {
+        auto *field = new QLineEdit(group);
+        field->setObjectName(name);
+        field->setGeometry(x, RowPitch * row, width, FieldHeight);
+        field->setFrame(false);
+        paint(field, SkyBlue);
+        return field;
+    };
+    for (int row = 1; row <= RowCount; ++row) {
+        RowFields &f = m_fields[row - 1];
+        // Created in tab order along the row.
+        f.credit = make(boxes[0], u"kr%1"_s.arg(row), 16 - 8, 33, row);
+        f.name = make(boxes[0], u"Edit%1"_s.arg(row), 48 - 8, 121 + 8, row);
+        f.midterm = make(boxes[1], u"Edit%1"_s.arg(10 + row), 8, 33, row);
+        f.finalGrade = make(boxes[2], u"Edit%1"_s.arg(20 + row), 8, 33, row);
+        f.average = make(boxes[3], u"Edit%1"_s.arg(30 + row), 8, 33, row);
+        f.weighted = make(boxes[4], u"Edit%1"_s.arg(40 + row), 8, 33, row);
+        for (QLineEdit *output : {f.average, f.weighted}) {
+            output->setReadOnly(true);
+            output->setFocusPolicy(Qt::ClickFocus);
+        }
+        NumericFields::setUpKeys(f.credit, NumericFields::Kind::Credit);
+        NumericFields::setUpKeys(f.midterm, NumericFields::Kind::Grade);
+        NumericFields::setUpKeys(f.finalGrade, NumericFields::Kind::Grade);
+        const std::pair<QLineEdit *, Column> typed[] = {{f.credit, Column::Credit},
+                                                        {f.name, Column::Name},
+                                                        {f.midterm, Column::Midterm},
+                                                        {f.finalGrade, Column::Final}};
+        for (const auto &[field, column] : typed) {
+            const Column c = column;
+            connect(field, &QLineEdit::textChanged, this, [this, c, row] { fieldEdited(c, row); });
+        }
+    }
+}
+
+void SuccessGradeWindow::buildTotals()
+{
+    const QString captions[] = {u"Ağırlıklı Ortalama Toplamı"_s, u"Toplam Kredi"_s, u"Sonuç"_s,
+                                u"En Yakın Tamdeğer"_s};
+    for (int i = 0; i < 4; ++i) {
+        const int top = 104 + 40 * i;
+        QLineEdit *total = boldReadOnly(this, u"LabeledEdit%1"_s.arg(i + 1), Navy);
+        total->setGeometry(432, top, 121, FieldHeight);
+        fitResult(total);
+        auto *caption = new QLabel(captions[i], this);
+        caption->move(432, top - 16);
+        fitLabel(caption, Width - 432 - 2);
+        caption->setBuddy(total);
+        m_totals[i] = total;
+    }
+}
+
+void SuccessGradeWindow::buildYearEnd()
+{
+    struct Box
+    {
+        int number, left, top, width;
+    };
+    const Box boxes[] = {{51, 104, 392, 97}, {52, 208, 392, 97}, {53, 320, 392, 113},
+                         {54, 104, 432, 97}, {55, 208, 432, 97}, {56, 320, 432, 113}};
+    for (int i = 0; i < 6; ++i) {
+        m_yearEnd[i] = boldReadOnly(this, u"Edit%1"_s.arg(boxes[i].number), Orange);
+        m_yearEnd[i]->setGeometry(boxes[i].left, boxes[i].top, boxes[i].width, FieldHeight);
+        fitResult(m_yearEnd[i]);
+    }
+    // Each caption gets the room up to the next box.
+    struct Caption
+    {
+        int number;
+        const char16_t *text;
+        int left, top, room;
+    };
+    const Caption captions[] = {
+        {3, u"I.Dönem", 112, 376, 92},            {4, u"II.Dönem ", 216, 376, 100},
+        {5, u"Yılsonu Ortalaması", 312, 376, 130}, {7, u"Ağırlıklı Ortalama:", 16, 400, 86},
+        {8, u"Toplam Kredi     :", 16, 432, 86},   {9, u"En Yakın Tameğer:", 312, 416, 130},
+    };
+    for (const Caption &caption : captions) {
+        auto *label = new QLabel(QString::fromUtf16(caption.text), this);
+        label->setObjectName(u"Label%1"_s.arg(caption.number));
+        label->move(caption.left, caption.top);
+        fitLabel(label, caption.room);
+        m_yearEndLabels.append(label);
+    }
+}
+
+// --- handlers --------------------------------------------------------------------------------
+
+void SuccessGradeWindow::openFromMain()
+{
+    const bool opened = MessageBoxes::run(this, [&] {
+        SuccessGrade::open(m_sheet, m_state.sheet, m_rows, m_rows.shownSemester(), *m_notifier);
+    });
+    mirror();
+    if (opened)
+        exec();
+}
+
+void SuccessGradeWindow::modeSelected(SuccessMode mode)
+{
+    MessageBoxes::run(this, [&] { SuccessGrade::selectMode(m_sheet, m_state.sheet, mode, *m_notifier); });
+    mirror();
+}
+
+void SuccessGradeWindow::fieldEdited(Column column, int row)
+{
+    const RowFields &f = m_fields[row - 1];
+    QLineEdit *field = column == Column::Credit ? f.credit
+                       : column == Column::Name ? f.name
+                       : column == Column::Midterm ? f.midterm
+                                                   : f.finalGrade;
+    bool selectAll = false;
+    MessageBoxes::run(this, [&] {
+        selectAll = SuccessGrade::edit(m_sheet, column, row, field->text(), *m_notifier);
+    });
+    mirror();
+    // An emptied credit shows "0" selected, so that the next digit typed replaces it.
+    if (selectAll && isVisible() && isEnabled()) {
+        field->setFocus();
+        field->selectAll();
+    }
+}
+
+void SuccessGradeWindow::compute()
+{
+    QStringList text = m_print.lines();
+    MessageBoxes::run(this, [&] { SuccessGrade::compute(m_sheet, m_state.sheet, text, *m_notifier); });
+    // What the computation wrote before a failure stays written.
+    m_print.setLines(text);
+    mirror();
+}
+
+void SuccessGradeWindow::showTranscript()
+{
+    QStringList text = m_print.lines();
+    bool show = false;
+    MessageBoxes::run(this, [&] { show = SuccessTranscript::compose(m_sheet, text, *m_notifier); });
+    m_print.setLines(text);
+    if (show)
+        m_print.showModal();
+}
+
+void SuccessGradeWindow::clearResults()
+{
+    MessageBoxes::run(this, [&] { SuccessGrade::clear(m_sheet, m_state.sheet, *m_notifier); });
+    mirror();
+}
+
+void SuccessGradeWindow::done(int result)
+{
+    SuccessGrade::close(m_sheet);
+    mirror();
+    QDialog::done(result);
+}
+
+bool SuccessGradeWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_clear && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        clearResults();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void SuccessGradeWindow::mirror()
+{
+    for (int row = 1; row <= RowCount; ++row) {
+        const SuccessRow &data = m_sheet.row(row);
+        const RowFields &f = m_fields[row - 1];
+        setShown(f.credit, data.credit);
+        setShown(f.name, data.name);
+        setShown(f.midterm, data.midterm);
+        setShown(f.finalGrade, data.finalGrade);
+        setShown(f.average, data.average);
+        setShown(f.weighted, data.weighted);
+        for (QLineEdit *field : {f.credit, f.name, f.midterm, f.finalGrade, f.average, f.weighted})
+            paint(field, data.excluded ? Red : SkyBlue);
+    }
+
+    setShown(m_totals[0], m_sheet.weightedSum);
+    setShown(m_totals[1], m_sheet.totalCredit);
+    setShown(m_totals[2], m_sheet.result);
+    setShown(m_totals[3], m_sheet.nearestWhole);
+
+    const QString yearEnd[] = {m_sheet.firstWeightedSum, m_sheet.secondWeightedSum,
+                               m_sheet.yearEndResult,    m_sheet.firstTotalCredit,
+                               m_sheet.secondTotalCredit, m_sheet.yearEndNearestWhole};
+    for (int i = 0; i < 6; ++i) {
+        setShown(m_yearEnd[i], yearEnd[i]);
+        m_yearEnd[i]->setVisible(m_sheet.yearEndShown);
+    }
+    for (QLabel *label : std::as_const(m_yearEndLabels))
+        label->setVisible(m_sheet.yearEndShown);
+    setFixedSize(Width, (m_sheet.yearEndShown ? TallHeight : ShortHeight) - CaptionHeight);
+    m_programName->move(m_programName->x(), m_sheet.yearEndShown ? 440 : 384);
+
+    m_transcript->setEnabled(m_sheet.transcriptEnabled);
+    const int selected = int(m_sheet.mode);
+    for (int i = 0; i < 3; ++i) {
+        const QSignalBlocker blocker(m_modes[i]);
+        if (i == selected)
+            m_modes[i]->setChecked(true);
+    }
+    setShown(m_kirk, m_sheet.midtermShare);
+    setShown(m_atmis, m_sheet.finalShare);
+}

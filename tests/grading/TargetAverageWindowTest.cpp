@@ -1,0 +1,127 @@
+#include "grading/TargetAverageWindow.h"
+#include "support/WindowDriver.h"
+#include "support/WindowShots.h"
+
+using namespace Qt::Literals::StringLiterals;
+using namespace WindowDriver;
+
+namespace {
+
+const QString TargetTooLow = u"message: Ortalama 50 den küçük olamaz"_s;
+const QString FinalCapped = u"message: Finalden max 100 alabilirsiniz!"_s;
+const QString TooLarge = u"message: Değer 100 den büyük olamaz"_s;
+
+class TargetAverageWindowTest : public ::testing::Test
+{
+protected:
+    TargetAverageWindowTest() { MessageBoxes::takeShown(); }
+
+    QLineEdit *edit(const QString &name) { return child<QLineEdit>(&window, name); }
+    void press(const QString &name) { child<QAbstractButton>(&window, name)->click(); }
+
+    RecordedMessages recorded;
+    WindowShots::ProgramFont font;
+    TargetAverageWindow window{nullptr};
+};
+
+TEST_F(TargetAverageWindowTest, WorkedValues)
+{
+    const struct
+    {
+        QString midterm, target, computed, needed, targetAfter;
+        QStringList boxes;
+    } cases[] = {
+        {u"45"_s, u"50"_s, u"54"_s, u"54"_s, u"50"_s, {}},
+        {u"70"_s, u"85"_s, u"96"_s, u"96"_s, u"85"_s, {}},
+        {u"0"_s, u"50"_s, u"84"_s, u"84"_s, u"50"_s, {}},
+        {u"100"_s, u"50"_s, u"18"_s, u"50"_s, u"50"_s, {}},
+        {u"100"_s, u"100"_s, u"101"_s, u"100"_s, u"100"_s, {FinalCapped}},
+        {u"60"_s, u"40"_s, u"44"_s, u"50"_s, u"50"_s, {TargetTooLow}},
+        {u"45"_s, u"49,5"_s, u"54"_s, u"54"_s, u"49,5"_s, {}},  // rounds to 50
+        {u"45"_s, u"48,5"_s, u"54"_s, u"54"_s, u"50"_s, {TargetTooLow}},
+        {u"63,5"_s, u"70"_s, u"74"_s, u"74"_s, u"70"_s, {}},     // M = 64, S = 26
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString(c.midterm + u" / "_s + c.target).toStdString());
+        typeOver(edit(u"Edit11"_s), c.midterm);
+        typeOver(edit(u"Edit1"_s), c.target);
+        ASSERT_TRUE(takeShownBoxes().isEmpty());
+        press(u"SpeedButton1"_s);
+        EXPECT_EQ(edit(u"Edit3"_s)->text(), c.computed);
+        EXPECT_EQ(edit(u"Edit2"_s)->text(), c.needed);
+        EXPECT_EQ(edit(u"Edit1"_s)->text(), c.targetAfter);
+        EXPECT_EQ(takeShownBoxes(), c.boxes);
+        // Again: the same outputs, and no lower-bound message the second time.
+        press(u"SpeedButton1"_s);
+        EXPECT_EQ(edit(u"Edit2"_s)->text(), c.needed);
+        EXPECT_EQ(takeShownBoxes().contains(TargetTooLow), false);
+    }
+    EXPECT_EQ(edit(u"kirk"_s)->text(), u"26"_s);
+    EXPECT_TRUE(edit(u"kirk"_s)->isHidden());
+    WindowShots::save(&window, u"TForm8"_s);
+}
+
+// Each input refuses a value over 100 as it is typed; any characters may be typed, four
+// at most, and text that is no number gets its error and stays.
+TEST_F(TargetAverageWindowTest, RangeRuleAndTyping)
+{
+    for (const QString &name : {u"Edit11"_s, u"Edit1"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        QLineEdit *input = edit(name);
+        typeOver(input, u"101"_s);
+        EXPECT_EQ(takeShownBoxes(), QStringList{TooLarge});
+        EXPECT_EQ(input->text(), QString());
+        typeOver(input, u"99,55"_s); // four characters at most
+        EXPECT_EQ(input->text(), u"99,5"_s);
+        EXPECT_TRUE(takeShownBoxes().isEmpty());
+        typeOver(input, u"x"_s);
+        const QStringList boxes = takeShownBoxes();
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes[0].startsWith(u"error: "_s));
+        EXPECT_EQ(input->text(), u"x"_s);
+        EXPECT_EQ(MessageBoxes::takeBeeps(), 0);
+    }
+}
+
+// A midterm that is no number stops "Hesapla" after the target was raised to 50.
+TEST_F(TargetAverageWindowTest, ConversionErrorKeepsWhatWasSet)
+{
+    typeOver(edit(u"Edit1"_s), u"30"_s);
+    typeOver(edit(u"Edit11"_s), u"a"_s);
+    takeShownBoxes();
+    press(u"SpeedButton1"_s);
+    const QStringList boxes = takeShownBoxes();
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_EQ(boxes[0], TargetTooLow);
+    EXPECT_TRUE(boxes[1].startsWith(u"error: "_s));
+    EXPECT_EQ(edit(u"Edit1"_s)->text(), u"50"_s);
+    EXPECT_EQ(edit(u"Edit2"_s)->text(), QString());
+}
+
+// "Çıkış" empties the fields and closes; the close box keeps them.
+TEST_F(TargetAverageWindowTest, LeavingEmptiesTheFieldsClosingKeepsThem)
+{
+    EXPECT_EQ(window.windowTitle(), u"Özel Hesaplama"_s);
+    EXPECT_EQ(window.size(), QSize(144, 226));
+    auto fill = [this] {
+        typeOver(edit(u"Edit11"_s), u"45"_s);
+        typeOver(edit(u"Edit1"_s), u"50"_s);
+        press(u"SpeedButton1"_s);
+    };
+    const auto kept = onModal(u"TForm8"_s, [&](QDialog *dialog) {
+        fill();
+        dialog->close(); // the close box
+    });
+    window.exec();
+    EXPECT_TRUE(kept->shown);
+    EXPECT_EQ(edit(u"Edit2"_s)->text(), u"54"_s); // closed with the close box: kept
+
+    const auto left = onModal(u"TForm8"_s, [&](QDialog *) { press(u"SpeedButton2"_s); });
+    EXPECT_EQ(window.exec(), QDialog::Accepted);
+    EXPECT_TRUE(left->shown);
+    for (const QString &name : {u"Edit11"_s, u"Edit1"_s, u"Edit3"_s, u"Edit2"_s})
+        EXPECT_EQ(edit(name)->text(), QString()) << name.toStdString();
+    EXPECT_EQ(edit(u"kirk"_s)->text(), u"18"_s);
+}
+
+} // namespace

@@ -1,0 +1,168 @@
+#include "base/DialogSeams.h"
+#include "printing/PrintWindow.h"
+#include "support/WindowDriver.h"
+#include "support/WindowShots.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace WindowDriver;
+
+namespace {
+
+// What a poppler tool says about a PDF; an empty text when it could not run.
+QString poppler(const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Blanks do not survive text extraction one for one: compare lines with each run of
+// blanks made one. Empty lines and page breaks are left out.
+QString simplified(const QString &line)
+{
+    return line.simplified();
+}
+
+QStringList pdfLines(const QString &pdf)
+{
+    QStringList lines;
+    for (const QString &line : poppler(u"pdftotext"_s, {u"-layout"_s, u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s})
+                                   .split(u'\n'))
+        if (!line.simplified().isEmpty())
+            lines.append(simplified(QString(line).remove(u'\f')));
+    return lines;
+}
+
+QString pdfInfo(const QString &pdf, const QString &key)
+{
+    const QRegularExpression pattern(u"^"_s + key + u":\\s*(.*)$"_s, QRegularExpression::MultilineOption);
+    return pattern.match(poppler(u"pdfinfo"_s, {u"-enc"_s, u"UTF-8"_s, pdf})).captured(1).trimmed();
+}
+
+// A results report with Turkish letters and the rules it carries.
+QStringList report()
+{
+    return {u"I.Dönem Hesaplamaları:"_s, QString(38, u'-'),
+            u"Matematik->> Vize: 60  Final: 70.Sonuç:Geçtiniz (66)"_s, QString(8, u'-'),
+            u"Öğrenme Psikolojisi->> Vize: 45 Sonuç:Finalden 54 almalısınız"_s, QString(8, u'-'),
+            u"Notakar v2.0"_s, u"https://www.notakar.example/"_s, u"Notakar ile hesaplanmıştır."_s};
+}
+
+class PrintWindowTest : public ::testing::Test
+{
+protected:
+    PrintWindowTest() { DialogSeams::resetAnswers(); }
+    ~PrintWindowTest() override { DialogSeams::resetAnswers(); }
+
+    QTextEdit *text() { return child<QTextEdit>(&window, u"RichEdit1"_s); }
+    void printTo(const QString &pdf)
+    {
+        DialogSeams::setNextPrintFile(pdf);
+        child<QAbstractButton>(&window, u"BitBtn1"_s)->click();
+    }
+
+    RecordedMessages recorded;
+    QTemporaryDir folder;
+    WindowShots::ProgramFont font;
+    PrintWindow window{nullptr};
+};
+
+TEST_F(PrintWindowTest, ShowsTheComposedTextReadOnly)
+{
+    EXPECT_EQ(window.windowTitle(), u"Not Sonuçları Yazdırımı"_s);
+    EXPECT_EQ(window.size(), QSize(528, 382));
+    EXPECT_EQ(window.textFont().pixelSize(), 13);
+    EXPECT_TRUE(window.textFont().bold());
+    window.setLines(report());
+    EXPECT_TRUE(text()->isReadOnly());
+    EXPECT_EQ(text()->toPlainText().split(u'\n'), report());
+    EXPECT_EQ(window.lines(), report());
+    EXPECT_EQ(child<QLabel>(&window, u"Label1"_s)->text(),
+              u"Yazı karekteri değişimi için metin üzerine sağ tıklayın"_s);
+    WindowShots::save(&window, u"TForm6"_s);
+}
+
+// "Çıktı Al": one job titled "Notakar sonuçları" holding every line of the text.
+TEST_F(PrintWindowTest, PrintsEveryLineAsOneTitledJob)
+{
+    window.setLines(report());
+    const QString pdf = folder.filePath(u"out.pdf"_s);
+    printTo(pdf);
+    ASSERT_TRUE(QFile::exists(pdf));
+    WindowShots::keep(pdf, u"TForm6-print.pdf"_s);
+    QStringList expected;
+    for (const QString &line : report())
+        expected.append(simplified(line));
+    EXPECT_EQ(pdfLines(pdf), expected);
+    EXPECT_EQ(pdfInfo(pdf, u"Title"_s), u"Notakar sonuçları"_s);
+    EXPECT_EQ(pdfInfo(pdf, u"Pages"_s), u"1"_s);
+    EXPECT_EQ(DialogSeams::takeRequests(), QStringList{u"print | Notakar sonuçları"_s});
+    EXPECT_TRUE(takeShownBoxes().isEmpty());
+}
+
+// A long text runs on over as many pages as it needs, in the font the student chose.
+TEST_F(PrintWindowTest, LongTextInTheChosenFontOverSeveralPages)
+{
+    QFont serif(u"DejaVu Serif"_s);
+    serif.setPointSize(16);
+    DialogSeams::setNextFont(serif);
+    child<QAction>(&window, u"YazSeenekleri1"_s)->trigger();
+    EXPECT_EQ(window.textFont().family(), u"DejaVu Serif"_s);
+    EXPECT_EQ(text()->font().family(), u"DejaVu Serif"_s);
+
+    QStringList lines;
+    for (int i = 1; i <= 120; ++i)
+        lines.append(u"Satır %1: Ağırlıklı Ortalama"_s.arg(i));
+    window.setLines(lines); // a later text keeps the chosen font
+    EXPECT_EQ(text()->font().family(), u"DejaVu Serif"_s);
+
+    const QString pdf = folder.filePath(u"long.pdf"_s);
+    printTo(pdf);
+    QStringList expected;
+    for (const QString &line : lines)
+        expected.append(simplified(line));
+    EXPECT_EQ(pdfLines(pdf), expected);
+    EXPECT_GE(pdfInfo(pdf, u"Pages"_s).toInt(), 3);
+    const QString fonts = poppler(u"pdffonts"_s, {pdf});
+    EXPECT_TRUE(fonts.contains(u"DejaVuSerif"_s)) << fonts.toStdString();
+    EXPECT_FALSE(fonts.contains(u"DejaVuSans"_s)) << fonts.toStdString();
+}
+
+TEST_F(PrintWindowTest, CancellingTheDialogsChangesNothing)
+{
+    window.setLines(report());
+    const QString pdf = folder.filePath(u"out.pdf"_s);
+    DialogSeams::setNextPrintFile(QString());
+    child<QAbstractButton>(&window, u"BitBtn1"_s)->click();
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+
+    const QFont before = window.textFont();
+    DialogSeams::setNextFont(QFont(QString()));
+    child<QAction>(&window, u"YazSeenekleri1"_s)->trigger();
+    EXPECT_EQ(window.textFont(), before);
+    EXPECT_EQ(text()->font(), before);
+    EXPECT_EQ(window.lines(), report());
+}
+
+TEST_F(PrintWindowTest, CancelClosesWithTheAbortResult)
+{
+    window.setLines(report());
+    const auto shown = onModal(u"TForm6"_s, [](QDialog *dialog) {
+        child<QAbstractButton>(dialog, u"BitBtn2"_s)->click();
+    });
+    EXPECT_EQ(window.exec(), PrintWindow::Aborted);
+    EXPECT_TRUE(shown->shown);
+    EXPECT_EQ(window.lines(), report()); // the text stays for the next showing
+}
+
+} // namespace
