@@ -1,5 +1,6 @@
 #include "printing/ResultsReport.h"
-#include "support/FakeShownRows.h"
+#include "support/FakeNotifier.h"
+#include "support/FakeRows.h"
 
 #include <gtest/gtest.h>
 
@@ -16,17 +17,17 @@ const QString Rule8(8, u'-');
 
 TEST(ResultsReport, CourseLinesInBothFormsRowsWithoutResultLeftOut)
 {
-    FakeShownRows rows;
+    FakeRows rows;
     rows.setRow(1, u"Matematik"_s, u"60"_s, u"70"_s, u"4"_s);
-    rows.results[1] = u"Dönem Sonunda Başarılısınız! Notunuz:66"_s;
+    rows.setResult(1, u"Dönem Sonunda Başarılısınız! Notunuz:66"_s);
     rows.setRow(2, u"Fizik"_s, u"30"_s, {}, u"3"_s); // result cleared: left out
     rows.setRow(3, u"Kimya"_s, u"45"_s, {}, u"2"_s);
-    rows.results[3] = u"Finalden 54 almanız gerekli"_s;
+    rows.setResult(3, u"Finalden 54 almanız gerekli"_s);
     rows.setRow(7, {}, u"80"_s, u"90"_s, u"0"_s);
-    rows.results[7] = u"Dönem Sonunda Başarılısınız! Notunuz:86"_s;
+    rows.setResult(7, u"Dönem Sonunda Başarılısınız! Notunuz:86"_s);
 
     QStringList printText{u"an older transcript"_s};
-    RecordingNotifier notifier;
+    FakeNotifier notifier;
     ASSERT_TRUE(ResultsReport::compose(rows, printText, notifier));
     EXPECT_EQ(printText,
               QStringList({u"I.Dönem Hesaplamaları:"_s, Rule38,
@@ -37,11 +38,11 @@ TEST(ResultsReport, CourseLinesInBothFormsRowsWithoutResultLeftOut)
                            u"->> Vize: 80  Final: 90.Sonuç:Dönem Sonunda Başarılısınız! Notunuz:86"_s,
                            Rule8})
                   + Footer);
-    EXPECT_TRUE(notifier.messages.isEmpty());
+    EXPECT_TRUE(notifier.messageTexts().isEmpty());
 
     // The fields are read as they stand now, and the heading follows the shown semester.
-    rows.semester = Semester::Second;
-    rows.texts[int(Column::Midterm)][3] = u"50"_s;
+    rows.setShown(Semester::Second);
+    rows.setText(Column::Midterm, 3, u"50"_s);
     const ResultsReport::Report report =
         ResultsReport::build(rows, {{}, {}, u"Finalden 54 almanız gerekli"_s}, rows.shownSemester());
     EXPECT_EQ(report.courseLines, 1);
@@ -53,12 +54,12 @@ TEST(ResultsReport, CourseLinesInBothFormsRowsWithoutResultLeftOut)
 
 TEST(ResultsReport, NothingComputedTellsTheStudentAndKeepsHeadingAndFooter)
 {
-    FakeShownRows rows;
-    rows.semester = Semester::Second;
+    FakeRows rows;
+    rows.setShown(Semester::Second);
     rows.setRow(1, u"Matematik"_s, u"60"_s, u"70"_s, u"4"_s);
     QStringList printText{u"an older transcript"_s};
-    RecordingNotifier notifier;
+    FakeNotifier notifier;
     EXPECT_FALSE(ResultsReport::compose(rows, printText, notifier));
-    EXPECT_EQ(notifier.messages, QStringList{u"Notlarınız hakkında hesaplama yapılmamış!"_s});
+    EXPECT_EQ(notifier.messageTexts(), QStringList{u"Notlarınız hakkında hesaplama yapılmamış!"_s});
     EXPECT_EQ(printText, QStringList({u"II.Dönem Hesaplamaları:"_s, Rule38}) + Footer);
 }

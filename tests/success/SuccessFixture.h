@@ -3,7 +3,8 @@
 #include "pools/CourseSheet.h"
 #include "success/SuccessGrade.h"
 #include "success/SuccessTranscript.h"
-#include "support/FakeShownRows.h"
+#include "support/FakeNotifier.h"
+#include "support/FakeRows.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ class SuccessFixture : public ::testing::Test
 protected:
     CourseSheet courseSheet;
     SuccessSheet sheet;
-    RecordingNotifier notifier;
+    FakeNotifier notifier;
     QStringList printText{QStringLiteral("an older report")};
 
     SuccessFixture() { courseSheet.creditCheck(); }
@@ -46,7 +47,7 @@ protected:
     // Opens the window the way the main window does, showing the sheet's semester.
     void openOn(Semester semester)
     {
-        FakeShownRows shown;
+        FakeRows shown;
         courseSheet.fill(shown, semester);
         SuccessGrade::open(sheet, courseSheet, shown, semester, notifier);
     }

@@ -49,7 +49,7 @@ TEST_F(SuccessGradeTest, WorkedSemesterExample)
     EXPECT_EQ(sheet.midtermShare, u"19"_s); // the last passed row's shares
     EXPECT_EQ(sheet.finalShare, u"33"_s);
     EXPECT_EQ(printText, QStringList{u"an older report"_s});
-    EXPECT_TRUE(notifier.messages.isEmpty());
+    EXPECT_TRUE(notifier.messageTexts().isEmpty());
 }
 
 TEST_F(SuccessGradeTest, HalfCreditsInTheGeneralFormat)
@@ -252,8 +252,8 @@ TEST_F(SuccessGradeTest, OpeningStoresTheMainWindowsSemesterAndShowsIt)
 {
     putWorkedExample(Semester::First);
     sheet.weightedSum = u"1"_s; // left from an earlier computation in semester I mode
-    FakeShownRows mainWindow;
-    mainWindow.semester = Semester::Second;
+    FakeRows mainWindow;
+    mainWindow.setShown(Semester::Second);
     mainWindow.setRow(1, u"Tarih"_s, u"55"_s, u"65"_s, u"2,5"_s);
     for (int row = 2; row <= RowCount; ++row)
         mainWindow.setRow(row, {}, {}, {}, u"0"_s);
@@ -353,15 +353,15 @@ TEST_F(SuccessGradeTest, FieldRulesRunOnTypingAndOnEveryLoad)
     EXPECT_EQ(sheet.row(1).credit, u"0"_s);
     SuccessGrade::edit(sheet, Column::Midterm, 1, u"101"_s, notifier);
     EXPECT_EQ(sheet.row(1).midterm, u""_s);
-    EXPECT_EQ(notifier.messages, (QStringList{CreditTooLarge, GradeTooLarge}));
+    EXPECT_EQ(notifier.messageTexts(), (QStringList{CreditTooLarge, GradeTooLarge}));
 
     // A pool file may hold what the fields refuse: the rules correct it as it is loaded,
     // in load order (grades before credits).
-    notifier.messages.clear();
+    notifier.shown.clear();
     putRow(Semester::First, 1, u"A"_s, u"60"_s, u"70"_s, u"45"_s);
     putRow(Semester::First, 2, u"B"_s, u"150"_s, u"70"_s, u""_s);
     SuccessGrade::clear(sheet, courseSheet, notifier);
-    EXPECT_EQ(notifier.messages, (QStringList{GradeTooLarge, CreditTooLarge}));
+    EXPECT_EQ(notifier.messageTexts(), (QStringList{GradeTooLarge, CreditTooLarge}));
     EXPECT_EQ(sheet.row(1).credit, u"0"_s);
     EXPECT_EQ(sheet.row(2).midterm, u""_s);
     EXPECT_EQ(sheet.row(2).credit, u"0"_s);

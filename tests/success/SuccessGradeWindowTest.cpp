@@ -2,7 +2,8 @@
 #include "pools/ProgramState.h"
 #include "success/SuccessGradeWindow.h"
 #include "success/SuccessTranscript.h"
-#include "support/FakeShownRows.h"
+#include "support/FakeNotifier.h"
+#include "support/FakeRows.h"
 #include "support/TempDriveC.h"
 #include "support/WindowDriver.h"
 #include "support/WindowShots.h"
@@ -59,7 +60,7 @@ protected:
     // The main window showing the sheet's semester.
     void showOnMain(Semester semester)
     {
-        mainRows.semester = semester;
+        mainRows.setShown(semester);
         state.sheet.fill(mainRows, semester);
     }
 
@@ -102,7 +103,7 @@ protected:
     TempDriveC drive;
     RecordedMessages recorded;
     ProgramState state;
-    FakeShownRows mainRows;
+    FakeRows mainRows;
     FakePrintOutput print;
     WindowShots::ProgramFont font;
     SuccessGradeWindow window{state, mainRows, print, nullptr};
@@ -323,7 +324,7 @@ TEST_F(SuccessGradeWindowTest, InputRulesAndKeyFilters)
 TEST_F(SuccessGradeWindowTest, ShortSheetKeepsTheWindowHidden)
 {
     state.sheet.lines().assign(QStringList(30));
-    mainRows.semester = Semester::Second;
+    mainRows.setShown(Semester::Second);
     EXPECT_FALSE(whileOpen([] {}));
     const QStringList boxes = takeShownBoxes();
     ASSERT_EQ(boxes.size(), 1);

@@ -33,7 +33,7 @@ TEST_F(SuccessTranscriptTest, WorkedExampleLineByLine)
     ASSERT_EQ(printText.size(), 29);
     for (int line = 0; line < 29; ++line)
         EXPECT_EQ(printText.at(line), expected.at(line)) << "line " << line + 1;
-    EXPECT_TRUE(notifier.messages.isEmpty());
+    EXPECT_TRUE(notifier.messageTexts().isEmpty());
 }
 
 TEST_F(SuccessTranscriptTest, GapAfterTheCredit)
@@ -55,7 +55,7 @@ TEST_F(SuccessTranscriptTest, NeedsAResultAboveZero)
         sheet.nearestWhole = nearest;
         EXPECT_FALSE(SuccessTranscript::compose(sheet, printText, notifier));
     }
-    EXPECT_EQ(notifier.messages, (QStringList{NeedsResult, NeedsResult}));
+    EXPECT_EQ(notifier.messageTexts(), (QStringList{NeedsResult, NeedsResult}));
     EXPECT_EQ(printText, QStringList{u"an older report"_s});
 }
 
@@ -81,5 +81,5 @@ TEST_F(SuccessTranscriptTest, AfterYearEndShowsTheWrittenTranscriptUnchanged)
     printText = QStringList{u"a results report composed since"_s};
     EXPECT_TRUE(SuccessTranscript::compose(sheet, printText, notifier));
     EXPECT_EQ(printText, QStringList{u"a results report composed since"_s});
-    EXPECT_TRUE(notifier.messages.isEmpty());
+    EXPECT_TRUE(notifier.messageTexts().isEmpty());
 }

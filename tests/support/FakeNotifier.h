@@ -17,6 +17,17 @@ public:
         return answer;
     }
 
+    // The texts of the plain messages only, in order.
+    QStringList messageTexts() const
+    {
+        QStringList texts;
+        for (const QString &entry : shown) {
+            if (entry.startsWith(QStringLiteral("message: ")))
+                texts.append(entry.mid(9));
+        }
+        return texts;
+    }
+
     // Gives back what was recorded and forgets it.
     QStringList take() { return std::exchange(shown, {}); }
 
