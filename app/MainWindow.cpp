@@ -260,6 +260,13 @@ void MainWindow::setResult(int row, const QString &text)
     line->setToolTip(text); // a long line is cut at the list's edge
 }
 
+void MainWindow::setResultWorking(int row, const QString &working)
+{
+    // Hovering a line shows it whole, then how it was reached.
+    QListWidgetItem *line = m_results->item(row - 1);
+    line->setToolTip(working.isEmpty() ? line->text() : line->text() + u"\n\n"_s + working);
+}
+
 QString MainWindow::passThrough(Scratch field, const QString &text)
 {
     QLineEdit *scratch = field == Scratch::Midterm ? m_kirk : m_atmis;

@@ -50,6 +50,7 @@ public:
     void markSemester(Semester semester) override;
     QString result(int row) const override;
     void setResult(int row, const QString &text) override;
+    void setResultWorking(int row, const QString &working) override;
     QString passThrough(Scratch field, const QString &text) override;
 
 signals:

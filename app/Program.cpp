@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "app/LazyIconStyle.h"
 #include "app/MainWindow.h"
 #include "app/SplashWindow.h"
 #include "pools/ProgramState.h"
@@ -10,6 +11,8 @@
 
 Program::Program() : m_state(std::make_unique<ProgramState>())
 {
+    // The platform's look, with standard icons read only when first drawn.
+    QApplication::setStyle(new LazyIconStyle);
     // Every window speaks in the same small font.
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);

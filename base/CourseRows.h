@@ -44,7 +44,12 @@ public:
     virtual void markSemester(Semester semester) = 0;
 
     virtual QString result(int row) const = 0; // row 1 to 10
+    // Sets a result line; the working of the line before it is forgotten.
     virtual void setResult(int row, const QString &text) = 0;
+    // How the result line of a row was reached, step by step, in Turkish; given right after
+    // the line it explains. The window shows it when the line is hovered; rows that show no
+    // workings may leave it out.
+    virtual void setResultWorking(int /*row*/, const QString & /*working*/) {}
 
     enum class Scratch { Midterm, Final }; // "kirk", "atmis"
     // Puts the text into the hidden field and gives back what the field then holds.

@@ -17,6 +17,55 @@ std::int64_t passThrough(ShownRows &rows, ShownRows::Scratch field, std::int64_t
     return Numbers::ToInteger(rows.passThrough(field, Numbers::FromInteger(value)));
 }
 
+QString whole(std::int64_t value)
+{
+    return Numbers::FromInteger(value);
+}
+
+// A value of a working: whole numbers plainly, others with the decimal comma and at most two
+// decimals, an ellipsis standing for the digits left out ("53,33…").
+QString shown(long double value)
+{
+    QString text = Numbers::FromFloat(value);
+    const qsizetype comma = text.indexOf(u',');
+    if (comma >= 0 && !text.contains(u'E') && text.size() - comma - 1 > 2) {
+        text.truncate(comma + 3);
+        text += u'…';
+    }
+    return text;
+}
+
+// "Vize payı: 62,5 → 62; 62 × %40 = 24,8 → 25": the grade rounded, weighted, and rounded
+// again to the share that counts.
+QString shareLine(const QString &label, long double grade, std::int64_t weight, std::int64_t share)
+{
+    const std::int64_t rounded = Numbers::Round(grade);
+    QString line = label + u" payı: "_s;
+    if (static_cast<long double>(rounded) != grade)
+        line += shown(grade) + u" → "_s + whole(rounded) + u"; "_s;
+    const long double exact = static_cast<long double>(rounded) * weight / 100.0L;
+    line += whole(rounded) + u" × %"_s + whole(weight) + u" = "_s + shown(exact);
+    if (exact != static_cast<long double>(share))
+        line += u" → "_s + whole(share);
+    return line;
+}
+
+// "Geçmek için: 18 + Final × %60 ≥ 50" and "Gereken final: (50 − 18) × 100 / 60 = 53,33… → 53,
+// 1 eklenir → 54": the grade still needed, always with its added 1.
+QString neededLines(const QString &exam, std::int64_t share, std::int64_t needed)
+{
+    const std::int64_t pass = Regulation::PassMark;
+    const long double exact = static_cast<long double>(pass - share) * 100.0L / 60.0L;
+    QString lines = u"Geçmek için: "_s + whole(share) + u" + "_s + exam + u" × %"_s
+        + whole(Regulation::FinalWeight) + u" ≥ "_s + whole(pass) + u'\n';
+    lines += u"Gereken "_s + exam.toLower() + u": ("_s + whole(pass) + u" − "_s + whole(share)
+        + u") × 100 / 60 = "_s + shown(exact);
+    if (exact != static_cast<long double>(needed - 1))
+        lines += u" → "_s + whole(needed - 1);
+    lines += u", 1 eklenir → "_s + whole(needed);
+    return lines;
+}
+
 } // namespace
 
 void evaluateMidterms(ShownRows &rows)
@@ -27,7 +76,14 @@ void evaluateMidterms(ShownRows &rows)
             continue;
         const long double midterm = Numbers::ToFloat(rows.text(Column::Midterm, row));
         const std::int64_t share = passThrough(rows, ShownRows::Scratch::Midterm, Regulation::WeightedMidterm(midterm));
-        rows.setResult(row, Evaluation::neededFinalLine(Regulation::NeededGrade(share, Regulation::PassMark)));
+        const std::int64_t needed = Regulation::NeededGrade(share, Regulation::PassMark);
+        rows.setResult(row, Evaluation::neededFinalLine(needed));
+
+        QString working = shareLine(u"Vize"_s, midterm, Regulation::MidtermWeight, share) + u'\n'
+            + neededLines(u"Final"_s, share, needed);
+        if (needed < Regulation::MinimumFinal)
+            working += u"\n50 nin altındaki final sayılmaz: 50 yeterli"_s;
+        rows.setResultWorking(row, working);
     }
 }
 
@@ -37,21 +93,37 @@ void evaluateMidtermFinals(ShownRows &rows)
     for (int row = 1; row <= RowCount; ++row) {
         if (rows.text(Column::Name, row).isEmpty() || rows.text(Column::Final, row).isEmpty())
             continue;
-        if (rows.text(Column::Midterm, row).isEmpty())
+        QString working;
+        if (rows.text(Column::Midterm, row).isEmpty()) {
             rows.setText(Column::Midterm, row, u"10"_s);
+            working = u"Vize girilmemiş: 10 sayılır\n"_s;
+        }
         const long double finalGrade = Numbers::ToFloat(rows.text(Column::Final, row));
-        if (Numbers::Round(finalGrade) < Regulation::MinimumFinal) {
+        const std::int64_t roundedFinal = Numbers::Round(finalGrade);
+        if (roundedFinal < Regulation::MinimumFinal) {
             rows.setResult(row, Evaluation::lowFinalLine());
+            if (static_cast<long double>(roundedFinal) != finalGrade)
+                working += u"Final: "_s + shown(finalGrade) + u" → "_s + whole(roundedFinal) + u'\n';
+            working += u"Final "_s + whole(roundedFinal) + u" < 50: 50 nin altındaki final sayılmaz"_s;
+            rows.setResultWorking(row, working);
             continue;
         }
         const long double midterm = Numbers::ToFloat(rows.text(Column::Midterm, row));
         const std::int64_t share = passThrough(rows, ShownRows::Scratch::Midterm, Regulation::WeightedMidterm(midterm));
         const std::int64_t finalShare = passThrough(rows, ShownRows::Scratch::Final, Regulation::WeightedFinal(finalGrade));
         const std::int64_t term = share + finalShare;
-        if (term >= Regulation::PassMark)
+        working += shareLine(u"Vize"_s, midterm, Regulation::MidtermWeight, share) + u'\n'
+            + shareLine(u"Final"_s, finalGrade, Regulation::FinalWeight, finalShare) + u'\n'
+            + u"Dönem notu: "_s + whole(share) + u" + "_s + whole(finalShare) + u" = "_s + whole(term);
+        if (term >= Regulation::PassMark) {
             rows.setResult(row, Evaluation::passedLine(term));
-        else
-            rows.setResult(row, Evaluation::makeUpLine(Regulation::NeededGrade(share, Regulation::PassMark)));
+            working += u" ≥ 50: başarılı"_s;
+        } else {
+            const std::int64_t needed = Regulation::NeededGrade(share, Regulation::PassMark);
+            rows.setResult(row, Evaluation::makeUpLine(needed));
+            working += u" < 50: bütünleme\n"_s + neededLines(u"Bütünleme"_s, share, needed);
+        }
+        rows.setResultWorking(row, working);
     }
 }
 

@@ -5,6 +5,9 @@ class ShownRows;
 // The two evaluations of the main window's rows. Each empties the result lines, then
 // writes one line per row that takes part, in row order; a text that is not a number
 // throws ConversionError and ends the evaluation there. Course names are never changed.
+// Beside each line goes its working (ShownRows::setResultWorking): the shares with their
+// rounding, their sum, the pass mark of 50 and the needed grade with its added 1, numbers
+// with the decimal comma.
 namespace Evaluations {
 
 // "Vize Değerlendir": rows with a name and a midterm get the final they still need.

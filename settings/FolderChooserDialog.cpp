@@ -27,9 +27,10 @@ FolderChooserDialog::FolderChooserDialog(QWidget *parent)
     for (const QFileInfo &drive : QDir::drives())
         m_drives->addItem(drive.absoluteFilePath().toUpper(), drive.absoluteFilePath());
 
+    // The folders are listed (and their icons read) when the dialog first opens, not at the
+    // program's start, where the dialog is created unseen.
     m_model = new QFileSystemModel(this);
     m_model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-    m_model->setRootPath(QString());
 
     m_folders = new QTreeView(this);
     m_folders->setObjectName(u"Dir1"_s);
@@ -52,11 +53,20 @@ FolderChooserDialog::FolderChooserDialog(QWidget *parent)
     connect(m_drives, &QComboBox::activated, this, &FolderChooserDialog::driveChosen);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    showFolder(m_folder);
+}
+
+void FolderChooserDialog::listFolders()
+{
+    if (m_listing)
+        return;
+    m_listing = true;
+    m_model->setRootPath(QString());
 }
 
 QString FolderChooserDialog::currentFolder() const
 {
+    if (!m_listing)
+        return m_folder; // what the list opens on
     const QModelIndex current = m_folders->currentIndex();
     if (!current.isValid())
         return m_drives->currentData().toString();
@@ -68,6 +78,7 @@ void FolderChooserDialog::showFolder(const QString &path)
     const QFileInfo info(path);
     if (!info.isDir())
         return;
+    listFolders();
     const QString folder = info.absoluteFilePath();
     for (int i = 0; i < m_drives->count(); ++i) {
         const QString drive = m_drives->itemData(i).toString();
@@ -85,6 +96,7 @@ void FolderChooserDialog::showFolder(const QString &path)
 void FolderChooserDialog::driveChosen(int index)
 {
     const QString drive = m_drives->itemData(index).toString();
+    listFolders();
     m_folders->setRootIndex(m_model->index(drive));
     m_folders->setCurrentIndex(QModelIndex());
 }

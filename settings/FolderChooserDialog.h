@@ -26,9 +26,12 @@ public:
 
 private:
     void driveChosen(int index);
+    // Starts listing the file system, once.
+    void listFolders();
 
     QComboBox *m_drives = nullptr;  // DriveComboBox1
     QTreeView *m_folders = nullptr; // Dir1
     QFileSystemModel *m_model = nullptr;
     QString m_folder;
+    bool m_listing = false;
 };

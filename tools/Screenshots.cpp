@@ -12,6 +12,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QHelpEvent>
+#include <QListWidget>
+#include <QScreen>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -45,6 +48,23 @@ void save(QWidget *window, const QString &folder, const QString &name)
     window->grab().save(folder + u'/' + name + u".png"_s);
 }
 
+// The main window with the mouse over its second result line: the line's working shows in
+// its tooltip, a window of its own, so the screen is grabbed around both.
+void saveHoveredResult(MainWindow &main, const QString &folder)
+{
+    auto *list = main.findChild<QListWidget *>(u"ListBox2"_s);
+    const QPoint at = list->visualItemRect(list->item(1)).center();
+    QHelpEvent hover(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &hover);
+    QTest::qWait(300);
+    QRect area = main.frameGeometry();
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->inherits("QTipLabel"))
+            area = area.united(window->frameGeometry());
+    main.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+        .save(folder + u"/main-window-working.png"_s);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -64,6 +84,7 @@ int main(int argc, char **argv)
     MainWindow &main = program.mainWindow();
     main.findChild<QAction *>(u"VizeFinalDeerlendir1"_s)->trigger();
     save(&main, folder, u"main-window"_s);
+    saveHoveredResult(main, folder);
 
     // Every dialog the main window owns, shown without running its modal loop.
     for (QDialog *dialog : main.findChildren<QDialog *>(Qt::FindDirectChildrenOnly)) {

@@ -2,7 +2,10 @@
 
 #include "MainWindowFixture.h"
 
+#include <QHelpEvent>
+#include <QListWidget>
 #include <QToolButton>
+#include <QToolTip>
 
 using namespace MainWindowTesting;
 using namespace Qt::Literals::StringLiterals;
@@ -242,4 +245,32 @@ TEST_F(EvaluationTest, TextThatIsNoNumberEndsTheEvaluationAtItsRow)
                                                        u"Ders E"_s, u"Ders F"_s, u""_s, u""_s, u""_s, u""_s}));
         EXPECT_EQ(field(c.column, 4)->text(), c.text);
     }
+}
+
+TEST_F(EvaluationTest, HoveringAResultLineShowsTheLineWholeAndHowItWasReached)
+{
+    setRow(2, u"Fizik I"_s, u"45"_s, u""_s);
+    setRow(3, u"Kimya"_s, u"48"_s, u"50"_s);
+    evaluate(Evaluation::Midterm);
+    showWindow();
+    auto *list = child<QListWidget>(u"ListBox2"_s);
+    const auto hover = [list](int row) {
+        const QPoint at = list->visualItemRect(list->item(row - 1)).center();
+        QHelpEvent event(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list->viewport(), &event);
+        const QString shown = QToolTip::text();
+        QToolTip::hideText();
+        return shown;
+    };
+
+    const QString shown = hover(2);
+    EXPECT_TRUE(shown.startsWith(needed(54) + u"\n\n"_s)) << shown.toStdString();
+    for (const QString &step : {u"45 × %40 = 18"_s, u"18 + Final × %60 ≥ 50"_s, u"53,33… → 53, 1 eklenir → 54"_s})
+        EXPECT_TRUE(shown.contains(step)) << step.toStdString() << " in " << shown.toStdString();
+    EXPECT_EQ(resultLines().at(1), needed(54)) << "the line itself stays as it was";
+
+    // The next evaluation replaces the workings with its own.
+    evaluate(Evaluation::MidtermFinal);
+    EXPECT_EQ(list->item(1)->toolTip(), u""_s) << "no final: no line, no working";
+    EXPECT_TRUE(hover(3).contains(u"Dönem notu: 19 + 30 = 49 < 50"_s));
 }

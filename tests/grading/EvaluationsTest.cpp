@@ -153,3 +153,74 @@ TEST(Evaluations, ATextThatIsNoNumberThrowsAfterTheEarlierRowsWereWritten)
         EXPECT_EQ(rows.text(Column::Midterm, 6), u""_s) << "rows after the error are not reached";
     }
 }
+
+TEST(Evaluations, EveryResultLineComesWithItsWorking)
+{
+    // The working shows the rounded shares, their sum, the 50 rule and the needed grade with
+    // its added 1, numbers with the decimal comma; the lines themselves stay as they were.
+    const struct
+    {
+        bool midtermOnly;
+        QString midterm, final, line, working;
+    } cases[] = {
+        {true, u"45"_s, u""_s, needed(54),
+         u"Vize payı: 45 × %40 = 18\n"
+         u"Geçmek için: 18 + Final × %60 ≥ 50\n"
+         u"Gereken final: (50 − 18) × 100 / 60 = 53,33… → 53, 1 eklenir → 54"_s},
+        {true, u"50"_s, u""_s, needed(51), // the division comes out whole, the 1 is still added
+         u"Vize payı: 50 × %40 = 20\n"
+         u"Geçmek için: 20 + Final × %60 ≥ 50\n"
+         u"Gereken final: (50 − 20) × 100 / 60 = 50, 1 eklenir → 51"_s},
+        {true, u"62,5"_s, u""_s, Enough,
+         u"Vize payı: 62,5 → 62; 62 × %40 = 24,8 → 25\n"
+         u"Geçmek için: 25 + Final × %60 ≥ 50\n"
+         u"Gereken final: (50 − 25) × 100 / 60 = 41,66… → 42, 1 eklenir → 43\n"
+         u"50 nin altındaki final sayılmaz: 50 yeterli"_s},
+        {false, u"50"_s, u"50,5"_s, passed(50),
+         u"Vize payı: 50 × %40 = 20\n"
+         u"Final payı: 50,5 → 50; 50 × %60 = 30\n"
+         u"Dönem notu: 20 + 30 = 50 ≥ 50: başarılı"_s},
+        {false, u"48"_s, u"50"_s, makeUp(53),
+         u"Vize payı: 48 × %40 = 19,2 → 19\n"
+         u"Final payı: 50 × %60 = 30\n"
+         u"Dönem notu: 19 + 30 = 49 < 50: bütünleme\n"
+         u"Geçmek için: 19 + Bütünleme × %60 ≥ 50\n"
+         u"Gereken bütünleme: (50 − 19) × 100 / 60 = 51,66… → 52, 1 eklenir → 53"_s},
+        {false, u""_s, u"80"_s, passed(52),
+         u"Vize girilmemiş: 10 sayılır\n"
+         u"Vize payı: 10 × %40 = 4\n"
+         u"Final payı: 80 × %60 = 48\n"
+         u"Dönem notu: 4 + 48 = 52 ≥ 50: başarılı"_s},
+        {false, u"100"_s, u"49,5"_s, passed(70), // 49,5 rounds to 50 and counts
+         u"Vize payı: 100 × %40 = 40\n"
+         u"Final payı: 49,5 → 50; 50 × %60 = 30\n"
+         u"Dönem notu: 40 + 30 = 70 ≥ 50: başarılı"_s},
+        {false, u"100"_s, u"48,5"_s, LowFinal,
+         u"Final: 48,5 → 48\n"
+         u"Final 48 < 50: 50 nin altındaki final sayılmaz"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString(c.midterm + u" / "_s + c.final).toStdString());
+        FakeRows rows;
+        rows.setRow(3, u"Ders"_s, c.midterm, c.final);
+        c.midtermOnly ? Evaluations::evaluateMidterms(rows) : Evaluations::evaluateMidtermFinals(rows);
+        EXPECT_EQ(rows.result(3), c.line);
+        EXPECT_EQ(rows.working(3), c.working);
+        EXPECT_EQ(rows.working(2), u""_s);
+    }
+}
+
+TEST(Evaluations, AWorkingDoesNotOutliveItsLine)
+{
+    FakeRows rows;
+    rows.setRow(1, u"A"_s, u"45"_s, u"80"_s);
+    rows.setRow(2, u"B"_s, u"45"_s, u""_s);
+    Evaluations::evaluateMidterms(rows);
+    ASSERT_FALSE(rows.working(2).isEmpty());
+
+    // Row 2 has no final: the midterm-final evaluation writes no line there, so no working.
+    Evaluations::evaluateMidtermFinals(rows);
+    EXPECT_EQ(rows.result(2), u""_s);
+    EXPECT_EQ(rows.working(2), u""_s);
+    EXPECT_TRUE(rows.working(1).contains(u"Dönem notu: 18 + 48 = 66"_s)) << rows.working(1).toStdString();
+}

@@ -27,7 +27,12 @@ public:
     }
 
     QString result(int row) const override { return m_results[row - 1]; }
-    void setResult(int row, const QString &text) override { m_results[row - 1] = text; }
+    void setResult(int row, const QString &text) override
+    {
+        m_results[row - 1] = text;
+        m_workings[row - 1].clear();
+    }
+    void setResultWorking(int row, const QString &working) override { m_workings[row - 1] = working; }
 
     QString passThrough(Scratch field, const QString &text) override
     {
@@ -80,6 +85,8 @@ public:
     }
 
     QStringList results() const { return QStringList(m_results.begin(), m_results.end()); }
+    // How result line n was reached, as the evaluation explained it.
+    QString working(int row) const { return m_workings[row - 1]; }
     void fillResults(const QString &text) { m_results.fill(text); }
 
     // What "kirk" and "atmis" hold.
@@ -93,6 +100,7 @@ public:
 private:
     std::array<std::array<QString, RowCount>, 4> m_texts;
     std::array<QString, RowCount> m_results;
+    std::array<QString, RowCount> m_workings;
     std::array<QString, 2> m_scratch;
     Semester m_shown = Semester::First;
 };
