@@ -1,9 +1,15 @@
 #include "printing/PrintWindow.h"
 
 #include "base/DialogSeams.h"
+#include "base/Errors.h"
+#include "base/MessageBoxes.h"
+#include "base/TextFile.h"
 
 #include <QAction>
 #include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
@@ -26,7 +32,7 @@ PrintWindow::PrintWindow(QWidget *parent) : QDialog(parent)
 
     m_text = new QTextEdit(this);
     m_text->setObjectName(u"RichEdit1"_s);
-    m_text->setGeometry(16, 16, 497, 305);
+    m_text->setGeometry(16, 16, 497, 289);
     m_text->setReadOnly(true);
     m_text->setAcceptRichText(false);
     m_text->setLineWrapMode(QTextEdit::NoWrap);
@@ -45,11 +51,15 @@ PrintWindow::PrintWindow(QWidget *parent) : QDialog(parent)
     printButton->setObjectName(u"BitBtn1"_s);
     printButton->setGeometry(16, 336, 97, 33);
     printButton->setDefault(true);
+    auto *pdfButton = new QPushButton(style()->standardIcon(QStyle::SP_FileIcon),
+                                      u"PDF Olarak Kaydet"_s, this);
+    pdfButton->setObjectName(u"BitBtn4"_s);
+    pdfButton->setGeometry(121, 336, 161, 33);
     auto *cancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
                                    u"İptal Et"_s, this);
     cancel->setObjectName(u"BitBtn2"_s);
     cancel->setGeometry(416, 336, 97, 33);
-    for (QPushButton *button : {printButton, cancel}) {
+    for (QPushButton *button : {printButton, pdfButton, cancel}) {
         QFont bold = button->font();
         bold.setBold(true);
         button->setFont(bold);
@@ -59,9 +69,10 @@ PrintWindow::PrintWindow(QWidget *parent) : QDialog(parent)
     hint->setObjectName(u"Label1"_s);
     hint->setWordWrap(true);
     hint->setAlignment(Qt::AlignCenter);
-    hint->setGeometry(121, 330, 287, 45);
+    hint->setGeometry(16, 309, 497, 21);
 
     connect(printButton, &QPushButton::clicked, this, &PrintWindow::print);
+    connect(pdfButton, &QPushButton::clicked, this, &PrintWindow::saveAsPdf);
     connect(cancel, &QPushButton::clicked, this, [this] { done(Aborted); });
 }
 
@@ -89,6 +100,49 @@ void PrintWindow::print()
     printer.setDocName(QString::fromUtf16(JobTitle));
     if (!DialogSeams::setUpPrinter(this, printer))
         return;
+    // A printer that cannot make copies itself gets the job as often as asked.
+    drawPages(printer, printer.supportsMultipleCopies() ? 1 : printer.copyCount());
+    // A printer that could not start has reported it through the printing layer.
+}
+
+void PrintWindow::saveAsPdf()
+{
+    QString path = DialogSeams::saveFile(
+        this, {u"SaveDialog1"_s, u"PDF Olarak Kaydet"_s,
+               QDir::home().filePath(QString::fromUtf16(PdfDefaultName)),
+               QString::fromUtf16(PdfFilter)});
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(u".pdf"_s, Qt::CaseInsensitive))
+        path += u".pdf"_s;
+
+    // The pages go into a scratch file first and then replace the chosen file in one step,
+    // so a write that fails leaves a file already there whole.
+    const QString failed = u"PDF dosyası kaydedilemedi:\n"_s + QDir::toNativeSeparators(path)
+        + u"\n\nKlasörün var olduğunu ve yazılabilir olduğunu denetleyin."_s;
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        MessageBoxes::showError(this, failed);
+        return;
+    }
+    const QString scratchPdf = scratch.filePath(u"pages.pdf"_s);
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(scratchPdf);
+    printer.setDocName(QString::fromUtf16(JobTitle));
+    if (!drawPages(printer, 1)) {
+        MessageBoxes::showError(this, failed);
+        return;
+    }
+    try {
+        TextFile::writeBytes(path, TextFile::readBytes(scratchPdf));
+    } catch (const NotakarError &) {
+        MessageBoxes::showError(this, failed);
+    }
+}
+
+bool PrintWindow::drawPages(QPrinter &printer, int copies) const
+{
     // One job: the whole text in the shown font, laid out over each page's printable area
     // and carried on over as many pages as it needs, with nothing added to it.
     QFont font = m_font;
@@ -103,9 +157,7 @@ void PrintWindow::print()
 
     QPainter painter;
     if (!painter.begin(&printer))
-        return; // the printing layer has reported it
-    // A printer that cannot make copies itself gets the job as often as asked.
-    const int copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
+        return false;
     bool first = true;
     for (int copy = 0; copy < copies; ++copy) {
         for (int number = 0; number < document.pageCount(); ++number) {
@@ -119,7 +171,7 @@ void PrintWindow::print()
             painter.restore();
         }
     }
-    painter.end();
+    return painter.end();
 }
 
 void PrintWindow::chooseFont()

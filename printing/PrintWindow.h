@@ -5,10 +5,12 @@
 #include <QDialog>
 #include <QFont>
 
+class QPrinter;
 class QTextEdit;
 
 // "Not Sonuçları Yazdırımı": shows the text that the results report or the transcript
-// composed, read-only, and prints it in a font of the student's choosing. It lives for the
+// composed, read-only, and prints it in a font of the student's choosing, or writes the
+// same pages to a PDF file when there is no printer. It lives for the
 // whole run; its text and font stay until a composer or the student replaces them.
 class PrintWindow : public QDialog, public PrintOutput
 {
@@ -18,6 +20,8 @@ public:
     // The result with which "İptal Et" closes the window.
     static constexpr int Aborted = 3;
     static constexpr char16_t JobTitle[] = u"Notakar sonuçları";
+    static constexpr char16_t PdfFilter[] = u"PDF Dosyaları (*.pdf)";
+    static constexpr char16_t PdfDefaultName[] = u"Notakar sonuçları.pdf";
 
     explicit PrintWindow(QWidget *parent);
 
@@ -28,9 +32,14 @@ public:
     QFont textFont() const { return m_font; }
 
     void print();       // "Çıktı Al"
+    void saveAsPdf();   // "PDF Olarak Kaydet"
     void chooseFont();  // "Yazı Seçenekleri"
 
 private:
+    // Lays the whole text out in the shown font over the printer's pages, each copy after
+    // the other; false when the printer could not be started.
+    bool drawPages(QPrinter &printer, int copies) const;
+
     QTextEdit *m_text = nullptr; // RichEdit1
     QStringList m_lines;
     QFont m_font;

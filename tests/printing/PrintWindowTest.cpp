@@ -3,7 +3,9 @@
 #include "support/WindowDriver.h"
 #include "support/WindowShots.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
@@ -152,6 +154,103 @@ TEST_F(PrintWindowTest, CancellingTheDialogsChangesNothing)
     EXPECT_EQ(window.textFont(), before);
     EXPECT_EQ(text()->font(), before);
     EXPECT_EQ(window.lines(), report());
+}
+
+// "PDF Olarak Kaydet": the same pages and title as a printout, into the chosen file, with
+// ".pdf" added to a name without it.
+TEST_F(PrintWindowTest, SavesThePagesAsAPdfFile)
+{
+    window.setLines(report());
+    auto *button = child<QAbstractButton>(&window, u"BitBtn4"_s);
+    EXPECT_EQ(button->text(), u"PDF Olarak Kaydet"_s);
+    DialogSeams::setNextPath(folder.filePath(u"sonuçlar"_s));
+    button->click();
+    const QString pdf = folder.filePath(u"sonuçlar.pdf"_s);
+    ASSERT_TRUE(QFile::exists(pdf));
+    QStringList expected;
+    for (const QString &line : report())
+        expected.append(simplified(line));
+    EXPECT_EQ(pdfLines(pdf), expected);
+    EXPECT_EQ(pdfInfo(pdf, u"Title"_s), u"Notakar sonuçları"_s);
+    EXPECT_EQ(pdfInfo(pdf, u"Pages"_s), u"1"_s);
+    const QStringList requests = DialogSeams::takeRequests();
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_TRUE(requests.constFirst().startsWith(u"PDF Olarak Kaydet | PDF Dosyaları (*.pdf) | "_s))
+        << requests.constFirst().toStdString();
+    EXPECT_TRUE(requests.constFirst().endsWith(QDir::home().filePath(u"Notakar sonuçları.pdf"_s)));
+    EXPECT_TRUE(takeShownBoxes().isEmpty());
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files) == QStringList{u"sonuçlar.pdf"_s});
+
+    // A name that already ends in .pdf is taken as it is; a file there is replaced.
+    window.setLines({u"Yıl Sonu Ortalaması :63"_s});
+    DialogSeams::setNextPath(pdf);
+    button->click();
+    EXPECT_EQ(pdfLines(pdf), QStringList{u"Yıl Sonu Ortalaması :63"_s});
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(PrintWindowTest, CancellingThePdfDialogWritesNothing)
+{
+    window.setLines(report());
+    DialogSeams::setNextPath(QString());
+    child<QAbstractButton>(&window, u"BitBtn4"_s)->click();
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    EXPECT_TRUE(takeShownBoxes().isEmpty());
+}
+
+QString cannotSave(const QString &path)
+{
+    return u"error: PDF dosyası kaydedilemedi:\n"_s + path
+        + u"\n\nKlasörün var olduğunu ve yazılabilir olduğunu denetleyin."_s;
+}
+
+// A folder that is not there, a "folder" that is a file, a name taken by a folder: an error
+// box naming the file, and nothing written or lost.
+TEST_F(PrintWindowTest, APdfThatCannotBeWrittenSaysSo)
+{
+    window.setLines(report());
+    {
+        QFile file(folder.filePath(u"dosya"_s));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("dosya");
+    }
+    ASSERT_TRUE(QDir(folder.path()).mkpath(u"klasör.pdf/içi"_s));
+    for (const QString &name : {u"yok/sonuçlar.pdf"_s, u"dosya/sonuçlar.pdf"_s, u"klasör.pdf"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString path = folder.filePath(name);
+        DialogSeams::setNextPath(path);
+        child<QAbstractButton>(&window, u"BitBtn4"_s)->click();
+        EXPECT_EQ(takeShownBoxes(), QStringList{cannotSave(path)});
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              (QStringList{u"dosya"_s, u"klasör.pdf"_s}));
+    EXPECT_TRUE(QFileInfo(folder.filePath(u"klasör.pdf/içi"_s)).isDir());
+}
+
+// A folder the student may not write into keeps its older file as it was.
+TEST_F(PrintWindowTest, AnUnwritableFolderKeepsTheOlderFile)
+{
+    window.setLines(report());
+    const QString locked = folder.filePath(u"kilitli"_s);
+    ASSERT_TRUE(QDir(folder.path()).mkdir(u"kilitli"_s));
+    const QString old = locked + u"/eski.pdf"_s;
+    {
+        QFile file(old);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("eski");
+    }
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
+    if (QFileInfo(locked).isWritable()) {
+        QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        GTEST_SKIP() << "running with rights that write into a read-only folder";
+    }
+    DialogSeams::setNextPath(old);
+    child<QAbstractButton>(&window, u"BitBtn4"_s)->click();
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(takeShownBoxes(), QStringList{cannotSave(old)});
+    QFile file(old);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("eski"));
 }
 
 TEST_F(PrintWindowTest, CancelClosesWithTheAbortResult)
