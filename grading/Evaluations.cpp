@@ -4,6 +4,7 @@
 #include "grading/Evaluation.h"
 #include "grading/Numbers.h"
 #include "grading/Regulation.h"
+#include "grading/WorkingLines.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -17,38 +18,9 @@ std::int64_t passThrough(ShownRows &rows, ShownRows::Scratch field, std::int64_t
     return Numbers::ToInteger(rows.passThrough(field, Numbers::FromInteger(value)));
 }
 
-QString whole(std::int64_t value)
-{
-    return Numbers::FromInteger(value);
-}
-
-// A value of a working: whole numbers plainly, others with the decimal comma and at most two
-// decimals, an ellipsis standing for the digits left out ("53,33…").
-QString shown(long double value)
-{
-    QString text = Numbers::FromFloat(value);
-    const qsizetype comma = text.indexOf(u',');
-    if (comma >= 0 && !text.contains(u'E') && text.size() - comma - 1 > 2) {
-        text.truncate(comma + 3);
-        text += u'…';
-    }
-    return text;
-}
-
-// "Vize payı: 62,5 → 62; 62 × %40 = 24,8 → 25": the grade rounded, weighted, and rounded
-// again to the share that counts.
-QString shareLine(const QString &label, long double grade, std::int64_t weight, std::int64_t share)
-{
-    const std::int64_t rounded = Numbers::Round(grade);
-    QString line = label + u" payı: "_s;
-    if (static_cast<long double>(rounded) != grade)
-        line += shown(grade) + u" → "_s + whole(rounded) + u"; "_s;
-    const long double exact = static_cast<long double>(rounded) * weight / 100.0L;
-    line += whole(rounded) + u" × %"_s + whole(weight) + u" = "_s + shown(exact);
-    if (exact != static_cast<long double>(share))
-        line += u" → "_s + whole(share);
-    return line;
-}
+using WorkingLines::shareLine;
+using WorkingLines::shown;
+using WorkingLines::whole;
 
 // "Geçmek için: 18 + Final × %60 ≥ 50" and "Gereken final: (50 − 18) × 100 / 60 = 53,33… → 53,
 // 1 eklenir → 54": the grade still needed, always with its added 1.

@@ -6,6 +6,7 @@
 #include "grading/Regulation.h"
 #include "pools/CourseSheet.h"
 #include "success/SuccessTranscript.h"
+#include "success/SuccessWorking.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -70,6 +71,7 @@ void loadAll(SuccessSheet &sheet, const CourseSheet &courseSheet, Semester semes
 
 void clearTotals(SuccessSheet &sheet)
 {
+    sheet.totalsWorking.clear();
     sheet.weightedSum.clear();
     sheet.totalCredit.clear();
     sheet.result.clear();
@@ -78,6 +80,8 @@ void clearTotals(SuccessSheet &sheet)
 
 void clearColumns(SuccessSheet &sheet)
 {
+    for (QString &working : sheet.rowWorkings)
+        working.clear();
     for (SuccessRow &row : sheet.rows) {
         row.average.clear();
         row.weighted.clear();
@@ -93,6 +97,7 @@ void allSkyBlue(SuccessSheet &sheet)
 void hideYearEnd(SuccessSheet &sheet)
 {
     sheet.yearEndShown = false;
+    sheet.yearEndWorking.clear();
 }
 
 // The success grade needs something to divide by: with no positive total credit there is
@@ -107,20 +112,25 @@ void courseAverages(SuccessSheet &sheet, Notifier &notifier)
 {
     for (int number = 1; number <= RowCount; ++number) {
         SuccessRow &row = sheet.row(number);
+        QString &working = sheet.rowWorkings.at(number - 1);
         if (row.name.isEmpty()) {
             setField(sheet, Column::Midterm, number, Zero, notifier);
             setField(sheet, Column::Final, number, Zero, notifier);
             row.average = Zero;
             row.weighted = Zero;
+            working = SuccessWorking::courseAverage(row, false, false);
             continue;
         }
-        if (row.midterm.isEmpty())
+        const bool midtermEmpty = row.midterm.isEmpty();
+        const bool finalEmpty = row.finalGrade.isEmpty();
+        if (midtermEmpty)
             setField(sheet, Column::Midterm, number, Zero, notifier);
-        if (row.finalGrade.isEmpty())
+        if (finalEmpty)
             setField(sheet, Column::Final, number, Zero, notifier);
         if (Numbers::Round(Numbers::ToFloat(row.finalGrade)) < Regulation::MinimumFinal) {
             setField(sheet, Column::Credit, number, Zero, notifier);
             row.average = Zero;
+            working = SuccessWorking::courseAverage(row, midtermEmpty, finalEmpty);
             continue;
         }
         sheet.midtermShare =
@@ -135,15 +145,22 @@ void courseAverages(SuccessSheet &sheet, Notifier &notifier)
             setField(sheet, Column::Credit, number, Zero, notifier);
             row.average = Zero;
         }
+        working = SuccessWorking::courseAverage(row, midtermEmpty, finalEmpty);
     }
 }
 
 // Step B: credit times average.
 void weightedValues(SuccessSheet &sheet)
 {
-    for (SuccessRow &row : sheet.rows)
+    for (int number = 1; number <= RowCount; ++number) {
+        SuccessRow &row = sheet.row(number);
         row.weighted = Numbers::FromFloat(Numbers::ToFloat(row.credit)
                                           * static_cast<long double>(Numbers::ToInteger(row.average)));
+        QString &working = sheet.rowWorkings.at(number - 1);
+        if (!working.isEmpty())
+            working += u'\n';
+        working += SuccessWorking::weightedValue(row);
+    }
 }
 
 // Step C: the two sums, each addend read from its field.
@@ -171,6 +188,7 @@ void successGrade(SuccessSheet &sheet)
         sheet.result = Zero;
         sheet.nearestWhole = Zero;
     }
+    sheet.totalsWorking = SuccessWorking::totals(sheet);
 }
 
 void stepsAtoD(SuccessSheet &sheet, Notifier &notifier)
@@ -259,6 +277,7 @@ void computeYearEnd(SuccessSheet &sheet, const CourseSheet &courseSheet, QString
         sheet.yearEndResult = Zero;
         sheet.yearEndNearestWhole = Zero;
     }
+    sheet.yearEndWorking = SuccessWorking::yearEnd(sheet);
 
     selectMode(sheet, courseSheet, SuccessMode::First, notifier);
     sheet.yearEndShown = true;
@@ -301,6 +320,7 @@ void selectMode(SuccessSheet &sheet, const CourseSheet &courseSheet, SuccessMode
         sheet.firstTotalCredit.clear();
         sheet.secondTotalCredit.clear();
         sheet.yearEndNearestWhole.clear();
+        sheet.yearEndWorking.clear();
         return;
     }
     loadAll(sheet, courseSheet, semesterOf(mode), notifier);
@@ -336,6 +356,7 @@ void close(SuccessSheet &sheet)
     hideYearEnd(sheet);
     sheet.transcriptEnabled = false;
     clearTotals(sheet);
+    clearColumns(sheet);
     for (SuccessRow &row : sheet.rows) {
         row.name.clear();
         row.midterm.clear();

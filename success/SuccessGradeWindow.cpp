@@ -379,9 +379,17 @@ void SuccessGradeWindow::mirror()
         setShown(f.finalGrade, data.finalGrade);
         setShown(f.average, data.average);
         setShown(f.weighted, data.weighted);
-        for (QLineEdit *field : {f.credit, f.name, f.midterm, f.finalGrade, f.average, f.weighted})
+        // Hovering any field of the row shows how its average and weighted value came about.
+        const QString &working = m_sheet.rowWorkings.at(row - 1);
+        for (QLineEdit *field : {f.credit, f.name, f.midterm, f.finalGrade, f.average, f.weighted}) {
             paint(field, data.excluded ? Red : SkyBlue);
+            field->setToolTip(working);
+        }
     }
+    for (QLineEdit *total : m_totals)
+        total->setToolTip(m_sheet.totalsWorking);
+    for (QLineEdit *box : m_yearEnd)
+        box->setToolTip(m_sheet.yearEndWorking);
 
     setShown(m_totals[0], m_sheet.weightedSum);
     setShown(m_totals[1], m_sheet.totalCredit);

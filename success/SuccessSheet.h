@@ -51,6 +51,12 @@ struct SuccessSheet
     bool transcriptEnabled = false; // BitBtn3 "Transkript"
     SuccessMode mode = SuccessMode::First;
 
+    // How the shown results were reached (SuccessWorking), for the fields' tooltips; each
+    // is emptied with the results it explains.
+    std::array<QString, RowCount> rowWorkings; // a row's average and weighted value
+    QString totalsWorking;                     // the four totals
+    QString yearEndWorking;                    // the year-end boxes
+
     // The hidden holders of the two shares of the course average last computed.
     QString midtermShare; // kirk
     QString finalShare;   // atmis

@@ -273,6 +273,47 @@ TEST_F(SuccessGradeWindowTest, YearEndComputation)
     }));
 }
 
+// Hovering a row or a total shows how it was reached; the workings go with the results.
+TEST_F(SuccessGradeWindowTest, FieldsShowTheirWorkingsAsTooltips)
+{
+    putWorkedExample(Semester::First);
+    putRow(Semester::Second, 1, u"Tarih"_s, u"60"_s, u"60"_s, u"2,5"_s);
+    showOnMain(Semester::First);
+
+    ASSERT_TRUE(whileOpen([&] {
+        EXPECT_TRUE(edit(u"Edit31"_s)->toolTip().isEmpty());
+        button(u"BitBtn1"_s)->click();
+        const QString kimya = u"Vize payı: 47 × %40 = 18,8 → 19\n"
+                              u"Final payı: 55 × %60 = 33\n"
+                              u"Ortalama: 19 + 33 = 52 ≥ 50: geçti\n"
+                              u"Ağırlıklı değer: kredi × ortalama = 2 × 52 = 104"_s;
+        for (const QString &name : {u"Edit3"_s, u"Edit33"_s, u"Edit43"_s, u"kr3"_s})
+            EXPECT_EQ(edit(name)->toolTip(), kimya) << name.toStdString();
+        EXPECT_TRUE(edit(u"Edit42"_s)->toolTip().contains(u"Final 45 < 50"_s));
+        const QString totals = u"Ağırlıklı ortalama toplamı: 264 + 104 = 368\n"
+                               u"Toplam kredi: 4 + 2 = 6\n"
+                               u"Sonuç: 368 ÷ 6 = 61,3333333333333 → 61"_s;
+        EXPECT_EQ(edit(u"LabeledEdit3"_s)->toolTip(), totals);
+        EXPECT_EQ(edit(u"LabeledEdit4"_s)->toolTip(), totals);
+        EXPECT_EQ(edit(u"LabeledEdit3"_s)->text(), u"61,3333333333333"_s); // the result itself
+        EXPECT_EQ(edit(u"Edit33"_s)->text(), u"52"_s);
+
+        child<QRadioButton>(&window, u"RadioButton3"_s)->click();
+        EXPECT_TRUE(edit(u"Edit33"_s)->toolTip().isEmpty());
+        EXPECT_TRUE(edit(u"LabeledEdit3"_s)->toolTip().isEmpty());
+        button(u"BitBtn1"_s)->click();
+        EXPECT_TRUE(edit(u"Edit56"_s)->toolTip().endsWith(u"518 ÷ 8,5 = 60,9411764705882 → 61"_s))
+            << edit(u"Edit56"_s)->toolTip().toStdString();
+
+        // A semester computed again, then "Temizle": nothing left to explain.
+        button(u"BitBtn1"_s)->click();
+        EXPECT_FALSE(edit(u"Edit31"_s)->toolTip().isEmpty());
+        QTest::mouseClick(child<QLabel>(&window, u"Label2"_s), Qt::LeftButton);
+        for (const QString &name : {u"Edit31"_s, u"Edit41"_s, u"LabeledEdit3"_s, u"LabeledEdit4"_s, u"Edit56"_s})
+            EXPECT_TRUE(edit(name)->toolTip().isEmpty()) << name.toStdString();
+    }));
+}
+
 // The rules and key filters of the rows, as on the main window; each rule runs once.
 TEST_F(SuccessGradeWindowTest, InputRulesAndKeyFilters)
 {
