@@ -45,14 +45,15 @@ void paint(QLineEdit *field, const QColor &base, const QColor &text = Qt::black)
 
 // A field set by the program: only a real change is written, and its change rule does
 // not run again.
-void setShown(QLineEdit *field, const QString &text)
+void setShown(QLineEdit *field, const QString &text, bool fromStart = false)
 {
     if (field->text() == text)
         return;
     const QSignalBlocker blocker(field);
     field->setText(text);
-    if (field->isReadOnly())
-        field->setCursorPosition(0); // a long result shows its first digits
+    // A long result shows its first digits, a long course name its first words.
+    if (field->isReadOnly() || (fromStart && !field->hasFocus()))
+        field->setCursorPosition(0);
 }
 
 QLineEdit *boldReadOnly(QWidget *parent, const QString &name, const QColor &base)
@@ -374,7 +375,7 @@ void SuccessGradeWindow::mirror()
         const SuccessRow &data = m_sheet.row(row);
         const RowFields &f = m_fields[row - 1];
         setShown(f.credit, data.credit);
-        setShown(f.name, data.name);
+        setShown(f.name, data.name, true);
         setShown(f.midterm, data.midterm);
         setShown(f.finalGrade, data.finalGrade);
         setShown(f.average, data.average);
