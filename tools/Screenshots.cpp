@@ -8,17 +8,24 @@
 #include "base/TextFile.h"
 #include "pools/ProgramState.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QDir>
 #include <QHelpEvent>
 #include <QListWidget>
 #include <QScreen>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QToolTip>
+
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -37,6 +44,14 @@ QStringList samplePool()
         lines[sheetLine(Semester::First, Column::Credit, row)] = row == 4 ? u"2,5"_s : QString::number(2 + row % 4);
         lines[sheetLine(Semester::Second, Column::Credit, row)] = u"0"_s;
     }
+    // A second semester of four courses, for the year-end computation and its transcript.
+    const QStringList second = {u"Matematik II"_s, u"Fizik II"_s, u"Veri Yapıları"_s, u"Türk Dili II"_s};
+    for (int row = 1; row <= 4; ++row) {
+        lines[sheetLine(Semester::Second, Column::Name, row)] = second[row - 1];
+        lines[sheetLine(Semester::Second, Column::Midterm, row)] = QString::number(45 + 7 * row);
+        lines[sheetLine(Semester::Second, Column::Final, row)] = QString::number(50 + 6 * row);
+        lines[sheetLine(Semester::Second, Column::Credit, row)] = QString::number(2 + row % 3);
+    }
     return lines;
 }
 
@@ -48,21 +63,87 @@ void save(QWidget *window, const QString &folder, const QString &name)
     window->grab().save(folder + u'/' + name + u".png"_s);
 }
 
-// The main window with the mouse over its second result line: the line's working shows in
-// its tooltip, a window of its own, so the screen is grabbed around both.
+// The window with the mouse over `target` at `at`: the tooltip shows in a window of its
+// own, so the screen is grabbed around both.
+void saveHovered(QWidget *window, QWidget *target, QPoint at, const QString &path)
+{
+    QHelpEvent hover(QEvent::ToolTip, at, target->mapToGlobal(at));
+    QCursor::setPos(target->mapToGlobal(at)); // a pointer elsewhere would make the tip leave
+    QTest::qWait(100);
+    QApplication::sendEvent(target, &hover);
+    QTest::qWait(300);
+    QRect area = window->frameGeometry();
+    for (QWidget *shown : QApplication::topLevelWidgets())
+        if (shown->isVisible() && shown->inherits("QTipLabel"))
+            area = area.united(shown->frameGeometry());
+    window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(path);
+    QToolTip::hideText();
+    QTest::qWait(100);
+}
+
+// The main window with the mouse over its second result line, showing the line's working.
 void saveHoveredResult(MainWindow &main, const QString &folder)
 {
     auto *list = main.findChild<QListWidget *>(u"ListBox2"_s);
-    const QPoint at = list->visualItemRect(list->item(1)).center();
-    QHelpEvent hover(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(list->viewport(), &hover);
-    QTest::qWait(300);
-    QRect area = main.frameGeometry();
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window->isVisible() && window->inherits("QTipLabel"))
-            area = area.united(window->frameGeometry());
-    main.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height())
-        .save(folder + u"/main-window-working.png"_s);
+    saveHovered(&main, list->viewport(), list->visualItemRect(list->item(1)).center(),
+                folder + u"/main-window-working.png"_s);
+}
+
+// Runs `body` once the modal dialog named `name` shows, then closes it with `result`.
+void whenShown(const QString &name, std::function<void(QDialog *)> body, int result = QDialog::Rejected)
+{
+    QTimer::singleShot(300, [name, body = std::move(body), result] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QDialog *>(window);
+            if (dialog && dialog->isVisible() && dialog->objectName() == name) {
+                body(dialog);
+                dialog->done(result);
+                return;
+            }
+        }
+        qWarning("The window %s did not show", qPrintable(name));
+    });
+}
+
+void click(QWidget *window, const QString &name)
+{
+    window->findChild<QAbstractButton *>(name)->click();
+    QTest::qWait(100);
+}
+
+// The success-grade window after a semester computation with a row's working showing, then
+// after a year-end computation over both semesters, and the
+// print window holding the transcript that computation wrote.
+void saveYearEnd(MainWindow &main, const QString &folder)
+{
+    whenShown(u"TForm10"_s, [&](QDialog *window) {
+        // First semester I, with the mouse over a course's row (its midterm, so that the
+        // tooltip stays inside the window): the row's working.
+        click(window, u"BitBtn1"_s);
+        auto *midterm = window->findChild<QLineEdit *>(u"Edit15"_s);
+        saveHovered(window, midterm, midterm->rect().center(), folder + u"/TForm10-working.png"_s);
+        click(window, u"RadioButton3"_s);
+        click(window, u"BitBtn1"_s); // "Hesapla"
+        save(window, folder, u"TForm10-yearend"_s);
+        whenShown(u"TForm6"_s, [&](QDialog *print) { save(print, folder, u"TForm6-transcript"_s); });
+        click(window, u"BitBtn3"_s); // "Transkript"
+    });
+    main.findChild<QAction *>(u"BaarNotu1"_s)->trigger();
+}
+
+// The target average window with a worked case: midterm 60, target 70.
+void saveTargetAverage(MainWindow &main, const QString &folder)
+{
+    whenShown(u"TForm8"_s, [&](QDialog *window) {
+        for (const auto &[name, text] : {std::pair{u"Edit11"_s, u"60"_s}, std::pair{u"Edit1"_s, u"70"_s}}) {
+            auto *field = window->findChild<QLineEdit *>(name);
+            field->selectAll();
+            QTest::keyClicks(field, text);
+        }
+        click(window, u"SpeedButton1"_s); // "Hesapla"
+        save(window, folder, u"TForm8"_s);
+    });
+    main.findChild<QDialog *>(u"TForm8"_s)->exec();
 }
 
 } // namespace
@@ -78,6 +159,18 @@ int main(int argc, char **argv)
     QDir().mkpath(drive.path() + u"/Belgelerim"_s);
     TextFile::write(u"C:/Belgelerim/Özel.ntk"_s, samplePool());
 
+    // A plain desktop behind the windows, so that a tooltip reaching past its window is
+    // pictured over a quiet background rather than the display's black.
+    QWidget desktop;
+    desktop.setWindowFlag(Qt::FramelessWindowHint);
+    desktop.setGeometry(QApplication::primaryScreen()->geometry());
+    QPalette quiet = desktop.palette();
+    quiet.setColor(QPalette::Window, QColor(0xd6, 0xdb, 0xe1));
+    desktop.setPalette(quiet);
+    desktop.setAutoFillBackground(true);
+    desktop.show();
+    QTest::qWait(100);
+
     Program program;
     save(&program.splashWindow(), folder, u"splash"_s);
     program.splashWindow().handOver();
@@ -91,5 +184,7 @@ int main(int argc, char **argv)
         save(dialog, folder, dialog->objectName());
         dialog->hide();
     }
+    saveTargetAverage(main, folder);
+    saveYearEnd(main, folder);
     return 0;
 }
