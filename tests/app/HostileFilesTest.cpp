@@ -11,13 +11,9 @@
 #include <QRandomGenerator>
 #include <QSet>
 
-#include <array>
-
-#include <functional>
 #include <fcntl.h>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace ProgramTesting;
@@ -76,13 +72,6 @@ QString tooLarge(const QString &path)
     return path + u" dosyası çok büyük (1 MB'tan büyük); bu bir Notakar dosyası olamaz, okunmadı."_s;
 }
 
-const QString Unopenable = u"Cannot open file "_s;
-
-QString systemUnreadable()
-{
-    return u"Sistem dosyası (C:/netlogsystm.dll) okunamadı. Dosya \"%1\" adıyla saklandı; program şifre "
-           "sorulmadan açılıyor. Şifre korumasını Ayarlar/Seçenekler bölümünden yeniden kurabilirsiniz."_s;
-}
 
 } // namespace
 
@@ -108,8 +97,9 @@ protected:
         case Form::Bytes:
         case Form::NoReadPermission:
             put(pathOf(c.slot), c.bytes);
-            if (c.form == Form::NoReadPermission)
+            if (c.form == Form::NoReadPermission) {
                 ASSERT_EQ(::chmod(QFile::encodeName(host).constData(), 0), 0);
+            }
             break;
         case Form::Directory:
             ASSERT_TRUE(QDir().mkpath(host));
@@ -223,8 +213,9 @@ std::vector<Case> cases()
         all.push_back({"setup label " + label.left(20).toStdString() + " (" + std::to_string(label.size()) + ")",
                        Slot::Setup, fileBytes(setup), u"\"%1\" Sınıf-Dönem adı"_s.arg(quotedText(label))});
     }
-    // A hash whose cost is refused never reaches the verifier: the password is asked, and
-    // no entry opens it.
+    // A hash asking for 4 GiB to be checked: the start asks for the password without a word
+    // and without hashing anything (the hash is checked only when a password is entered,
+    // and its cost is refused then).
     const QStringList costly = systemLines(u"T"_s, u"$argon2id$v=19$m=4194304,t=3,p=1$c2FsdHNhbHQ$aGFzaGhhc2g"_s);
     all.push_back({"system: a stored hash asking for 4 GiB", Slot::System, systemFile(costly), {}});
     QByteArray badCharacter = systemFile(systemLines(u"T"_s, u"x"_s));
@@ -257,7 +248,10 @@ TEST_F(HostileFilesTest, EveryMalformedFileGivesTheProgramsMessageAndChangesNoFi
                 ASSERT_EQ(::chmod(QFile::encodeName(drive.hostPath(folder)).constData(), 0777), 0);
             ::setfsgid(65534);
             ::setfsuid(65534);
-            EXPECT_EQ(::open(QFile::encodeName(drive.hostPath(pathOf(c.slot))).constData(), O_RDONLY), -1);
+            const int opened = ::open(QFile::encodeName(drive.hostPath(pathOf(c.slot))).constData(), O_RDONLY);
+            EXPECT_EQ(opened, -1) << "the file can still be read";
+            if (opened >= 0)
+                ::close(opened);
         }
         const QStringList shown = runCase(c);
         if (dropRights) {

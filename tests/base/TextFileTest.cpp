@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 #include <csignal>
@@ -438,15 +439,30 @@ TEST(TextFile, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFile)
     // Large new content (about 700 kB), so that a save takes long enough to be hit.
     const QStringList lines = contentLines(20000);
     std::vector<QByteArray> newBytes;
+    // How long a whole save takes in a child, from the fork to its end: the kills fall
+    // anywhere in one and a half times that, so some hit the save and some come after it,
+    // however fast the machine or slow the build.
+    std::vector<qint64> saveMicroseconds;
     for (const Saver &saver : all) {
         TempDriveC drive;
         ASSERT_TRUE(DriveC::createStartFolders());
-        saver.save(lines);
+        QElapsedTimer clock;
+        clock.start();
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            saver.save(lines);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        saveMicroseconds.push_back(clock.nsecsElapsed() / 1000);
         newBytes.push_back(drive.bytes(saver.path));
     }
     for (int round = 0; round < Kills; ++round) {
         const Saver &saver = all[size_t(round) % all.size()];
         const QByteArray &saved = newBytes[size_t(round) % all.size()];
+        const qint64 window = saveMicroseconds[size_t(round) % all.size()] * 3 / 2 + 1000;
         SCOPED_TRACE(std::string(saver.name) + ", kill " + std::to_string(round));
         TempDriveC drive;
         ASSERT_TRUE(DriveC::createStartFolders());
@@ -465,9 +481,7 @@ TEST(TextFile, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFile)
             }
             _exit(0);
         }
-        // Anywhere from before the save starts to after it ends (a save here takes a few
-        // milliseconds).
-        ::usleep(useconds_t(random.bounded(20000)));
+        ::usleep(useconds_t(random.bounded(window)));
         ::kill(pid, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(pid, &status, 0), pid);
