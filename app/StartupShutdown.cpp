@@ -5,6 +5,9 @@
 #include "base/Notifier.h"
 #include "base/TextFile.h"
 #include "pools/PoolCommands.h"
+#include "settings/SettingsList.h"
+#include "settings/SystemList.h"
+#include "timetable/TimetableList.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -20,6 +23,11 @@ void readSystemFile(ProgramState &state, Notifier &notifier)
     SystemList::ReadResult result;
     try {
         result = state.system.ReadSystem();
+    } catch (const FileTooLargeError &error) {
+        // Far too large to be the system file: left untouched, like one that cannot be opened.
+        state.systemFileWritable = false;
+        notifier.message(error.text() + u" Dosyaya dokunulmayacak; program şifre sorulmadan açılıyor."_s);
+        return;
     } catch (const FileOpenError &) {
         // There but not to be opened (no read permission): left untouched and never
         // rewritten, so the student's password setting survives; the start goes on.
@@ -65,6 +73,10 @@ void startUp(ProgramState &state, ShownRows &rows, Notifier &notifier)
     state.workingFolderMirror = state.settings.workingFolder();
     state.currentPoolPath = state.settings.poolPath();
     const QString pool = state.settings.poolPath();
+    // A save cut short by a power cut or a killed program may have left its temporary file
+    // beside the program's files; the files themselves are whole, the old or the new.
+    for (const QString &file : {SettingsList::FilePath, SystemList::FilePath, TimetableList::FilePath, pool})
+        TextFile::removeStaleTemporaryFiles(file);
     if (TextFile::exists(pool)) {
         state.sheet.read(pool);
         try {

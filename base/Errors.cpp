@@ -4,6 +4,17 @@ using namespace Qt::Literals::StringLiterals;
 
 FileOpenError::FileOpenError(const QString &path) : NotakarError(u"Cannot open file "_s + path) {}
 
+FileTooLargeError::FileTooLargeError(const QString &path)
+    : FileOpenError(OwnText{}, u"%1 dosyası çok büyük (1 MB'tan büyük); bu bir Notakar dosyası olamaz, okunmadı."_s.arg(path))
+{
+}
+
+QString quotedText(const QString &text)
+{
+    constexpr qsizetype Quoted = 40;
+    return text.size() > Quoted ? text.left(Quoted) + u"..."_s : text;
+}
+
 FileCreateError::FileCreateError(const QString &path)
     : NotakarError(u"Cannot create file "_s + path)
 {

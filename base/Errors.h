@@ -21,6 +21,18 @@ class FileOpenError : public NotakarError
 {
 public:
     explicit FileOpenError(const QString &path);
+
+protected:
+    struct OwnText {};
+    FileOpenError(OwnText, QString text) : NotakarError(std::move(text)) {}
+};
+
+// A file far larger than any the program writes, refused before it is read: a stray or
+// hostile file must not take the memory of the computer. Caught as a FileOpenError.
+class FileTooLargeError : public FileOpenError
+{
+public:
+    explicit FileTooLargeError(const QString &path);
 };
 
 // "Cannot create file %s"
@@ -50,6 +62,10 @@ class ConversionError : public NotakarError
 public:
     using NotakarError::NotakarError;
 };
+
+// The text of a field or a line as a message quotes it: its first 40 characters, then
+// "..." when there is more. A line from a file may be megabytes long.
+QString quotedText(const QString &text);
 
 // A number too large to be rounded to a 64-bit integer.
 class InvalidOperationError : public NotakarError

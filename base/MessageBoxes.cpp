@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QQueue>
 
+#include <new>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace MessageBoxes {
@@ -73,6 +75,13 @@ int execBox(QWidget *parent, QMessageBox::Icon icon, const QString &text,
 }
 
 } // namespace
+
+QString unexpectedErrorText(const std::exception *error)
+{
+    if (dynamic_cast<const std::bad_alloc *>(error))
+        return u"Bu işlem için bellek yetmedi; işlem yarıda bırakıldı."_s;
+    return u"Beklenmeyen bir hata oluştu; işlem yarıda bırakıldı."_s;
+}
 
 void showMessage(QWidget *parent, const QString &text)
 {

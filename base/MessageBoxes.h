@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <exception>
 #include <QString>
 
 class QWidget;
@@ -21,9 +22,13 @@ bool askYesNo(QWidget *parent, const QString &text);
 // The system beep of a refused key.
 void beep();
 
-// Runs a command; a NotakarError ends it with its error box. True when it ran to the end.
+// Runs a command; a NotakarError ends it with its error box, any other exception (memory
+// running out included) with the error box of unexpectedErrorText. True when it ran to the end.
 template <typename Command>
 bool run(QWidget *parent, Command &&command);
+
+// The Turkish text shown for an exception that is not one of the program's own errors.
+QString unexpectedErrorText(const std::exception *error);
 
 // --- test seam ---------------------------------------------------------------------------
 enum class Kind { Message, Error, Question };
@@ -65,6 +70,9 @@ bool MessageBoxes::run(QWidget *parent, Command &&command)
         return true;
     } catch (const NotakarError &error) {
         showError(parent, error.text());
+        return false;
+    } catch (const std::exception &error) {
+        showError(parent, unexpectedErrorText(&error));
         return false;
     }
 }

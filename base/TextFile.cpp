@@ -5,13 +5,17 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QDir>
 #include <QHash>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -137,7 +141,16 @@ QByteArray readBytes(const QString &path)
     QFile file(DriveC::toHost(path));
     if (!file.open(QIODevice::ReadOnly))
         throw FileOpenError(path);
-    return file.readAll();
+    // The size is checked before reading, and the read stops one byte past the limit, so a
+    // file that grows meanwhile or a device without a size is refused as well.
+    if (file.size() > MaxFileBytes)
+        throw FileTooLargeError(path);
+    QByteArray bytes = file.read(MaxFileBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        throw FileOpenError(path);
+    if (bytes.size() > MaxFileBytes)
+        throw FileTooLargeError(path);
+    return bytes;
 }
 
 QStringList read(const QString &path)
@@ -187,34 +200,138 @@ bool syncFolder(const QString &folder)
 
 } // namespace
 
+#ifdef Q_OS_UNIX
+namespace {
+
+// A name for the new file beside the old one until it takes the old one's place: hidden,
+// and marked as the program's own so that one left by a killed save can be told apart
+// and removed at the next start (see removeStaleTemporaryFiles).
+QString temporaryName(const QString &folder, const QString &fileName)
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString suffix;
+    for (int i = 0; i < 6; ++i)
+        suffix += QLatin1Char(letters[QRandomGenerator::global()->bounded(62)]);
+    return folder + u"/."_s + fileName + u".notakar-"_s + suffix;
+}
+
+bool writeAll(int handle, const QByteArray &bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(handle, bytes.constData() + done, size_t(bytes.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+// Every step of a save whose failure must leave the old file, in order: the new bytes
+// into a file without a name (or, where the file system has no such files, under the
+// temporary name), on the disk, under the temporary name, closed, renamed over the old
+// file; then the folder synced. Each step is checked, close() included: an error it
+// reports means the bytes may not be what was written.
+bool replaceFile(const QString &target, const QByteArray &bytes)
+{
+    const QFileInfo info(target);
+    const QString folder = info.absolutePath();
+    const QByteArray folderName = QFile::encodeName(folder);
+    // The new file keeps the old one's permissions.
+    struct stat old {};
+    const bool hadOld = ::stat(QFile::encodeName(target).constData(), &old) == 0;
+
+    QByteArray tempName;
+    bool named = false;
+    int handle = -1;
+#ifdef O_TMPFILE
+    handle = ::open(folderName.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+#endif
+    if (handle < 0) {
+        for (int attempt = 0; attempt < 100 && handle < 0; ++attempt) {
+            tempName = QFile::encodeName(temporaryName(folder, info.fileName()));
+            handle = ::open(tempName.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+            if (handle < 0 && errno != EEXIST)
+                return false;
+        }
+        if (handle < 0)
+            return false;
+        named = true;
+    }
+    const auto fail = [&] {
+        if (handle >= 0)
+            ::close(handle);
+        if (named)
+            ::unlink(tempName.constData());
+        return false;
+    };
+    if (hadOld && ::fchmod(handle, old.st_mode & 07777) != 0)
+        return fail();
+    if (!writeAll(handle, bytes) || !syncFile(handle))
+        return fail();
+    if (!named) {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(handle);
+        for (int attempt = 0; attempt < 100 && !named; ++attempt) {
+            tempName = QFile::encodeName(temporaryName(folder, info.fileName()));
+            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, tempName.constData(), AT_SYMLINK_FOLLOW) == 0)
+                named = true;
+            else if (errno != EEXIST)
+                return fail();
+        }
+        if (!named)
+            return fail();
+    }
+    const int closed = ::close(handle);
+    handle = -1;
+    if (closed != 0)
+        return fail();
+    if (::rename(tempName.constData(), QFile::encodeName(target).constData()) != 0)
+        return fail();
+    return syncFolder(folder);
+}
+
+} // namespace
+#endif
+
 void writeBytes(const QString &path, const QByteArray &bytes)
 {
-    // The bytes go to a temporary file beside the old one, which replaces it only when every
-    // step worked. The file is unbuffered so that a failing write shows at once: with
-    // QSaveFile's buffer a small file is written only at commit(), whose flush failure
-    // would go unseen and put an empty or cut file in place of the old one.
     const QString host = DriveC::toHost(path);
+#ifdef Q_OS_UNIX
+    // A symbolic link is written through: its target is replaced, the link stays.
+    const QString target = QFileInfo(host).canonicalFilePath();
+    if (!replaceFile(target.isEmpty() ? host : target, bytes))
+        throw FileCreateError(path);
+#else
+    // The bytes go to a temporary file beside the old one, which replaces it only when every
+    // step worked. The file is unbuffered so that a failing write shows at once.
     QSaveFile file(host);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw FileCreateError(path);
-    bool written = file.write(bytes) == bytes.size() && file.flush()
-                   && file.error() == QFileDevice::NoError;
-#ifdef Q_OS_UNIX
-    written = written && syncFile(file.handle());
-#endif
-    if (!written) {
-        file.cancelWriting(); // the temporary file goes with the object
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+        file.cancelWriting();
         throw FileCreateError(path);
     }
     if (!file.commit())
         throw FileCreateError(path);
-#ifdef Q_OS_UNIX
-    // QSaveFile writes through a symbolic link to its target; the target's folder holds
-    // the new name.
-    const QString target = QFileInfo(host).canonicalFilePath();
-    if (!syncFolder(target.isEmpty() ? QFileInfo(host).absolutePath() : QFileInfo(target).path()))
-        throw FileCreateError(path);
 #endif
+}
+
+int removeStaleTemporaryFiles(const QString &path)
+{
+    // Only the names a save of this file makes: "." + its name + ".notakar-" + six letters
+    // or digits.
+    const QFileInfo file(DriveC::toHost(path));
+    const QRegularExpression ours(u"^\\."_s + QRegularExpression::escape(file.fileName())
+                                  + u"\\.notakar-[A-Za-z0-9]{6}$"_s);
+    const QDir dir = file.absoluteDir();
+    int removed = 0;
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (ours.match(name).hasMatch() && QFile::remove(dir.filePath(name)))
+            ++removed;
+    }
+    return removed;
 }
 
 void write(const QString &path, const QStringList &lines)

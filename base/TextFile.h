@@ -35,14 +35,25 @@ bool isSingleLine(const QString &text);
 
 bool exists(const QString &path);
 
-// The whole file; throws FileOpenError with the path.
+// The largest file the program reads. Its own files are a few kilobytes at most (a pool is
+// about a hundred short lines); anything larger is not one of them.
+inline constexpr qsizetype MaxFileBytes = 1024 * 1024;
+
+// The whole file; throws FileOpenError with the path, FileTooLargeError for a file of
+// more than MaxFileBytes, which is never read into memory.
 QByteArray readBytes(const QString &path);
 QStringList read(const QString &path);
 
-// Replaces the file atomically: a write, flush or disk sync that fails leaves the previous
-// file whole; on success the new bytes and the file's name are on the disk.
+// Replaces the file atomically: a write, disk sync, close or rename that fails leaves the
+// previous file whole; on success the new bytes and the file's name are on the disk (the
+// folder is synced after the rename). A save killed midway leaves at most a hidden
+// temporary file of its own, which removeStaleTemporaryFiles clears.
 // Throws FileCreateError with the path.
 void writeBytes(const QString &path, const QByteArray &bytes);
 void write(const QString &path, const QStringList &lines);
+
+// Removes the temporary files that saves of the file killed midway (a power cut, a killed
+// program) left beside it; only names the program itself makes are touched. Returns how many.
+int removeStaleTemporaryFiles(const QString &path);
 
 } // namespace TextFile

@@ -34,8 +34,7 @@ void checkSetupLabel(const QString &label)
     }
     if (!valid) {
         // A label from someone else's file may be long: the message quotes its start only.
-        constexpr int Quoted = 40;
-        const QString quoted = label.size() > Quoted ? label.left(Quoted) + u"..."_s : label;
+        const QString quoted = quotedText(label);
         throw InvalidNameError(
             u"\"%1\" Sınıf-Dönem adı dosya adı olarak kullanılamaz! Bu ad / \\ : * ? \" < > | "
             "işaretlerini ve denetim karakterlerini içeremez, nokta ya da boşlukla bitemez, "

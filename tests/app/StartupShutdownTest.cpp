@@ -119,6 +119,32 @@ TEST_F(StartupShutdownTest, SettingsNamingAPoolOnSemesterIIShowIt)
     EXPECT_TRUE(notifier.take().isEmpty());
 }
 
+// Saves killed midway leave hidden temporary files of the program's own naming beside the
+// pool and the files on drive C: the start removes those, and only those.
+TEST_F(StartupShutdownTest, TheStartRemovesTemporaryFilesOfKilledSavesOnly)
+{
+    const QString pool = u"C:/Ders Klasörüm\\Bölüm.ntk"_s;
+    QStringList settings = settingsLines(pool);
+    settings[0] = u"C:/Ders Klasörüm"_s;
+    drive.put(SettingsPath, FileBytes::of(settings));
+    QDir().mkpath(drive.hostPath(u"C:/Ders Klasörüm"_s));
+    drive.put(pool, FileBytes::of(samplePool()));
+    const QStringList stale = {u"C:/Ders Klasörüm/.Bölüm.ntk.notakar-a1B2c3"_s, u"C:/.Notakar.dll.notakar-XyZ789"_s,
+                               u"C:/.netlogsystm.dll.notakar-000000"_s, u"C:/.Dersprog.dll.notakar-q1w2e3"_s};
+    const QStringList kept = {u"C:/Ders Klasörüm/Bölüm.ntk.a1B2c3"_s, u"C:/Ders Klasörüm/.Başka.ntk.notakar-a1B2c3"_s,
+                              u"C:/.Notakar.dll.notakar-toolong1"_s, u"C:/Ders Klasörüm/.Bölüm.ntk.notakar-a1B2c3.yedek"_s};
+    for (const QString &file : stale + kept)
+        drive.put(file, "x");
+
+    StartupShutdown::startUp(state, rows, notifier);
+
+    for (const QString &file : stale)
+        EXPECT_FALSE(QFileInfo::exists(drive.hostPath(file))) << file.toStdString();
+    for (const QString &file : kept)
+        EXPECT_TRUE(QFileInfo::exists(drive.hostPath(file))) << file.toStdString();
+    EXPECT_EQ(state.sheet.lines().lines().mid(0, 10), samplePool().mid(0, 10));
+}
+
 TEST_F(StartupShutdownTest, ADamagedSystemFileIsPutAsideWithAMessage)
 {
     const QByteArray damaged = "Bu bir Base64 metni de\xf0il!\r\nVFQ=\r\n";

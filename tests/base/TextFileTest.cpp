@@ -8,9 +8,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
 #include <csignal>
 #include <functional>
+#include <iostream>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -74,6 +77,28 @@ TEST(TextFile, ErrorsNameThePathAsTheProgramKnowsIt)
         ADD_FAILURE() << "a file was made in a missing folder";
     } catch (const FileCreateError &error) {
         EXPECT_EQ(error.text(), u"Cannot create file C:/Yok/Klasör\\Özel.ntk"_s);
+    }
+}
+
+// A file larger than any the program writes is refused before it is read, with a message
+// naming it; so is a file that has no size of its own but never ends. A file at the limit
+// is still read.
+TEST(TextFile, FilesFarLargerThanTheProgramsOwnAreRefusedUnread)
+{
+    TempDriveC drive;
+    drive.put(u"C:/limit.ntk"_s, QByteArray(TextFile::MaxFileBytes, 'a'));
+    EXPECT_EQ(TextFile::read(u"C:/limit.ntk"_s).size(), 1);
+
+    drive.put(u"C:/big.ntk"_s, QByteArray(TextFile::MaxFileBytes + 1, '\n'));
+    ASSERT_TRUE(QFile::link(u"/dev/zero"_s, drive.hostPath(u"C:/endless.ntk"_s)));
+    for (const QString &path : {u"C:/big.ntk"_s, u"C:/endless.ntk"_s}) {
+        try {
+            TextFile::read(path);
+            ADD_FAILURE() << "read " << path.toStdString();
+        } catch (const FileTooLargeError &error) {
+            EXPECT_EQ(error.text(), path + u" dosyası çok büyük (1 MB'tan büyük); bu bir Notakar "
+                                          "dosyası olamaz, okunmadı."_s);
+        }
     }
 }
 
@@ -256,4 +281,233 @@ TEST(DriveC, MapsDriveCPathsIntoItsFolder)
     EXPECT_TRUE(QFileInfo(root + u"/Belgelerim"_s).isDir());
     TextFile::write(u"C:/Belgelerim\\Özel.ntk"_s, {u"ilk"_s});
     EXPECT_TRUE(TextFile::exists(u"C:/Belgelerim/Özel.ntk"_s));
+}
+
+namespace {
+
+// A drive C with the five files at their old content, and each saver's new lines.
+struct FiveFiles
+{
+    QByteArray old;
+    QStringList lines;
+    QByteArray saved; // what a save that works writes
+
+    static QByteArray oldContent()
+    {
+        QByteArray old;
+        for (int i = 0; i < 30; ++i)
+            old += "eski satir " + QByteArray::number(i) + "\r\n";
+        return old;
+    }
+};
+
+// What the child did, read from its exit code, with the files checked afterwards.
+::testing::AssertionResult failedAndKeptOld(int outcome, const QByteArray &now, const QByteArray &old,
+                                            const QStringList &listingBefore, const QString &hostFolder)
+{
+    if (outcome != int(SaveOutcome::ReportedFailure))
+        return ::testing::AssertionFailure() << "outcome " << outcome;
+    if (now != old)
+        return ::testing::AssertionFailure() << "the old file changed: " << now.size() << " bytes";
+    if (folderListing(hostFolder) != listingBefore)
+        return ::testing::AssertionFailure()
+               << "left behind: " << folderListing(hostFolder).join(u" | "_s).toStdString();
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace
+
+// A full disk at every byte: the child's files may grow to k bytes, for every k from 0 to the
+// size of the new file. Each save below that size reports "Cannot create file" and leaves
+// the old file whole; at the full size it works.
+TEST(TextFile, ADiskFullAtEveryByteOfASaveKeepsTheOldFile)
+{
+    const QByteArray old = FiveFiles::oldContent();
+    int saves = 0;
+    for (const Saver &saver : savers()) {
+        SCOPED_TRACE(saver.name);
+        TempDriveC drive;
+        ASSERT_TRUE(DriveC::createStartFolders());
+        const QString host = drive.hostPath(saver.path);
+        const QStringList lines = contentLines(saver.path == PoolFile || saver.path == SetupFile ? 101 : 40);
+        saver.save(lines);
+        const QByteArray saved = drive.bytes(saver.path);
+        drive.put(saver.path, old);
+        const QStringList before = folderListing(QFileInfo(host).path());
+        for (qsizetype k = 0; k <= saved.size(); ++k) {
+            const int outcome = saveWithFileSizeLimit([&] { saver.save(lines); },
+                                                      u"Cannot create file "_s + saver.path, rlim_t(k));
+            ++saves;
+            if (k < saved.size()) {
+                ASSERT_TRUE(failedAndKeptOld(outcome, drive.bytes(saver.path), old, before,
+                                             QFileInfo(host).path())) << "limit " << k;
+            } else {
+                ASSERT_EQ(outcome, int(SaveOutcome::ReportedSuccess));
+                ASSERT_EQ(drive.bytes(saver.path), saved);
+            }
+        }
+    }
+    std::cout << "[ disk full ] " << saves << " saves under a file size limit\n";
+}
+
+namespace {
+
+// The preloaded library that fails calls (tests/support/FailingCallsShim.c) is there.
+bool failingCallsLoaded()
+{
+    return qEnvironmentVariable("LD_PRELOAD").contains(u"failing_calls"_s);
+}
+
+} // namespace
+
+// A write, a data sync, the closing or the renaming of the new file that fails (an I/O
+// error, a full disk) reports "Cannot create file" for every one of the five files and
+// leaves the old file whole, with no temporary file left.
+TEST(TextFile, EveryFailingStepOfASaveIsReportedAndKeepsTheOldFile)
+{
+    if (!failingCallsLoaded())
+        GTEST_SKIP() << "run through ctest, which preloads the failing-calls library";
+    const QByteArray old = FiveFiles::oldContent();
+    int saves = 0;
+    for (const Saver &saver : savers()) {
+        for (const char *call : {"write", "fdatasync", "close", "rename"}) {
+            SCOPED_TRACE(std::string(saver.name) + ", failing " + call);
+            TempDriveC drive;
+            ASSERT_TRUE(DriveC::createStartFolders());
+            const QString host = drive.hostPath(saver.path);
+            drive.put(saver.path, old);
+            const QStringList before = folderListing(QFileInfo(host).path());
+            qputenv("NOTAKAR_FAIL", call);
+            const int outcome = saveWithFileSizeLimit([&] { saver.save(contentLines(101)); },
+                                                      u"Cannot create file "_s + saver.path, RLIM_INFINITY);
+            qunsetenv("NOTAKAR_FAIL");
+            ++saves;
+            EXPECT_TRUE(failedAndKeptOld(outcome, drive.bytes(saver.path), old, before, QFileInfo(host).path()));
+        }
+    }
+    std::cout << "[ failing calls ] " << saves << " saves\n";
+}
+
+// After the rename the folder is synced, so a power cut cannot bring the old name back:
+// the calls of a save come in the order write, data sync, rename to the file's name, sync of
+// its folder. A folder sync that fails is reported.
+TEST(TextFile, TheFolderIsSyncedAfterTheRename)
+{
+    if (!failingCallsLoaded())
+        GTEST_SKIP() << "run through ctest, which preloads the failing-calls library";
+    for (const Saver &saver : savers()) {
+        SCOPED_TRACE(saver.name);
+        TempDriveC drive;
+        ASSERT_TRUE(DriveC::createStartFolders());
+        const QString host = drive.hostPath(saver.path);
+        const QString folder = QFileInfo(QFileInfo(host).path()).canonicalFilePath();
+        const QString log = drive.hostPath(u"C:/"_s) + u"/../calls.log"_s;
+        QFile::remove(log);
+        qputenv("NOTAKAR_CALL_LOG", QFile::encodeName(log));
+        saver.save(contentLines(101));
+        qunsetenv("NOTAKAR_CALL_LOG");
+        QFile file(log);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QStringList calls = QString::fromLocal8Bit(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        QFile::remove(log);
+        calls.removeDuplicates(); // one "write" for all writes
+        const qsizetype write = calls.indexOf(u"write"_s);
+        const qsizetype sync = calls.indexOf(u"fdatasync"_s);
+        const qsizetype rename = calls.indexOf(u"rename "_s + folder + u'/' + QFileInfo(host).fileName());
+        const qsizetype folderSync = calls.lastIndexOf(u"fsyncdir "_s + folder);
+        EXPECT_TRUE(write >= 0 && sync > write && rename > sync && folderSync > rename)
+            << calls.join(u" | "_s).toStdString();
+
+        qputenv("NOTAKAR_FAIL", "fsyncdir");
+        EXPECT_EQ(saveWithFileSizeLimit([&] { saver.save(contentLines(101)); },
+                                        u"Cannot create file "_s + saver.path, RLIM_INFINITY),
+                  int(SaveOutcome::ReportedFailure));
+        qunsetenv("NOTAKAR_FAIL");
+    }
+}
+
+// A save killed (SIGKILL) at 200 random moments, spread over the five files: after each
+// kill the file is byte for byte the old or the new version, never a mix or a part; a
+// temporary file left by the kill is the program's own hidden one, which the clean-up of the
+// next start removes, leaving the folder as it was.
+TEST(TextFile, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFile)
+{
+    constexpr int Kills = 200;
+    const std::vector<Saver> all = savers();
+    QRandomGenerator random(1254);
+    int oldKept = 0, newWritten = 0, temporaryLeft = 0;
+    // Large new content (about 700 kB), so that a save takes long enough to be hit.
+    const QStringList lines = contentLines(20000);
+    std::vector<QByteArray> newBytes;
+    // How long a whole save takes in a child, from the fork to its end: the kills fall
+    // anywhere in one and a half times that, so some hit the save and some come after it,
+    // however fast the machine or slow the build.
+    std::vector<qint64> saveMicroseconds;
+    for (const Saver &saver : all) {
+        TempDriveC drive;
+        ASSERT_TRUE(DriveC::createStartFolders());
+        QElapsedTimer clock;
+        clock.start();
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            saver.save(lines);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        saveMicroseconds.push_back(clock.nsecsElapsed() / 1000);
+        newBytes.push_back(drive.bytes(saver.path));
+    }
+    for (int round = 0; round < Kills; ++round) {
+        const Saver &saver = all[size_t(round) % all.size()];
+        const QByteArray &saved = newBytes[size_t(round) % all.size()];
+        const qint64 window = saveMicroseconds[size_t(round) % all.size()] * 3 / 2 + 1000;
+        SCOPED_TRACE(std::string(saver.name) + ", kill " + std::to_string(round));
+        TempDriveC drive;
+        ASSERT_TRUE(DriveC::createStartFolders());
+        const QString host = drive.hostPath(saver.path);
+        const QByteArray old = FiveFiles::oldContent();
+        drive.put(saver.path, old);
+        const QStringList before = folderListing(QFileInfo(host).path());
+
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            try {
+                saver.save(lines);
+            } catch (...) {
+                _exit(1);
+            }
+            _exit(0);
+        }
+        ::usleep(useconds_t(random.bounded(window)));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
+
+        const QByteArray now = drive.bytes(saver.path);
+        if (now == old) {
+            ++oldKept;
+        } else {
+            ASSERT_TRUE(now == saved) << "neither old nor new: " << now.size() << " bytes";
+            ++newWritten;
+        }
+        QStringList after = folderListing(QFileInfo(host).path());
+        if (after != before) {
+            ++temporaryLeft;
+            for (const QString &name : after) {
+                if (!before.contains(name))
+                    EXPECT_TRUE(name.startsWith(u'.') && name.contains(u".notakar-"_s)) << name.toStdString();
+            }
+        }
+        TextFile::removeStaleTemporaryFiles(saver.path);
+        EXPECT_EQ(folderListing(QFileInfo(host).path()), before);
+        EXPECT_EQ(drive.bytes(saver.path), now) << "the clean-up touched the file itself";
+    }
+    std::cout << "[ killed saves ] " << Kills << ": old kept " << oldKept << ", new written "
+              << newWritten << ", temporary file left " << temporaryLeft << "\n";
+    EXPECT_GT(oldKept, 0);
+    EXPECT_GT(newWritten, 0);
 }

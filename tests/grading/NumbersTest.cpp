@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <clocale>
 #include <cstdlib>
 #include <optional>
@@ -142,6 +144,28 @@ TEST(Numbers, TextThatIsNoNumberGivesTheConversionMessage)
         EXPECT_EQ(error.text(), u"'2,5' is not a valid integer value"_s);
     }
     EXPECT_EQ(Numbers::ToInteger(u"21"_s), 21);
+}
+
+// A field filled from a file may hold a line of megabytes: the message quotes its first 40
+// characters only, for either kind of number.
+TEST(Numbers, TheConversionMessageQuotesALongTextsBeginningOnly)
+{
+    const QString longText = u"Ç"_s + QString(10 * 1024 * 1024, u'x');
+    const QString quoted = u"Ç"_s + QString(39, u'x') + u"..."_s;
+    const QString exact = QString(40, u'y');
+    const std::function<void(const QString &)> readers[] = {
+        [](const QString &t) { Numbers::ToFloat(t); }, [](const QString &t) { Numbers::ToInteger(t); }};
+    const char *kinds[] = {"floating point", "integer"};
+    for (int i = 0; i < 2; ++i) {
+        for (const auto &[text, shown] : {std::pair{longText, quoted}, std::pair{exact, exact}}) {
+            try {
+                readers[i](text);
+                ADD_FAILURE() << "accepted";
+            } catch (const ConversionError &error) {
+                EXPECT_EQ(error.text(), u"'%1' is not a valid %2 value"_s.arg(shown, QLatin1StringView(kinds[i])));
+            }
+        }
+    }
 }
 
 TEST(Numbers, GeneralFormat)

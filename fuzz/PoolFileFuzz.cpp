@@ -1,0 +1,61 @@
+// A pool file as the program reads it: the sheet, both semesters into the rows, the credit
+// check, then written and read back, which must give the same lines again.
+#include "FuzzDrive.h"
+#include "pools/CourseSheet.h"
+
+#include <QHash>
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+class Rows : public CourseFields
+{
+public:
+    QString text(Column column, int row) const override { return m_texts.value({int(column), row}); }
+    void setText(Column column, int row, const QString &text) override { m_texts[{int(column), row}] = text; }
+
+private:
+    QHash<std::pair<int, int>, QString> m_texts;
+};
+
+const QString Pool = u"C:/Belgelerim\\Özel.ntk"_s;
+const QString Copy = u"C:/Belgelerim\\Kopya.ntk"_s;
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    FuzzDrive::root();
+    FuzzDrive::layDown(Pool, data, size);
+    CourseSheet sheet;
+    try {
+        sheet.read(Pool);
+    } catch (const FileOpenError &) {
+        FuzzDrive::check(size > size_t(TextFile::MaxFileBytes), "a readable pool was refused");
+        return 0;
+    }
+    Rows rows;
+    for (const Semester semester : {Semester::First, Semester::Second}) {
+        try {
+            sheet.fill(rows, semester);
+            sheet.store(rows, semester);
+        } catch (const ListIndexError &) {
+            FuzzDrive::check(sheet.lines().count() < 80, "a full pool was said to be short");
+        }
+    }
+    try {
+        sheet.creditCheck();
+    } catch (const NotakarError &) {
+        FuzzDrive::check(sheet.lines().count() < 80, "the credit check failed on a full pool");
+    }
+    // One write puts the lines in the code page; from then on a write and a read change nothing.
+    sheet.write(Copy);
+    CourseSheet once;
+    once.read(Copy);
+    once.write(Copy);
+    CourseSheet twice;
+    twice.read(Copy);
+    FuzzDrive::check(once.lines() == twice.lines(), "a pool read back differs");
+    return 0;
+}

@@ -1,0 +1,222 @@
+/* Preloaded into the file tests (LD_PRELOAD): makes one kind of call on the program's files
+ * fail as a full or broken disk would, and writes down the calls it sees, so that a test
+ * can prove what a save does. Inert unless told through the environment:
+ *   NOTAKAR_FAIL=write|fdatasync|close|rename|fsyncdir  that call fails with EIO (ENOSPC
+ *       for write), for files and folders under NOTAKAR_DRIVE_C only;
+ *   NOTAKAR_CALL_LOG=<file>  one line per call seen on them: "write", "fdatasync",
+ *       "close", "rename <to>", "link <to>", "fsyncdir <folder>".
+ */
+#define _GNU_SOURCE
+#include <dlfcn.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <limits.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+static void *next(const char *name) { return dlsym(RTLD_NEXT, name); }
+
+static int underDrive(const char *path)
+{
+    const char *root = getenv("NOTAKAR_DRIVE_C");
+    if (!root || !*root || !path)
+        return 0;
+    char real[PATH_MAX];
+    if (!realpath(root, real))
+        return 0;
+    size_t n = strlen(real);
+    return strncmp(path, real, n) == 0 && (path[n] == '/' || path[n] == '\0');
+}
+
+/* The path of an open file; a file made with O_TMPFILE shows as "<folder>/#<n> (deleted)". */
+static int pathOfFd(int fd, char *out, size_t size)
+{
+    char link[64];
+    snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    ssize_t len = readlink(link, out, size - 1);
+    if (len < 0)
+        return 0;
+    out[len] = '\0';
+    return 1;
+}
+
+static int watchedFd(int fd, int wantDirectory, char *path, size_t size)
+{
+    struct stat st;
+    if (fd < 3 || fstat(fd, &st) != 0)
+        return 0;
+    if (wantDirectory ? !S_ISDIR(st.st_mode) : !S_ISREG(st.st_mode))
+        return 0;
+    return pathOfFd(fd, path, size) && underDrive(path);
+}
+
+static int failing(const char *call)
+{
+    const char *fail = getenv("NOTAKAR_FAIL");
+    return fail && strcmp(fail, call) == 0;
+}
+
+static void note(const char *call, const char *detail)
+{
+    const char *log = getenv("NOTAKAR_CALL_LOG");
+    if (!log || !*log)
+        return;
+    static int (*realOpen)(const char *, int, ...);
+    static ssize_t (*realWrite)(int, const void *, size_t);
+    static int (*realClose)(int);
+    if (!realOpen) {
+        realOpen = next("open");
+        realWrite = next("write");
+        realClose = next("close");
+    }
+    int fd = realOpen(log, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;
+    char line[PATH_MAX + 64];
+    int len = snprintf(line, sizeof line, "%s%s%s\n", call, detail ? " " : "", detail ? detail : "");
+    if (len > 0)
+        (void)realWrite(fd, line, (size_t)len < sizeof line ? (size_t)len : sizeof line - 1);
+    realClose(fd);
+}
+
+ssize_t write(int fd, const void *buffer, size_t count)
+{
+    static ssize_t (*real)(int, const void *, size_t);
+    if (!real)
+        real = next("write");
+    char path[PATH_MAX];
+    if (watchedFd(fd, 0, path, sizeof path)) {
+        note("write", NULL);
+        if (failing("write")) {
+            errno = ENOSPC;
+            return -1;
+        }
+    }
+    return real(fd, buffer, count);
+}
+
+int fdatasync(int fd)
+{
+    static int (*real)(int);
+    if (!real)
+        real = next("fdatasync");
+    char path[PATH_MAX];
+    if (watchedFd(fd, 0, path, sizeof path)) {
+        note("fdatasync", NULL);
+        if (failing("fdatasync")) {
+            errno = EIO;
+            return -1;
+        }
+    }
+    return real(fd);
+}
+
+int fsync(int fd)
+{
+    static int (*real)(int);
+    if (!real)
+        real = next("fsync");
+    char path[PATH_MAX];
+    if (watchedFd(fd, 1, path, sizeof path)) {
+        note("fsyncdir", path);
+        if (failing("fsyncdir")) {
+            errno = EIO;
+            return -1;
+        }
+    } else if (watchedFd(fd, 0, path, sizeof path)) {
+        note("fsync", NULL);
+        if (failing("fdatasync")) {
+            errno = EIO;
+            return -1;
+        }
+    }
+    return real(fd);
+}
+
+int close(int fd)
+{
+    static int (*real)(int);
+    if (!real)
+        real = next("close");
+    char path[PATH_MAX];
+    if (watchedFd(fd, 0, path, sizeof path)) {
+        note("close", NULL);
+        if (failing("close")) {
+            /* Linux closes the descriptor even when close reports an error. */
+            real(fd);
+            errno = EIO;
+            return -1;
+        }
+    }
+    return real(fd);
+}
+
+static int renameCall(const char *to)
+{
+    char real[PATH_MAX];
+    const char *shown = to;
+    char folder[PATH_MAX];
+    /* The target may not exist yet: judge by its folder. */
+    snprintf(folder, sizeof folder, "%s", to);
+    char *slash = strrchr(folder, '/');
+    if (slash)
+        *slash = '\0';
+    if (!realpath(slash ? folder : ".", real) || !underDrive(real))
+        return 0;
+    note("rename", shown);
+    return failing("rename");
+}
+
+int rename(const char *from, const char *to)
+{
+    static int (*realRename)(const char *, const char *);
+    if (!realRename)
+        realRename = next("rename");
+    if (renameCall(to)) {
+        errno = EIO;
+        return -1;
+    }
+    return realRename(from, to);
+}
+
+int renameat(int fromDir, const char *from, int toDir, const char *to)
+{
+    static int (*realRenameat)(int, const char *, int, const char *);
+    if (!realRenameat)
+        realRenameat = next("renameat");
+    if (to[0] == '/' && renameCall(to)) {
+        errno = EIO;
+        return -1;
+    }
+    return realRenameat(fromDir, from, toDir, to);
+}
+
+int renameat2(int fromDir, const char *from, int toDir, const char *to, unsigned int flags)
+{
+    static int (*realRenameat2)(int, const char *, int, const char *, unsigned int);
+    if (!realRenameat2)
+        realRenameat2 = next("renameat2");
+    if (to[0] == '/' && renameCall(to)) {
+        errno = EIO;
+        return -1;
+    }
+    return realRenameat2(fromDir, from, toDir, to, flags);
+}
+
+int linkat(int fromDir, const char *from, int toDir, const char *to, int flags)
+{
+    static int (*realLinkat)(int, const char *, int, const char *, int);
+    if (!realLinkat)
+        realLinkat = next("linkat");
+    char folder[PATH_MAX], real[PATH_MAX];
+    snprintf(folder, sizeof folder, "%s", to);
+    char *slash = strrchr(folder, '/');
+    if (slash)
+        *slash = '\0';
+    if (to[0] == '/' && realpath(folder, real) && underDrive(real))
+        note("link", to);
+    return realLinkat(fromDir, from, toDir, to, flags);
+}
