@@ -78,7 +78,12 @@ void startUp(ProgramState &state, ShownRows &rows, Notifier &notifier)
     for (const QString &file : {SettingsList::FilePath, SystemList::FilePath, TimetableList::FilePath, pool})
         TextFile::removeStaleTemporaryFiles(file);
     if (TextFile::exists(pool)) {
-        state.sheet.read(pool);
+        try {
+            state.sheet.read(pool);
+        } catch (const NotakarError &) {
+            state.unreadPool = pool; // never written over with an empty sheet
+            throw;
+        }
         try {
             if (state.settings.shownSemester() != Semester::First)
                 PoolCommands::selectSemesterByProgram(state, rows, Semester::Second, notifier);
@@ -102,7 +107,7 @@ bool closeDown(ProgramState &state, ShownRows &rows, Notifier &notifier)
     if (notifier.askYesNo(u"Yapmış olduğunuz son değişiklikler kaydedilsin mi?"_s)) {
         try {
             PoolCommands::storeShownSemester(state, rows);
-            state.sheet.write(state.currentPoolPath);
+            PoolCommands::writePool(state, state.sheet, state.currentPoolPath);
             // The settings name the pool only once it has been written.
             if (state.settings.poolPath() != state.currentPoolPath)
                 state.settings.setPoolPath(state.currentPoolPath);

@@ -31,3 +31,10 @@ InvalidOperationError::InvalidOperationError()
     : NotakarError(u"Invalid floating point operation"_s)
 {
 }
+
+PoolNotReadError::PoolNotReadError(const QString &path)
+    : NotakarError(u"\"%1\" ders havuzu açılışta okunamadığı için üzerine yazılmadı; içindeki notlar "
+                   "korunuyor. Çalışmanızı \"Farklı Kaydet\" ile başka bir adla kaydedebilirsiniz."_s
+                       .arg(path))
+{
+}

@@ -74,6 +74,13 @@ public:
     InvalidOperationError();
 };
 
+// A save over the pool file that could not be read at start: its grades are kept.
+class PoolNotReadError : public NotakarError
+{
+public:
+    explicit PoolNotReadError(const QString &path);
+};
+
 // A file name that the program refuses to create (a setup label from outside).
 class InvalidNameError : public NotakarError
 {

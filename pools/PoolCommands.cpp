@@ -1,12 +1,38 @@
 #include "pools/PoolCommands.h"
 
+#include "base/DriveC.h"
 #include "base/Errors.h"
 #include "base/Notifier.h"
 #include "base/TextFile.h"
 
+#include <QFileInfo>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace PoolCommands {
+
+namespace {
+
+bool samePoolFile(const QString &a, const QString &b)
+{
+    return QFileInfo(DriveC::toHost(a)).absoluteFilePath() == QFileInfo(DriveC::toHost(b)).absoluteFilePath();
+}
+
+} // namespace
+
+void readPool(ProgramState &state, const QString &path)
+{
+    state.sheet.read(path);
+    if (!state.unreadPool.isEmpty() && samePoolFile(path, state.unreadPool))
+        state.unreadPool.clear();
+}
+
+void writePool(const ProgramState &state, const CourseSheet &sheet, const QString &path)
+{
+    if (!state.unreadPool.isEmpty() && samePoolFile(path, state.unreadPool))
+        throw PoolNotReadError(path);
+    sheet.write(path);
+}
 
 void storeShownSemester(ProgramState &state, const ShownRows &rows)
 {
@@ -57,11 +83,11 @@ void saveToWorkingPool(ProgramState &state, ShownRows &rows, Notifier &notifier,
 {
     storeShownSemester(state, rows);
     if (!state.newPoolPending()) {
-        state.sheet.write(state.settings.poolPath());
+        writePool(state, state.sheet, state.settings.poolPath());
         notifier.message(settledMessage);
         return;
     }
-    state.sheet.write(state.currentPoolPath);
+    writePool(state, state.sheet, state.currentPoolPath);
     notifier.message(u"Değişiklikler Oluşturulan Ders Havuzuna Kaydedildi"_s);
     state.settings.setPoolPath(state.currentPoolPath);
     state.settings.WriteSettings();
@@ -77,13 +103,13 @@ void saveAs(ProgramState &state, ShownRows &rows, Notifier &notifier, const Save
     const CourseSheet copy = state.sheet;
     const QString folder = state.settings.workingFolder();
     const QString path = poolPath(folder, choice.name);
-    copy.write(path);
+    writePool(state, copy, path);
     if (choice.usePool) {
         state.settings.setPoolPath(path);
         state.settings.WriteSettings();
         state.workingFolderMirror = state.settings.workingFolder();
         state.currentPoolPath = state.settings.poolPath();
-        state.sheet.read(path);
+        readPool(state, path);
         fillShownSemester(state, rows);
     }
     if (choice.makeSetup)
@@ -96,7 +122,7 @@ void reloadPool(ProgramState &state, ShownRows &rows, Notifier &notifier,
 {
     if (state.newPoolPending()) {
         if (TextFile::exists(state.currentPoolPath)) {
-            state.sheet.read(state.currentPoolPath);
+            readPool(state, state.currentPoolPath);
             fillShownSemester(state, rows);
             return;
         }
@@ -110,7 +136,7 @@ void reloadPool(ProgramState &state, ShownRows &rows, Notifier &notifier,
         notifier.message(u"Ders Havuzu Oluşturulmamış!"_s);
         return;
     }
-    state.sheet.read(pool);
+    readPool(state, pool);
     state.currentPoolPath = pool;
     fillShownSemester(state, rows);
 }
@@ -121,7 +147,7 @@ void clearCalculations(ProgramState &state, ShownRows &rows)
     const QString pool = state.settings.poolPath();
     if (!TextFile::exists(pool))
         return;
-    state.sheet.read(pool);
+    readPool(state, pool);
     fillShownSemester(state, rows);
 }
 

@@ -10,6 +10,12 @@ class Notifier;
 // command ends there) and reports its messages through the notifier.
 namespace PoolCommands {
 
+// Reads the pool file into the sheet (the sheet changes only when the file was read).
+void readPool(ProgramState &state, const QString &path);
+// Writes the sheet as the pool file; refuses, with PoolNotReadError, the pool that could
+// not be read at start.
+void writePool(const ProgramState &state, const CourseSheet &sheet, const QString &path);
+
 // The sheet's store and fill steps for the semester on show.
 void storeShownSemester(ProgramState &state, const ShownRows &rows);
 void fillShownSemester(const ProgramState &state, ShownRows &rows);

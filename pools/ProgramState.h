@@ -23,6 +23,11 @@ struct ProgramState
     // written, so the student's own file is not replaced by defaults.
     bool systemFileWritable = true;
 
+    // A pool file that was there but could not be read at start. It is never written
+    // over while the sheet holds nothing of it, so the grades in it cannot be replaced
+    // by empty rows; a later successful read of it lifts the guard.
+    QString unreadPool;
+
     // Throws ListIndexError when the settings have no pool line.
     bool newPoolPending() const { return currentPoolPath != settings.poolPath(); }
 };

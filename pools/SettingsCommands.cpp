@@ -27,7 +27,7 @@ void apply(ProgramState &state, ShownRows &rows, Notifier &notifier, const Choic
     state.workingFolderMirror = state.settings.workingFolder();
     state.currentPoolPath = state.settings.poolPath();
 
-    state.sheet.read(state.settings.poolPath());
+    PoolCommands::readPool(state, state.settings.poolPath());
     for (const Column column : {Column::Name, Column::Midterm, Column::Final}) {
         for (int row = 1; row <= RowCount; ++row)
             rows.setText(column, row, state.sheet.lines().at(sheetLine(Semester::First, column, row)));

@@ -4,6 +4,7 @@
 
 #include "base/DriveC.h"
 #include "base/Errors.h"
+#include "pools/PoolCommands.h"
 #include "pools/ProgramState.h"
 #include "support/FakeNotifier.h"
 #include "support/FakeRows.h"
@@ -297,4 +298,45 @@ TEST_F(StartupShutdownTest, ASystemFileThatCannotBeOpenedIsLeftAloneAndTheStartG
     EXPECT_EQ(WEXITSTATUS(status), 0);
     ASSERT_EQ(::chmod(systemHost.constData(), 0600), 0);
     EXPECT_EQ(drive.bytes(SystemPath), system) << "the system file is not rewritten";
+}
+
+// A pool that is there but cannot be read at start (here: far larger than any pool) is
+// never written over by the empty sheet, neither by a save nor by the closing write; once
+// it can be read again, saving works as before.
+TEST_F(StartupShutdownTest, APoolThatCouldNotBeReadIsNeverWrittenOver)
+{
+    drive.put(SettingsPath, FileBytes::of(settingsLines(DefaultPool)));
+    QDir().mkpath(drive.hostPath(u"C:/Belgelerim"_s));
+    const QByteArray huge = FileBytes::of(samplePool()) + QByteArray(2 * 1024 * 1024, 'x');
+    drive.put(DefaultPool, huge);
+
+    EXPECT_THROW(StartupShutdown::startUp(state, rows, notifier), NotakarError);
+    notifier.take();
+    const QString refused = u"error: \"C:/Belgelerim/Özel.ntk\" ders havuzu açılışta okunamadığı için üzerine "
+                            "yazılmadı; içindeki notlar korunuyor. Çalışmanızı \"Farklı Kaydet\" ile başka bir "
+                            "adla kaydedebilirsiniz."_s;
+
+    rows.setRow(1, u"Yeni"_s, u"50"_s, u"60"_s, u"3"_s);
+    try {
+        PoolCommands::saveToWorkingPool(state, rows, notifier, u"Değişiklikler Kaydedildi"_s);
+        ADD_FAILURE() << "the save went through";
+    } catch (const PoolNotReadError &error) {
+        EXPECT_EQ(u"error: "_s + error.text(), refused);
+    }
+    notifier.answer = true;
+    EXPECT_FALSE(StartupShutdown::closeDown(state, rows, notifier)) << "the program stays open";
+    EXPECT_EQ(notifier.take(), (QStringList{ClosingQuestion, refused}));
+    QFile onDisk(drive.hostPath(DefaultPool));
+    ASSERT_TRUE(onDisk.open(QIODevice::ReadOnly));
+    const QByteArray after = onDisk.readAll();
+    EXPECT_EQ(after.size(), huge.size());
+    EXPECT_TRUE(after == huge) << "the pool is untouched";
+
+    // Read again once it is a pool: the guard is lifted.
+    drive.put(DefaultPool, FileBytes::of(samplePool()));
+    PoolCommands::reloadPool(state, rows, notifier, false);
+    rows.setText(Column::Midterm, 1, u"99"_s);
+    PoolCommands::saveToWorkingPool(state, rows, notifier, u"Değişiklikler Kaydedildi"_s);
+    EXPECT_EQ(notifier.take(), QStringList{u"message: Değişiklikler Kaydedildi"_s});
+    EXPECT_EQ(TextFile::read(DefaultPool).at(10), u"99"_s);
 }
