@@ -44,6 +44,12 @@ SystemList::ReadResult SystemList::ReadSystem()
     QStringList lines = TextFile::splitLines(Cp1254::decode(*text));
     if (lines.size() < MinimumLines)
         return ReadResult::Unreadable;
+    // A stored hash that can never be checked (a cost beyond what the program makes, or
+    // no valid hash string) would lock the student out for good: such a file is treated
+    // as damaged, like one that is not Base64.
+    const QString &password = lines.at(PasswordLine);
+    if (PasswordHash::isHashed(password) && !PasswordHash::costWithinLimits(password))
+        return ReadResult::Unreadable;
     m_lines.assign(std::move(lines));
     return ReadResult::Read;
 }

@@ -23,7 +23,8 @@ public:
     enum class ReadResult {
         Missing,   // no file; the list is unchanged
         Read,      // the list holds exactly the file's lines
-        Unreadable // not Base64, or fewer than MinimumLines lines; list and file unchanged
+        Unreadable // not Base64, fewer than MinimumLines lines, or a stored hash that can never
+                   // be checked; list and file unchanged
     };
 
     SystemList() : m_lines(LineCount) {}

@@ -213,11 +213,10 @@ std::vector<Case> cases()
         all.push_back({"setup label " + label.left(20).toStdString() + " (" + std::to_string(label.size()) + ")",
                        Slot::Setup, fileBytes(setup), u"\"%1\" Sınıf-Dönem adı"_s.arg(quotedText(label))});
     }
-    // A hash asking for 4 GiB to be checked: the start asks for the password without a word
-    // and without hashing anything (the hash is checked only when a password is entered,
-    // and its cost is refused then).
+    // A hash asking for 4 GiB to be checked could never accept any entry: the file is put
+    // aside as a damaged one and the program starts without the password question.
     const QStringList costly = systemLines(u"T"_s, u"$argon2id$v=19$m=4194304,t=3,p=1$c2FsdHNhbHQ$aGFzaGhhc2g"_s);
-    all.push_back({"system: a stored hash asking for 4 GiB", Slot::System, systemFile(costly), {}});
+    all.push_back({"system: a stored hash asking for 4 GiB", Slot::System, systemFile(costly), aside});
     QByteArray badCharacter = systemFile(systemLines(u"T"_s, u"x"_s));
     badCharacter[10] = '*';
     all.push_back({"system: Base64 with a bad character", Slot::System, badCharacter, aside});

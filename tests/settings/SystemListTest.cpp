@@ -290,3 +290,21 @@ TEST(SystemFile, TamperedCostIsRefusedWithoutHashing)
     // Hashing with 4 GiB would take seconds, if the memory could be had at all.
     EXPECT_LT(timer.elapsed(), 1000);
 }
+
+// A stored hash that could never be checked would lock the student out: reading the file
+// reports it as damaged and leaves the list as it was.
+TEST(SystemFile, AFileWhoseHashCanNeverBeCheckedIsUnreadable)
+{
+    TempDriveC drive;
+    SystemList written;
+    written.lines().set(SystemList::AskPasswordLine, u"T"_s);
+    written.SetPassword(u"parola"_s);
+    QString tampered = written.lines().at(SystemList::PasswordLine);
+    tampered.replace(QRegularExpression(u"m=[0-9]+"_s), u"m=4194304"_s);
+    written.lines().set(SystemList::PasswordLine, tampered);
+    written.WriteSystem();
+
+    SystemList read;
+    EXPECT_EQ(read.ReadSystem(), SystemList::ReadResult::Unreadable);
+    EXPECT_FALSE(read.asksPassword());
+}
