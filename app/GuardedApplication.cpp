@@ -5,7 +5,16 @@
 
 #include <cstdio>
 
-GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+using namespace Qt::Literals::StringLiterals;
+
+GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    setApplicationName(u"Notakar v2.2"_s);
+    // Desktops match the window to the installed launcher and icon by this name.
+    setDesktopFileName(u"io.github.notakar.Notakar"_s);
+    // The program ends when the main window closes, not when its last window does.
+    setQuitOnLastWindowClosed(false);
+}
 
 bool GuardedApplication::notify(QObject *receiver, QEvent *event)
 {

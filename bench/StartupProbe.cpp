@@ -1,19 +1,13 @@
 // The program started as its main starts it, ending as soon as the main window is on screen.
 
 #include "ShownProbe.h"
+#include "app/GuardedApplication.h"
 #include "app/MainWindow.h"
 #include "app/Program.h"
 
-#include <QApplication>
-
-using namespace Qt::Literals::StringLiterals;
-
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(u"Notakar v2.2"_s);
-    QGuiApplication::setDesktopFileName(u"io.github.notakar.Notakar"_s);
-    QApplication::setQuitOnLastWindowClosed(false);
+    GuardedApplication app(argc, argv);
     Program program;
     ShownProbe probe(&program.mainWindow());
     return app.exec();

@@ -2,6 +2,7 @@
 // checking the layout: the program starts in a temporary drive C holding a sample pool,
 // and each window is grabbed into the folder given as the first argument.
 
+#include "app/GuardedApplication.h"
 #include "app/MainWindow.h"
 #include "app/Program.h"
 #include "app/SplashWindow.h"
@@ -150,8 +151,7 @@ void saveTargetAverage(MainWindow &main, const QString &folder)
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(u"Notakar v2.2"_s);
+    GuardedApplication app(argc, argv);
     const QString folder = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : u"screenshots"_s).absolutePath();
     QDir().mkpath(folder);
     QTemporaryDir drive;
