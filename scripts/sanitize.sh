@@ -17,5 +17,7 @@ cmake --build build-asan --parallel 2
 # ahead of the sanitizer's runtime; verify_asan_link_order=0 lets them.
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_stack_use_after_return=1:verify_asan_link_order=0${NOTAKAR_ASAN_EXTRA:+:$NOTAKAR_ASAN_EXTRA}"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+# Leaks the C library keeps on purpose are listed there; anything else still fails.
+export LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0"
 echo "=== All tests under AddressSanitizer and UndefinedBehaviorSanitizer, LANG=tr_TR.UTF-8 ==="
 LANG=tr_TR.UTF-8 LC_ALL=tr_TR.UTF-8 ctest --test-dir build-asan --output-on-failure "$@"
