@@ -68,15 +68,6 @@ QString saveFile(QWidget *parent, const FileDialogRequest &request)
     return runFileDialog(parent, request, QFileDialog::AcceptSave);
 }
 
-QString folder(QWidget *parent, const QString &title, const QString &startFolder)
-{
-    seam().requests.append(title + u" | "_s + startFolder);
-    if (!seam().paths.isEmpty())
-        return seam().paths.dequeue();
-    return QFileDialog::getExistingDirectory(parent, title, startFolder,
-                                             QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
-}
-
 bool chooseFont(QWidget *parent, QFont &font)
 {
     seam().requests.append(u"font | "_s + font.family());

@@ -6,7 +6,7 @@
 class QPrinter;
 class QWidget;
 
-// The program's file, folder, font and print dialogs. The running program always shows
+// The program's file, font and print dialogs. The running program always shows
 // Qt's own (non-native) dialog; a test queues the answer of the next dialog of a kind, so
 // no modal dialog blocks it. An empty queued path stands for "İptal".
 namespace DialogSeams {
@@ -28,8 +28,6 @@ QString qtFilter(const QString &pipeFilter);
 QString openFile(QWidget *parent, const FileDialogRequest &request);
 // A file to save to, as an absolute host path; empty when cancelled.
 QString saveFile(QWidget *parent, const FileDialogRequest &request);
-// A folder, as an absolute host path; empty when cancelled.
-QString folder(QWidget *parent, const QString &title, const QString &startFolder);
 // A font; false when cancelled (the font is then unchanged).
 bool chooseFont(QWidget *parent, QFont &font);
 // The print dialog over the printer; false when cancelled. A test's answer is a PDF file
@@ -37,7 +35,7 @@ bool chooseFont(QWidget *parent, QFont &font);
 bool setUpPrinter(QWidget *parent, QPrinter &printer);
 
 // --- test seam ---------------------------------------------------------------------------
-void setNextPath(const QString &path);     // next openFile, saveFile or folder answer
+void setNextPath(const QString &path);     // next openFile or saveFile answer
 void setNextFont(const QFont &font);       // next chooseFont; an empty family cancels
 void setNextPrintFile(const QString &pdf); // next setUpPrinter; empty cancels
 // What the dialogs shown since the last call were asked (titles and filters), for checks.
