@@ -13,18 +13,8 @@ shift || true
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(pool setup settings system timetable numbers)
 
-packages=(clang libclang-rt-14-dev)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    sudo_cmd=""
-    [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
-    $sudo_cmd apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq "${missing[@]}"
-fi
+source scripts/packages.sh
+install_missing clang libclang-rt-14-dev
 scripts/setup.sh >/dev/null # the packages of the normal build
 
 cmake -S . -B build-fuzz -G Ninja -DNOTAKAR_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \

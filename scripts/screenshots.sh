@@ -4,8 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-command -v xvfb-run >/dev/null || {
-    sudo_cmd=""; [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
-    $sudo_cmd apt-get update -qq && DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq xvfb xauth
-}
+source scripts/packages.sh
+install_missing xvfb xauth
 xvfb-run -a -s "-screen 0 1280x1024x24" build/tools/notakar_screenshots "${1:-docs/screenshots}"
