@@ -4,6 +4,7 @@
 #include "app/HelpPanel.h"
 #include "app/MainMenus.h"
 #include "app/StartupShutdown.h"
+#include "app/ToolPictures.h"
 #include "base/MessageBoxes.h"
 #include "grading/Evaluations.h"
 #include "grading/TargetAverageWindow.h"
@@ -30,7 +31,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
-#include <QStyle>
 #include <QToolButton>
 
 using namespace Qt::Literals::StringLiterals;
@@ -60,7 +60,7 @@ MainWindow::MainWindow(ProgramState &state, QWidget *parent)
     buildSide(central);
     m_help = new HelpPanel(central);
     buildToolPanel(central);
-    buildMenus(); // the handlers reach the windows below only when run
+    buildMenus(); // the windows the menus open are made when first needed
 
     auto *bar = new QStatusBar(this);
     bar->setObjectName(u"StatusBar1"_s);
@@ -69,19 +69,6 @@ MainWindow::MainWindow(ProgramState &state, QWidget *parent)
 
     setFixedSize(sizeHint());
     m_rows->field(Column::Credit, 1)->setFocus();
-
-    m_saveAs = new SaveAsDialog(m_state, *this, this);
-    m_newPool = new NewPoolDialog(m_state, *this, this);
-    m_settings = new SettingsDialog(m_state, *this, this);
-    m_timetable = new TimetableWindow(this);
-    m_intro = new IntroPictureWindow(this);
-    m_about = new AboutWindow(*m_intro, this);
-    m_usageHelp = new UsageHelpWindow(this);
-    m_credits = new CreditsWindow(this);
-    // The print window first: the success-grade window writes its transcript into it.
-    m_print = new PrintWindow(this);
-    m_successGrade = new SuccessGradeWindow(m_state, *this, *m_print, this);
-    m_targetAverage = new TargetAverageWindow(this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -90,6 +77,70 @@ template <typename Command>
 void MainWindow::runCommand(Command &&command)
 {
     MessageBoxes::run(this, std::forward<Command>(command));
+}
+
+template <typename Window, typename Make>
+Window &MainWindow::madeOnce(Window *&window, Make &&make)
+{
+    if (!window)
+        window = make(); // owned by this window as its Qt parent
+    return *window;
+}
+
+SaveAsDialog &MainWindow::saveAsDialog()
+{
+    return madeOnce(m_saveAs, [this] { return new SaveAsDialog(m_state, *this, this); });
+}
+
+NewPoolDialog &MainWindow::newPoolDialog()
+{
+    return madeOnce(m_newPool, [this] { return new NewPoolDialog(m_state, *this, this); });
+}
+
+SettingsDialog &MainWindow::settingsDialog()
+{
+    return madeOnce(m_settings, [this] { return new SettingsDialog(m_state, *this, this); });
+}
+
+TimetableWindow &MainWindow::timetableWindow()
+{
+    return madeOnce(m_timetable, [this] { return new TimetableWindow(this); });
+}
+
+IntroPictureWindow &MainWindow::introPictureWindow()
+{
+    return madeOnce(m_intro, [this] { return new IntroPictureWindow(this); });
+}
+
+AboutWindow &MainWindow::aboutWindow()
+{
+    return madeOnce(m_about, [this] { return new AboutWindow(introPictureWindow(), this); });
+}
+
+UsageHelpWindow &MainWindow::usageHelpWindow()
+{
+    return madeOnce(m_usageHelp, [this] { return new UsageHelpWindow(this); });
+}
+
+CreditsWindow &MainWindow::creditsWindow()
+{
+    return madeOnce(m_credits, [this] { return new CreditsWindow(this); });
+}
+
+PrintWindow &MainWindow::printWindow()
+{
+    return madeOnce(m_print, [this] { return new PrintWindow(this); });
+}
+
+SuccessGradeWindow &MainWindow::successGradeWindow()
+{
+    // The success-grade window writes its transcript into the print window.
+    return madeOnce(m_successGrade, [this] { return new SuccessGradeWindow(m_state, *this, printWindow(), this); });
+}
+
+TargetAverageWindow &MainWindow::targetAverageWindow()
+{
+    return madeOnce(m_targetAverage, [this] { return new TargetAverageWindow(this); });
 }
 
 void MainWindow::buildSide(QWidget *central)
@@ -153,18 +204,18 @@ void MainWindow::buildToolPanel(QWidget *central)
     struct Tool
     {
         const char16_t *name, *hint;
-        QStyle::StandardPixmap icon;
+        QIcon (*icon)();
         int x, y;
         std::function<void()> handler;
     };
     const Tool toolButtons[] = {
-        {u"SpeedButton3", u"Vize Değerlendir", QStyle::SP_FileDialogContentsView, 2, 2,
+        {u"SpeedButton3", u"Vize Değerlendir", ToolPictures::midterms, 2, 2,
          [this] { runCommand([&] { Evaluations::evaluateMidterms(*this); }); }},
-        {u"SpeedButton4", u"Vize-Final Değerlendir", QStyle::SP_FileDialogDetailedView, 48, 2,
+        {u"SpeedButton4", u"Vize-Final Değerlendir", ToolPictures::midtermFinals, 48, 2,
          [this] { runCommand([&] { Evaluations::evaluateMidtermFinals(*this); }); }},
-        {u"SpeedButton2", u"Çalışılan Ders Havuzuna Kaydet", QStyle::SP_DialogSaveButton, 2, 46,
+        {u"SpeedButton2", u"Çalışılan Ders Havuzuna Kaydet", ToolPictures::save, 2, 46,
          [this] { runCommand([&] { PoolCommands::saveToWorkingPool(m_state, *this, *m_notifier, u"Değişiklikler Çalışılan Ders Havuzuna Kaydedildi"_s); }); }},
-        {u"SpeedButton1", u"Yazdırım Bilgilerini Temizler", QStyle::SP_DialogResetButton, 48, 46,
+        {u"SpeedButton1", u"Yazdırım Bilgilerini Temizler", ToolPictures::clear, 48, 46,
          [this] {
              clearResults(*this);
              runCommand([&] { PoolCommands::reloadPool(m_state, *this, *m_notifier, true); });
@@ -175,7 +226,7 @@ void MainWindow::buildToolPanel(QWidget *central)
         button->setObjectName(QString::fromUtf16(tool.name));
         button->setToolTip(QString::fromUtf16(tool.hint));
         button->setStatusTip(button->toolTip());
-        button->setIcon(style()->standardIcon(tool.icon));
+        button->setIcon(tool.icon());
         button->setIconSize(QSize(20, 20));
         button->setAutoRaise(true);
         button->setCursor(Qt::PointingHandCursor);
@@ -188,7 +239,7 @@ void MainWindow::buildToolPanel(QWidget *central)
 
     auto *quit = new QPushButton(u"&Çıkış"_s, central);
     quit->setObjectName(u"BitBtn1"_s);
-    quit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    quit->setIcon(ToolPictures::quit());
     quit->setGeometry(600, 304, 97, 65);
     quit->setCursor(Qt::PointingHandCursor);
     connect(quit, &QPushButton::clicked, this, &QWidget::close);
@@ -197,26 +248,26 @@ void MainWindow::buildToolPanel(QWidget *central)
 void MainWindow::buildMenus()
 {
     MainMenuHandlers h;
-    h.newPool = [this] { m_newPool->prepareAndExec(); };
+    h.newPool = [this] { newPoolDialog().prepareAndExec(); };
     h.clearCalculations = [this] { runCommand([&] { PoolCommands::clearCalculations(m_state, *this); }); };
     h.printResults = [this] { printResults(); };
-    h.timetable = [this] { m_timetable->openTimetable(); };
+    h.timetable = [this] { timetableWindow().openTimetable(); };
     h.quit = [this] { close(); };
     h.saveMenuOpening = [this] { m_semesterMenu->setEnabled(PoolCommands::semesterCommandsOffered(m_state)); };
     h.saveToWorkingPool = [this] {
         runCommand([&] { PoolCommands::saveToWorkingPool(m_state, *this, *m_notifier, u"Değişiklikler Kaydedildi"_s); });
     };
-    h.saveAs = [this] { m_saveAs->exec(); };
+    h.saveAs = [this] { saveAsDialog().exec(); };
     h.copyFirstSemester = [this] { runCommand([&] { PoolCommands::copyFirstSemesterNames(m_state, *this); }); };
     h.reloadPool = [this] { runCommand([&] { PoolCommands::reloadPool(m_state, *this, *m_notifier, false); }); };
     h.evaluateMidterms = [this] { runCommand([&] { Evaluations::evaluateMidterms(*this); }); };
     h.evaluateMidtermFinals = [this] { runCommand([&] { Evaluations::evaluateMidtermFinals(*this); }); };
     h.targetAverage = [this] { openTargetAverage(); };
     h.successGrade = [this] { openSuccessGrade(); };
-    h.settings = [this] { m_settings->prepareAndExec(); };
-    h.credits = [this] { m_credits->openCredits(); };
-    h.usageHelp = [this] { m_usageHelp->exec(); };
-    h.about = [this] { m_about->openAbout(); };
+    h.settings = [this] { settingsDialog().prepareAndExec(); };
+    h.credits = [this] { creditsWindow().openCredits(); };
+    h.usageHelp = [this] { usageHelpWindow().exec(); };
+    h.about = [this] { aboutWindow().openAbout(); };
     MainMenus::build(*this, *m_results, h);
     m_semesterMenu = menuBar()->findChild<QAction *>(u"DnemIlemleri1"_s);
     m_semesterMenu->setEnabled(false);
@@ -285,7 +336,7 @@ void MainWindow::switchSemester(Semester semester)
 
 void MainWindow::openSuccessGrade()
 {
-    m_successGrade->openFromMain();
+    successGradeWindow().openFromMain();
 }
 
 void MainWindow::printResults()
@@ -293,14 +344,14 @@ void MainWindow::printResults()
     QStringList text;
     bool show = false;
     runCommand([&] { show = ResultsReport::compose(*this, text, *m_notifier); });
-    m_print->setLines(text);
+    printWindow().setLines(text);
     if (show)
-        m_print->showModal();
+        printWindow().showModal();
 }
 
 void MainWindow::openTargetAverage()
 {
-    m_targetAverage->exec();
+    targetAverageWindow().exec();
 }
 
 void MainWindow::startUp()

@@ -53,6 +53,20 @@ public:
     void setResultWorking(int row, const QString &working) override;
     QString passThrough(Scratch field, const QString &text) override;
 
+    // The windows this one opens. Each is made the first time it is needed and then kept
+    // (with what it remembers) until the program ends, so none costs anything at start.
+    SaveAsDialog &saveAsDialog();
+    NewPoolDialog &newPoolDialog();
+    SettingsDialog &settingsDialog();
+    TimetableWindow &timetableWindow();
+    IntroPictureWindow &introPictureWindow();
+    AboutWindow &aboutWindow();
+    UsageHelpWindow &usageHelpWindow();
+    CreditsWindow &creditsWindow();
+    PrintWindow &printWindow();
+    SuccessGradeWindow &successGradeWindow();
+    TargetAverageWindow &targetAverageWindow();
+
 signals:
     // The window closed for good: the program ends.
     void programEnds();
@@ -70,6 +84,7 @@ private:
     void printResults();
     void openTargetAverage();
     template <typename Command> void runCommand(Command &&command);
+    template <typename Window, typename Make> Window &madeOnce(Window *&window, Make &&make);
 
     ProgramState &m_state;
     std::unique_ptr<MessageBoxNotifier> m_notifier;

@@ -28,18 +28,29 @@ Program::Program() : m_state(std::make_unique<ProgramState>())
 
     m_splash = std::make_unique<SplashWindow>();
     m_splash->show();
-    m_password = std::make_unique<PasswordDialog>(m_state->system);
 
     // The end of the main window is the end of the program, also while the password is
     // asked: the password window goes with it, so nothing is left waiting.
-    QObject::connect(m_main.get(), &MainWindow::programEnds, m_password.get(), [this] { m_password->leave(); });
+    QObject::connect(m_main.get(), &MainWindow::programEnds, m_main.get(), [this] {
+        if (m_password)
+            m_password->leave();
+    });
     QObject::connect(m_main.get(), &MainWindow::programEnds, qApp, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     QObject::connect(m_splash.get(), &SplashWindow::handedOver, m_main.get(), [this] { handOver(); });
-    QObject::connect(m_password.get(), &PasswordDialog::passwordAccepted, m_main.get(),
-                     [this] { m_main->enableAfterStart(); });
-    QObject::connect(m_password.get(), &PasswordDialog::cancelRequested, m_main.get(),
-                     [this] { leaveFromPassword(); });
+}
+
+PasswordDialog &Program::passwordWindow()
+{
+    // Made only when the password is asked, so a start without one never builds it.
+    if (!m_password) {
+        m_password = std::make_unique<PasswordDialog>(m_state->system);
+        QObject::connect(m_password.get(), &PasswordDialog::passwordAccepted, m_main.get(),
+                         [this] { m_main->enableAfterStart(); });
+        QObject::connect(m_password.get(), &PasswordDialog::cancelRequested, m_main.get(),
+                         [this] { leaveFromPassword(); });
+    }
+    return *m_password;
 }
 
 Program::~Program() = default;
@@ -47,7 +58,7 @@ Program::~Program() = default;
 void Program::handOver()
 {
     if (m_state->system.asksPassword())
-        m_password->showForStart();
+        passwordWindow().showForStart();
     else
         m_main->enableAfterStart();
 }

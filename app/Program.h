@@ -7,8 +7,9 @@ class PasswordDialog;
 class SplashWindow;
 struct ProgramState;
 
-// The program: its shared state and its top-level windows, created once at start in their
-// order (the main window first) and kept until the program ends.
+// The program: its shared state and its top-level windows, created in their order (the
+// main window first, the password window only when it is asked) and kept until the
+// program ends.
 class Program
 {
 public:
@@ -18,7 +19,7 @@ public:
     ProgramState &state() { return *m_state; }
     MainWindow &mainWindow() { return *m_main; }
     SplashWindow &splashWindow() { return *m_splash; }
-    PasswordDialog &passwordWindow() { return *m_password; }
+    PasswordDialog &passwordWindow(); // made on first use
 
 private:
     // The splash hands over to the password window when the password is asked at start,

@@ -7,6 +7,7 @@
 #include "app/Program.h"
 #include "app/SplashWindow.h"
 #include "base/TextFile.h"
+#include "grading/TargetAverageWindow.h"
 #include "pools/ProgramState.h"
 
 #include <QAbstractButton>
@@ -144,7 +145,7 @@ void saveTargetAverage(MainWindow &main, const QString &folder)
         click(window, u"SpeedButton1"_s); // "Hesapla"
         save(window, folder, u"TForm8"_s);
     });
-    main.findChild<QDialog *>(u"TForm8"_s)->exec();
+    main.targetAverageWindow().exec();
 }
 
 } // namespace
@@ -179,7 +180,17 @@ int main(int argc, char **argv)
     save(&main, folder, u"main-window"_s);
     saveHoveredResult(main, folder);
 
-    // Every dialog the main window owns, shown without running its modal loop.
+    // Every window the main window opens (each is made on first use), shown without
+    // running its modal loop.
+    main.saveAsDialog();
+    main.newPoolDialog();
+    main.settingsDialog();
+    main.timetableWindow();
+    main.aboutWindow();
+    main.usageHelpWindow();
+    main.creditsWindow();
+    main.successGradeWindow();
+    main.targetAverageWindow();
     for (QDialog *dialog : main.findChildren<QDialog *>(Qt::FindDirectChildrenOnly)) {
         save(dialog, folder, dialog->objectName());
         dialog->hide();

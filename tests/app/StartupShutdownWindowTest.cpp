@@ -562,3 +562,28 @@ TEST_F(PasswordTest, MainWindowIsCentredAndThePasswordWindowSitsOverIt)
     EXPECT_LE((main().geometry().center() - screenCentre).manhattanLength(), 6) << "centred within a few pixels";
     EXPECT_TRUE(main().geometry().contains(passwordWindow().geometry().center()));
 }
+
+// A start builds only what the student sees: the windows the menus open are made when
+// first opened, and the same window (with what it remembers) opens every time after.
+TEST_F(ProgramTest, WindowsTheMenusOpenAreMadeOnFirstOpeningAndKept)
+{
+    layDown(samplePool());
+    start();
+    handOver();
+    EXPECT_EQ(main().findChildren<QDialog *>(), QList<QDialog *>{}) << "no window made at start";
+
+    QList<QWidget *> opened;
+    for (int opening = 0; opening < 2; ++opening) {
+        QTimer::singleShot(0, [&] {
+            opened.append(QApplication::activeModalWidget());
+            if (opened.last())
+                opened.last()->close();
+        });
+        mainAction(u"Program1"_s)->trigger(); // "Hakkında / Program"
+    }
+    ASSERT_EQ(opened.size(), 2);
+    ASSERT_NE(opened[0], nullptr);
+    EXPECT_EQ(opened[0]->objectName(), u"TForm5"_s);
+    EXPECT_EQ(opened[1], opened[0]) << "the second opening shows the same window";
+    EXPECT_EQ(main().findChildren<QDialog *>(u"TForm5"_s).size(), 1);
+}

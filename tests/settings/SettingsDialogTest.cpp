@@ -26,7 +26,7 @@ protected:
         ProgramTest::TearDown();
     }
 
-    SettingsDialog &dialog() { return *child<SettingsDialog>(&main(), u"TForm2"_s); }
+    SettingsDialog &dialog() { return main().settingsDialog(); }
     FolderChooserDialog &chooser() { return *child<FolderChooserDialog>(&dialog(), u"TForm3"_s); }
     QLineEdit *edit(const QString &name) { return child<QLineEdit>(&dialog(), name); }
     QAbstractButton *button(const QString &name) { return child<QAbstractButton>(&dialog(), name); }

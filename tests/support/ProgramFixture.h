@@ -239,8 +239,8 @@ protected:
     ProgramState &state() { return program->state(); }
     // The splash window's hand-over, without waiting its four seconds.
     void handOver() { program->splashWindow().handOver(); }
-    SaveAsDialog &saveAsWindow() { return *child<SaveAsDialog>(&main(), u"TForm4"_s); }
-    NewPoolDialog &newPoolWindow() { return *child<NewPoolDialog>(&main(), u"TForm11"_s); }
+    SaveAsDialog &saveAsWindow() { return main().saveAsDialog(); }
+    NewPoolDialog &newPoolWindow() { return main().newPoolDialog(); }
 
     QLineEdit *field(Column column, int row) { return WindowDriver::field(&main(), column, row); }
     QWidget *cover() { return child<QWidget>(&main(), u"Panel2"_s); }
