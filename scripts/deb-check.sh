@@ -3,8 +3,9 @@
 # makes a minimal bookworm system in a folder (debootstrap), installs the package there
 # with `apt-get install ./notakar_*.deb` and nothing else of ours, then starts the program
 # the way the desktop menu does (`gio launch` on the installed launcher) under a virtual
-# display, and checks that its window appears. Leaves build-deb/fresh-start.png, a
-# screenshot of that window. Needs root (debootstrap and chroot) and Debian's mirror.
+# display, and checks that its window appears. Types a course into the first row and runs
+# the midterm-final evaluation; leaves build-deb/fresh-start.png, a screenshot of it.
+# Needs root (debootstrap and chroot) and Debian's mirror.
 #
 # Optional argument: the folder for the fresh system (default build-deb/root; reused when
 # it already holds a system, so a second run skips the download).
@@ -70,6 +71,15 @@ gio launch $launcher &
 for i in \$(seq 1 60); do
     if xdotool search --onlyvisible --name "^KiLoVa Corp. Notakar v2.2\$" >/dev/null 2>&1; then
         sleep 6 # the splash hands over to the main window after four seconds
+        # A course typed into the first row, then Alt+F (midterm-final evaluation).
+        window=\$(xdotool search --onlyvisible --name "^KiLoVa Corp. Notakar v2.2\$" | head -1)
+        xdotool windowfocus --sync "\$window"
+        xdotool key BackSpace type --delay 40 "4"
+        for text in "Fizik I" "45" "70"; do
+            xdotool key Tab type --delay 40 "\$text"
+        done
+        xdotool key alt+f
+        sleep 1
         import -window root /tmp/fresh-start.png
         pgrep -x notakar >/dev/null
         echo "The main window is on screen; drive C: \$(find \$HOME -maxdepth 4 -name drive_c)"
