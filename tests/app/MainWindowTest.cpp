@@ -2,6 +2,7 @@
 
 #include "MainWindowFixture.h"
 
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -313,4 +314,31 @@ TEST_F(MainWindowTest, LongNamesShowTheirBeginning)
     EXPECT_EQ(typed->cursorPosition(), longName.size());
     field(Column::Name, 4)->setFocus(); // the student leaves the field
     EXPECT_EQ(typed->cursorPosition(), 0);
+}
+
+// The tool panel's buttons and "Çıkış" show the program's own pictures, drawn at start,
+// in colour when enabled and greyed while the window is disabled.
+TEST_F(MainWindowTest, ToolButtonsShowTheirPicturesEnabledAndGreyed)
+{
+    for (const QString &name : {u"SpeedButton1"_s, u"SpeedButton2"_s, u"SpeedButton3"_s,
+                                u"SpeedButton4"_s, u"BitBtn1"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        const QIcon icon = child<QAbstractButton>(name)->icon();
+        const QImage normal = icon.pixmap(QSize(20, 20)).toImage();
+        const QImage greyed = icon.pixmap(QSize(20, 20), QIcon::Disabled).toImage();
+        ASSERT_EQ(normal.size(), QSize(20, 20));
+        int drawn = 0, coloured = 0, greyedColoured = 0;
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 0; x < 20; ++x) {
+                const QColor pixel = normal.pixelColor(x, y);
+                drawn += pixel.alpha() > 0;
+                coloured += pixel.alpha() > 0 && pixel.hsvSaturation() > 60;
+                const QColor grey = greyed.pixelColor(x, y);
+                greyedColoured += grey.alpha() > 0 && grey.hsvSaturation() > 60;
+            }
+        }
+        EXPECT_GT(drawn, 40) << "a picture, not an empty square";
+        EXPECT_GT(coloured, 5);
+        EXPECT_EQ(greyedColoured, 0);
+    }
 }
