@@ -1,5 +1,6 @@
 #include "info/CreditsWindow.h"
 
+#include "base/ScriptFont.h"
 #include "info/Pictures.h"
 #include "info/ScrollingText.h"
 
@@ -65,12 +66,7 @@ CreditsWindow::CreditsWindow(QWidget *parent) : QDialog(parent)
     m_text->setEnabled(false); // clicks cannot stop the scrolling
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QFont script;
-    script.setFamilies({u"Monotype Corsiva"_s, u"URW Chancery L"_s, u"Z003"_s, u"cursive"_s});
-    script.setPixelSize(16);
-    script.setBold(true);
-    script.setItalic(true);
-    m_text->setFont(script);
+    m_text->setFont(scriptFont(16, true));
     m_text->setStyleSheet(u"QPlainTextEdit { color: red; background: rgb(166, 202, 240); border: none; }"_s);
     m_text->setPlainText(CreditsText.join(u'\n'));
 

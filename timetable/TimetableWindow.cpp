@@ -1,6 +1,7 @@
 #include "timetable/TimetableWindow.h"
 
 #include "base/MessageBoxes.h"
+#include "base/ScriptFont.h"
 #include "timetable/TimetableCommands.h"
 
 #include <QLabel>
@@ -64,11 +65,7 @@ TimetableWindow::TimetableWindow(QWidget *parent)
 
     auto *caption = new QLabel(u"Notakar v2.2"_s, this);
     caption->setObjectName(u"Label7"_s);
-    QFont script;
-    script.setFamilies({u"Monotype Corsiva"_s, u"URW Chancery L"_s, u"Z003"_s, u"cursive"_s});
-    script.setPixelSize(30);
-    script.setItalic(true);
-    caption->setFont(script);
+    caption->setFont(scriptFont(30));
     caption->setStyleSheet(u"color: blue;"_s);
     caption->setGeometry(Left, 236, 260, 44);
 
