@@ -13,8 +13,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString SettingsPath = u"C:/Notakar.dll"_s;
-
 // Distinct texts on every line of both semesters: "I-Ad3", "II-Ad3", grades and credits
 // that differ per row and per semester.
 void fillSheet(CourseSheet &sheet)

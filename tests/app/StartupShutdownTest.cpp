@@ -25,19 +25,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString SettingsPath = u"C:/Notakar.dll"_s;
-const QString SystemPath = u"C:/netlogsystm.dll"_s;
-const QString DefaultPool = u"C:/Belgelerim/Özel.ntk"_s;
 const QString ClosingQuestion = u"question: Yapmış olduğunuz son değişiklikler kaydedilsin mi?"_s;
-
-QStringList settingsLines(const QString &pool, const QString &semester = u"1"_s)
-{
-    QStringList lines(57);
-    lines[0] = u"C:/Belgelerim"_s;
-    lines[1] = pool;
-    lines[2] = semester;
-    return lines;
-}
 
 // Both semesters filled, the credits of semester II left empty for the credit check.
 QStringList samplePool(int lineCount = 100)

@@ -498,8 +498,9 @@ TEST(TextFile, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFile)
         if (after != before) {
             ++temporaryLeft;
             for (const QString &name : after) {
-                if (!before.contains(name))
+                if (!before.contains(name)) {
                     EXPECT_TRUE(name.startsWith(u'.') && name.contains(u".notakar-"_s)) << name.toStdString();
+                }
             }
         }
         TextFile::removeStaleTemporaryFiles(saver.path);

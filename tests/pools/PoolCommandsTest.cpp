@@ -18,9 +18,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString SettingsPath = u"C:/Notakar.dll"_s;
-const QString DefaultPool = u"C:/Belgelerim/Özel.ntk"_s;
-
 // A pool of 100 lines with distinct values on every used line of both semesters.
 QStringList samplePool()
 {
@@ -36,15 +33,6 @@ QStringList samplePool()
         lines[sheetLine(Semester::Second, Column::Credit, row)] = QString::number(10 + row);
     }
     lines[85] = u"eklenti"_s;
-    return lines;
-}
-
-QStringList settingsLines(const QString &pool, const QString &semester = u"1"_s)
-{
-    QStringList lines(57);
-    lines[0] = u"C:/Belgelerim"_s;
-    lines[1] = pool;
-    lines[2] = semester;
     return lines;
 }
 

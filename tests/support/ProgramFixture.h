@@ -44,9 +44,6 @@ namespace ProgramTesting {
 using namespace Qt::Literals::StringLiterals;
 using namespace WindowDriver;
 
-inline const QString SettingsPath = u"C:/Notakar.dll"_s;
-inline const QString SystemPath = u"C:/netlogsystm.dll"_s;
-inline const QString DefaultPool = u"C:/Belgelerim/Özel.ntk"_s;
 inline const QString ClosingQuestion = u"Yapmış olduğunuz son değişiklikler kaydedilsin mi?"_s;
 
 // Expected bytes, made apart from the program's own writer.
@@ -121,17 +118,6 @@ inline QStringList otherPool()
 inline QStringList semesterLines(const QStringList &pool, Semester semester)
 {
     return pool.mid(baseLine(semester), 40);
-}
-
-// The settings file of 57 lines with the given first three lines.
-inline QStringList settingsLines(const QString &pool, const QString &semester = u"1"_s,
-                                 const QString &folder = u"C:/Belgelerim"_s)
-{
-    QStringList lines(57);
-    lines[0] = folder;
-    lines[1] = pool;
-    lines[2] = semester;
-    return lines;
 }
 
 // 32 system lines with the ask-password flag on line 5 and the password on line 6; lines

@@ -6,6 +6,23 @@
 #include <QByteArray>
 #include <QTemporaryDir>
 #include <QString>
+#include <QStringList>
+
+// Where the program keeps its files on drive C.
+inline const QString SettingsPath = QStringLiteral("C:/Notakar.dll");
+inline const QString SystemPath = QStringLiteral("C:/netlogsystm.dll");
+inline const QString DefaultPool = QStringLiteral("C:/Belgelerim/Özel.ntk");
+
+// The settings file of 57 lines with the given first three lines.
+inline QStringList settingsLines(const QString &pool, const QString &semester = QStringLiteral("1"),
+                                 const QString &folder = QStringLiteral("C:/Belgelerim"))
+{
+    QStringList lines(57);
+    lines[0] = folder;
+    lines[1] = pool;
+    lines[2] = semester;
+    return lines;
+}
 
 // A fresh, empty drive C for one test: NOTAKAR_DRIVE_C points into a temporary folder
 // that is removed with the object.
