@@ -19,17 +19,19 @@ GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(ar
 bool GuardedApplication::notify(QObject *receiver, QEvent *event)
 {
     QString text;
+    QString advice;
     try {
         return QApplication::notify(receiver, event);
     } catch (const NotakarError &error) {
         text = error.text();
+        advice = error.advice();
     } catch (const std::exception &error) {
         text = MessageBoxes::unexpectedErrorText(&error);
     } catch (...) {
         text = MessageBoxes::unexpectedErrorText(nullptr);
     }
     try {
-        MessageBoxes::showError(activeWindow(), text);
+        MessageBoxes::showError(activeWindow(), text, advice);
     } catch (...) {
         // Not even the box could be shown (no memory left for it): the terminal is the
         // last place to say it.

@@ -69,7 +69,7 @@ void startUp(ProgramState &state, ShownRows &rows, Notifier &notifier)
     // A settings file cut short is reported, then completed, so the pool it names still
     // loads and every later save works.
     if (const int missing = state.settings.completeWithDefaults(); missing >= 0)
-        notifier.error(ListIndexError(missing).text());
+        notifier.error(ListIndexError(missing));
     state.workingFolderMirror = state.settings.workingFolder();
     state.currentPoolPath = state.settings.poolPath();
     const QString pool = state.settings.poolPath();
@@ -112,20 +112,20 @@ bool closeDown(ProgramState &state, ShownRows &rows, Notifier &notifier)
             if (state.settings.poolPath() != state.currentPoolPath)
                 state.settings.setPoolPath(state.currentPoolPath);
         } catch (const NotakarError &error) {
-            notifier.error(error.text());
+            notifier.error(error);
             return false;
         }
     }
     try {
         state.settings.WriteSettings();
     } catch (const NotakarError &error) {
-        notifier.error(error.text());
+        notifier.error(error);
     }
     if (state.systemFileWritable) {
         try {
             state.system.WriteSystem();
         } catch (const NotakarError &error) {
-            notifier.error(error.text());
+            notifier.error(error);
         }
     }
     return true;

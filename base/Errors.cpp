@@ -2,10 +2,15 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-FileOpenError::FileOpenError(const QString &path) : NotakarError(u"Cannot open file "_s + path) {}
+FileOpenError::FileOpenError(const QString &path)
+    : NotakarError(u"Cannot open file "_s + path,
+                   u"Dosya açılamadı. Dosyanın yerinde ve okunabilir olduğundan emin olun."_s)
+{
+}
 
 FileTooLargeError::FileTooLargeError(const QString &path)
-    : FileOpenError(OwnText{}, u"%1 dosyası çok büyük (1 MB'tan büyük); bu bir Notakar dosyası olamaz, okunmadı."_s.arg(path))
+    : FileOpenError(OwnText{}, u"%1 dosyası çok büyük (1 MB'tan büyük); bu bir Notakar dosyası olamaz, okunmadı."_s.arg(path),
+                    u"Dosya okunmadı. Doğru dosyayı seçtiğinizden emin olun."_s)
 {
 }
 
@@ -16,25 +21,47 @@ QString quotedText(const QString &text)
 }
 
 FileCreateError::FileCreateError(const QString &path)
-    : NotakarError(u"Cannot create file "_s + path)
+    : NotakarError(u"Cannot create file "_s + path,
+                   u"Dosya yazılamadı; varsa eski dosya olduğu gibi duruyor. Klasörün var ve yazılabilir "
+                   "olduğundan, diskte yer bulunduğundan emin olun."_s)
 {
 }
 
 ListIndexError::ListIndexError(qsizetype index)
-    : NotakarError(u"List index out of bounds (%1)"_s.arg(index))
+    : NotakarError(u"List index out of bounds (%1)"_s.arg(index),
+                   u"Dosyada beklenen satırlar eksik; dosya kısa ya da bozuk. Dosyayı denetleyin ya da "
+                   "yeniden kaydedin."_s)
 {
 }
 
-ListInsertError::ListInsertError() : NotakarError(u"Unable to insert a line"_s) {}
+ListInsertError::ListInsertError()
+    : NotakarError(u"Unable to insert a line"_s,
+                   u"Listeye satır eklenemediği için işlem yarıda kaldı. Programı kapatıp yeniden açın."_s)
+{
+}
+
+ConversionError::ConversionError(QString text)
+    : NotakarError(std::move(text),
+                   u"Sayı olması gereken bir değer sayı değil. Notları ve kredileri yalnız rakamla, "
+                   "ondalığı virgülle (ör. 2,5) yazın."_s)
+{
+}
 
 InvalidOperationError::InvalidOperationError()
-    : NotakarError(u"Invalid floating point operation"_s)
+    : NotakarError(u"Invalid floating point operation"_s,
+                   u"Sayı hesaplanamayacak kadar büyük. Notları ve kredileri denetleyin."_s)
 {
 }
 
 PoolNotReadError::PoolNotReadError(const QString &path)
     : NotakarError(u"\"%1\" ders havuzu açılışta okunamadığı için üzerine yazılmadı; içindeki notlar "
                    "korunuyor. Çalışmanızı \"Farklı Kaydet\" ile başka bir adla kaydedebilirsiniz."_s
-                       .arg(path))
+                       .arg(path),
+                   u"Havuz dosyası yerinde ve sağlamsa programı yeniden açtığınızda okunur."_s)
+{
+}
+
+InvalidNameError::InvalidNameError(QString text)
+    : NotakarError(std::move(text), u"Bu adla hiçbir dosya yazılmadı. Başka bir ad seçip yeniden deneyin."_s)
 {
 }

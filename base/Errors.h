@@ -4,16 +4,20 @@
 #include <exception>
 
 // The errors a command can run into. Each carries the exact text the student sees in the
-// error box; the window that ran the command shows it and the command ends there.
+// error box (files and other programs rely on the standard English texts), and beneath it
+// one plain Turkish line saying what happened and what to do; the window that ran the
+// command shows both and the command ends there.
 class NotakarError : public std::exception
 {
 public:
-    explicit NotakarError(QString text) : m_text(std::move(text)) {}
+    NotakarError(QString text, QString advice) : m_text(std::move(text)), m_advice(std::move(advice)) {}
     const QString &text() const { return m_text; }
+    const QString &advice() const { return m_advice; }
     const char *what() const noexcept override { return "Notakar error"; }
 
 private:
     QString m_text;
+    QString m_advice;
 };
 
 // "Cannot open file %s"
@@ -24,7 +28,7 @@ public:
 
 protected:
     struct OwnText {};
-    FileOpenError(OwnText, QString text) : NotakarError(std::move(text)) {}
+    FileOpenError(OwnText, QString text, QString advice) : NotakarError(std::move(text), std::move(advice)) {}
 };
 
 // A file far larger than any the program writes, refused before it is read: a stray or
@@ -60,7 +64,7 @@ public:
 class ConversionError : public NotakarError
 {
 public:
-    using NotakarError::NotakarError;
+    explicit ConversionError(QString text);
 };
 
 // The text of a field or a line as a message quotes it: its first 40 characters, then
@@ -85,5 +89,5 @@ public:
 class InvalidNameError : public NotakarError
 {
 public:
-    using NotakarError::NotakarError;
+    explicit InvalidNameError(QString text);
 };

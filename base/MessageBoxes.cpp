@@ -1,5 +1,7 @@
 #include "base/MessageBoxes.h"
 
+#include "base/Errors.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
@@ -60,10 +62,11 @@ private:
 };
 
 int execBox(QWidget *parent, QMessageBox::Icon icon, const QString &text,
-            QMessageBox::StandardButtons buttons)
+            QMessageBox::StandardButtons buttons, const QString &informative = {})
 {
     QuestionBox box(icon, AppTitle, text, buttons, parent);
     box.setObjectName(u"MessageBox"_s);
+    box.setInformativeText(informative);
     // The program speaks Turkish, also on its standard buttons.
     const std::pair<QMessageBox::StandardButton, QString> captions[] = {
         {QMessageBox::Ok, u"Tamam"_s}, {QMessageBox::Yes, u"&Evet"_s}, {QMessageBox::No, u"&Hayır"_s}};
@@ -92,13 +95,18 @@ void showMessage(QWidget *parent, const QString &text)
     execBox(parent, QMessageBox::NoIcon, text, QMessageBox::Ok);
 }
 
-void showError(QWidget *parent, const QString &text)
+void showError(QWidget *parent, const QString &text, const QString &advice)
 {
     if (seam().recording) {
-        seam().shown.append({Kind::Error, text});
+        seam().shown.append({Kind::Error, text, advice});
         return;
     }
-    execBox(parent, QMessageBox::Critical, text, QMessageBox::Ok);
+    execBox(parent, QMessageBox::Critical, text, QMessageBox::Ok, advice);
+}
+
+void showError(QWidget *parent, const NotakarError &error)
+{
+    showError(parent, error.text(), error.advice());
 }
 
 bool askYesNo(QWidget *parent, const QString &text)

@@ -4,6 +4,7 @@
 #include <exception>
 #include <QString>
 
+class NotakarError;
 class QWidget;
 
 // Every message of the program goes through here: a real modal QMessageBox with the
@@ -15,8 +16,10 @@ extern const QString AppTitle; // "Notakar v2.2"
 
 // A plain message with an OK button and no icon.
 void showMessage(QWidget *parent, const QString &text);
-// An error box (a failed file, list or conversion operation).
-void showError(QWidget *parent, const QString &text);
+// An error box (a failed file, list or conversion operation): the error's exact text, and
+// beneath it, as the box's informative text, its plain Turkish line of advice.
+void showError(QWidget *parent, const QString &text, const QString &advice = {});
+void showError(QWidget *parent, const NotakarError &error);
 // A question with Yes and No and no icon; true for Yes.
 bool askYesNo(QWidget *parent, const QString &text);
 // The system beep of a refused key.
@@ -36,6 +39,7 @@ struct Shown
 {
     Kind kind;
     QString text;
+    QString advice = {}; // the informative line beneath an error's text
 };
 void setRecording(bool on);
 bool recording();
@@ -54,8 +58,13 @@ class MessageBoxNotifier : public Notifier
 {
 public:
     explicit MessageBoxNotifier(QWidget *parent) : m_parent(parent) {}
+    using Notifier::error;
     void message(const QString &text) override { MessageBoxes::showMessage(m_parent, text); }
     void error(const QString &text) override { MessageBoxes::showError(m_parent, text); }
+    void error(const QString &text, const QString &advice) override
+    {
+        MessageBoxes::showError(m_parent, text, advice);
+    }
     bool askYesNo(const QString &text) override { return MessageBoxes::askYesNo(m_parent, text); }
 
 private:
@@ -69,7 +78,7 @@ bool MessageBoxes::run(QWidget *parent, Command &&command)
         command();
         return true;
     } catch (const NotakarError &error) {
-        showError(parent, error.text());
+        showError(parent, error);
         return false;
     } catch (const std::exception &error) {
         showError(parent, unexpectedErrorText(&error));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Errors.h"
+
 #include <QString>
 
 // How a command talks to the student without knowing about windows: the running program
@@ -12,6 +14,15 @@ public:
     virtual void message(const QString &text) = 0;
     // An error that did not end the command (the command reports it and goes on).
     virtual void error(const QString &text) = 0;
+    // The same with the plain Turkish line that the error box shows beneath the text, saying
+    // what happened and what to do; a notifier that has no place for it keeps the text.
+    virtual void error(const QString &text, const QString &advice)
+    {
+        Q_UNUSED(advice);
+        error(text);
+    }
+    // A typed error, with its line.
+    void error(const NotakarError &error) { this->error(error.text(), error.advice()); }
     // A question with Yes and No; true for Yes.
     virtual bool askYesNo(const QString &text) = 0;
 };

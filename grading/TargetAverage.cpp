@@ -34,6 +34,7 @@ Outcome calculate(TargetAverageFields &fields)
         }
     } catch (const NotakarError &error) {
         outcome.error = error.text();
+        outcome.errorAdvice = error.advice();
     }
     return outcome;
 }

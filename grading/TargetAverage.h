@@ -28,6 +28,7 @@ struct Outcome
 {
     QStringList messages;
     QString error;
+    QString errorAdvice; // the Turkish line beneath the error
 };
 
 // "Hesapla": a target below 50 is raised to "50" with TargetTooLow; the midterm's share

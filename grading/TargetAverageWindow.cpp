@@ -141,7 +141,7 @@ void TargetAverageWindow::calculate()
     for (const QString &message : outcome.messages)
         MessageBoxes::showMessage(this, message);
     if (!outcome.error.isEmpty())
-        MessageBoxes::showError(this, outcome.error);
+        MessageBoxes::showError(this, outcome.error, outcome.errorAdvice);
 }
 
 void TargetAverageWindow::leave()

@@ -54,7 +54,7 @@ void showSemester(ProgramState &state, ShownRows &rows, Semester semester, bool 
         try {
             state.sheet.store(rows, leaving);
         } catch (const NotakarError &error) {
-            notifier.error(error.text());
+            notifier.error(error);
         }
     }
     // The switch goes on even if the settings file cannot be written: the rows must show
@@ -63,7 +63,7 @@ void showSemester(ProgramState &state, ShownRows &rows, Semester semester, bool 
         state.settings.setShownSemester(semester);
         state.settings.WriteSettings();
     } catch (const NotakarError &error) {
-        notifier.error(error.text());
+        notifier.error(error);
     }
     clearResults(rows);
     state.sheet.fill(rows, semester);

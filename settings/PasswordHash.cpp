@@ -16,7 +16,8 @@ void initialiseSodium()
 {
     static const bool ready = sodium_init() >= 0;
     if (!ready)
-        throw NotakarError(u"The password library could not be started"_s);
+        throw NotakarError(u"The password library could not be started"_s,
+                           u"Parola denetlenemedi ya da kaydedilemedi. Programı kapatıp yeniden açın."_s);
 }
 
 } // namespace
@@ -34,7 +35,8 @@ QString make(const QString &password)
     if (crypto_pwhash_str(out, utf8.constData(), quint64(utf8.size()),
                           crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE)
         != 0)
-        throw NotakarError(u"Out of memory"_s);
+        throw NotakarError(u"Out of memory"_s,
+                           u"Parola için bellek yetmedi. Başka programları kapatıp yeniden deneyin."_s);
     return QString::fromLatin1(out);
 }
 

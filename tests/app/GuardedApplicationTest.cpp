@@ -2,9 +2,13 @@
 #include "base/Errors.h"
 #include "base/MessageBoxes.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMessageBox>
 #include <QObject>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +41,7 @@ struct Case
     const char *name;
     std::function<void()> thrower;
     QString shown;
+    QString advice = {}; // the Turkish line beneath a program error
 };
 
 std::vector<Case> cases()
@@ -44,7 +49,8 @@ std::vector<Case> cases()
     return {
         {"bad_alloc", [] { throw std::bad_alloc(); }, OutOfMemory},
         {"runtime_error", [] { throw std::runtime_error("x"); }, Unexpected},
-        {"program error", [] { throw FileOpenError(u"C:/a.ntk"_s); }, u"Cannot open file C:/a.ntk"_s},
+        {"program error", [] { throw FileOpenError(u"C:/a.ntk"_s); }, u"Cannot open file C:/a.ntk"_s,
+         u"Dosya açılamadı. Dosyanın yerinde ve okunabilir olduğundan emin olun."_s},
     };
 }
 
@@ -68,6 +74,7 @@ TEST_F(GuardedApplicationTest, ACommandEndsWithAMessageWhateverItThrows)
         ASSERT_EQ(shown.size(), 1);
         EXPECT_EQ(shown[0].kind, MessageBoxes::Kind::Error);
         EXPECT_EQ(shown[0].text, c.shown);
+        EXPECT_EQ(shown[0].advice, c.advice);
     }
 }
 
@@ -82,7 +89,10 @@ TEST_F(GuardedApplicationTest, AnExceptionLeavingAnEventIsShownAndTheProgramGoes
         object.thrower = c.thrower;
         QEvent event(QEvent::User);
         EXPECT_FALSE(QCoreApplication::sendEvent(&object, &event));
-        EXPECT_EQ(MessageBoxes::takeShownTexts(), QStringList{c.shown});
+        const QList<MessageBoxes::Shown> shown = MessageBoxes::takeShown();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown[0].text, c.shown);
+        EXPECT_EQ(shown[0].advice, c.advice);
 
         int delivered = 0;
         object.thrower = [&] { ++delivered; };
@@ -90,4 +100,31 @@ TEST_F(GuardedApplicationTest, AnExceptionLeavingAnEventIsShownAndTheProgramGoes
         QCoreApplication::processEvents();
         EXPECT_EQ(delivered, 1);
     }
+}
+
+// An error box shows the error's exact text and beneath it, as the box's informative text,
+// its plain Turkish line; also for an error a command reports through its notifier and
+// goes on. Real boxes, not the recording seam.
+TEST_F(GuardedApplicationTest, AnErrorBoxShowsItsTurkishLineBeneathTheText)
+{
+    MessageBoxes::setRecording(false);
+    QStringList seen;
+    const auto noteNextBox = [&] {
+        QTimer::singleShot(0, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                seen << box->text() << box->informativeText();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+    };
+    noteNextBox();
+    MessageBoxes::run(nullptr, [] { throw FileOpenError(u"C:/Belgelerim/Özel.ntk"_s); });
+    noteNextBox();
+    MessageBoxNotifier(nullptr).error(FileCreateError(u"C:/Notakar.dll"_s));
+    MessageBoxes::setRecording(true);
+
+    EXPECT_EQ(seen, (QStringList{u"Cannot open file C:/Belgelerim/Özel.ntk"_s,
+                                 u"Dosya açılamadı. Dosyanın yerinde ve okunabilir olduğundan emin olun."_s,
+                                 u"Cannot create file C:/Notakar.dll"_s,
+                                 FileCreateError(u"C:/Notakar.dll"_s).advice()}));
 }

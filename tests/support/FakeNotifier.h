@@ -5,12 +5,19 @@
 #include <QStringList>
 
 // Records what a command would have shown, as "message: ...", "error: ..." and
-// "question: ..."; a question gets the answer set beforehand.
+// "question: ..."; a question gets the answer set beforehand. The Turkish line beneath each
+// error goes into `advice`, in order.
 class FakeNotifier : public Notifier
 {
 public:
+    using Notifier::error;
     void message(const QString &text) override { shown.append(QStringLiteral("message: ") + text); }
-    void error(const QString &text) override { shown.append(QStringLiteral("error: ") + text); }
+    void error(const QString &text) override { error(text, QString()); }
+    void error(const QString &text, const QString &line) override
+    {
+        shown.append(QStringLiteral("error: ") + text);
+        advice.append(line);
+    }
     bool askYesNo(const QString &text) override
     {
         shown.append(QStringLiteral("question: ") + text);
@@ -33,4 +40,5 @@ public:
 
     bool answer = true;
     QStringList shown;
+    QStringList advice;
 };

@@ -1,0 +1,47 @@
+// The typed errors: each keeps the exact text other programs and files know, and carries
+// the plain Turkish line that its box shows beneath it.
+
+#include "base/Errors.h"
+#include "grading/Numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::Literals::StringLiterals;
+
+TEST(Errors, EveryErrorKeepsItsTextAndHasItsTurkishLine)
+{
+    struct Case
+    {
+        std::function<void()> thrower;
+        QString text;
+    };
+    const Case cases[] = {
+        {[] { throw FileOpenError(u"C:/a.ntk"_s); }, u"Cannot open file C:/a.ntk"_s},
+        {[] { throw FileTooLargeError(u"C:/a.ntk"_s); },
+         u"C:/a.ntk dosyası çok büyük (1 MB'tan büyük); bu bir Notakar dosyası olamaz, okunmadı."_s},
+        {[] { throw FileCreateError(u"C:/Notakar.dll"_s); }, u"Cannot create file C:/Notakar.dll"_s},
+        {[] { throw ListIndexError(79); }, u"List index out of bounds (79)"_s},
+        {[] { throw ListInsertError(); }, u"Unable to insert a line"_s},
+        {[] { Numbers::ToFloat(u"abc"_s); }, u"'abc' is not a valid floating point value"_s},
+        {[] { Numbers::ToInteger(u"4,5"_s); }, u"'4,5' is not a valid integer value"_s},
+        {[] { throw InvalidOperationError(); }, u"Invalid floating point operation"_s},
+        {[] { throw PoolNotReadError(u"C:/a.ntk"_s); }, {}},
+        {[] { throw InvalidNameError(u"Sınıf-Dönem adı boş!"_s); }, u"Sınıf-Dönem adı boş!"_s},
+    };
+    for (const Case &c : cases) {
+        try {
+            c.thrower();
+            ADD_FAILURE() << "nothing thrown: " << c.text.toStdString();
+        } catch (const NotakarError &error) {
+            SCOPED_TRACE(error.text().toStdString());
+            if (!c.text.isEmpty())
+                EXPECT_EQ(error.text(), c.text);
+            EXPECT_FALSE(error.advice().isEmpty());
+            EXPECT_NE(error.advice(), error.text());
+        }
+    }
+    EXPECT_EQ(FileOpenError(u"C:/a.ntk"_s).advice(),
+              u"Dosya açılamadı. Dosyanın yerinde ve okunabilir olduğundan emin olun."_s);
+}
