@@ -65,6 +65,12 @@ void Program::handOver()
 
 void Program::leaveFromPassword()
 {
+    // The password window stays above every other window: it goes before the closing
+    // question is asked, so that the question is the window in front and what the student
+    // types next answers it.
+    m_password->hide();
     if (m_main->close())
         m_password->leave();
+    else
+        m_password->showForStart(); // the pool could not be saved: the program goes on
 }

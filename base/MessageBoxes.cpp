@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QQueue>
 
+#include <algorithm>
 #include <new>
 
 using namespace Qt::Literals::StringLiterals;
@@ -41,6 +42,14 @@ public:
     using QMessageBox::QMessageBox;
 
 protected:
+    // A message is the program's topmost, active window when it shows: what the student
+    // types next answers it, never a window behind it.
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        raise();
+        activateWindow();
+    }
     void keyPressEvent(QKeyEvent *event) override
     {
         if (isQuestion() && event->matches(QKeySequence::Cancel)) {
@@ -61,12 +70,25 @@ private:
     bool isQuestion() const { return standardButtons().testFlag(QMessageBox::Yes); }
 };
 
+// Whether a window of the program that stays above the others is on screen (the password
+// window, the splash window).
+bool windowKeptOnTopShown()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](const QWidget *window) {
+        return window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    });
+}
+
 int execBox(QWidget *parent, QMessageBox::Icon icon, const QString &text,
             QMessageBox::StandardButtons buttons, const QString &informative = {})
 {
     QuestionBox box(icon, AppTitle, text, buttons, parent);
     box.setObjectName(u"MessageBox"_s);
     box.setInformativeText(informative);
+    // Over a window kept on top the box must be kept on top too, or it opens behind it.
+    if (windowKeptOnTopShown())
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
     // The program speaks Turkish, also on its standard buttons.
     const std::pair<QMessageBox::StandardButton, QString> captions[] = {
         {QMessageBox::Ok, u"Tamam"_s}, {QMessageBox::Yes, u"&Evet"_s}, {QMessageBox::No, u"&Hayır"_s}};

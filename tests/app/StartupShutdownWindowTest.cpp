@@ -433,6 +433,89 @@ TEST_F(PasswordTest, CancelAsksTheClosingQuestionAndEndsTheProgram)
     EXPECT_EQ(*stored, systemLines(u"T"_s, QString())) << "an empty password stays empty";
 }
 
+namespace {
+
+// What a real message box looked like the moment it showed.
+struct ShownBox
+{
+    QString text;
+    bool passwordWindowShown = false;
+    bool active = false;   // the window that takes the keyboard
+    bool keptOnTop = false;
+};
+
+// Notes the next modal box as it shows and answers it with `answer`.
+void noteNextBox(std::optional<ShownBox> &seen, const QWidget &passwordWindow, QMessageBox::StandardButton answer)
+{
+    QTimer::singleShot(0, [&seen, &passwordWindow, answer] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        const bool active = QTest::qWaitForWindowActive(box, 1000);
+        seen = ShownBox{box->text(), passwordWindow.isVisible(), active && QApplication::activeWindow() == box,
+                        box->windowFlags().testFlag(Qt::WindowStaysOnTopHint)};
+        box->button(answer)->click();
+    });
+}
+
+} // namespace
+
+// "İptal" in the password window: the password window, kept above every other window, is
+// gone before the closing question shows, and the question is the active window, so what
+// the student types next answers it. Real message boxes, not the recording seam.
+TEST_F(PasswordTest, CancelAsksTheClosingQuestionWithThePasswordWindowGone)
+{
+    layDown(samplePool());
+    put(SystemPath, legacySystemFile(systemLines(u"T"_s, u"gizli"_s)));
+    start();
+    handOver();
+    ASSERT_TRUE(passwordWindow().isVisible());
+    MessageBoxes::setRecording(false);
+
+    std::optional<ShownBox> seen;
+    noteNextBox(seen, passwordWindow(), QMessageBox::No);
+    passwordButton(u"BitBtn2"_s)->click();
+    MessageBoxes::setRecording(true);
+
+    ASSERT_TRUE(seen.has_value()) << "no question";
+    EXPECT_EQ(seen->text, ClosingQuestion);
+    EXPECT_FALSE(seen->passwordWindowShown);
+    EXPECT_TRUE(seen->active);
+    EXPECT_FALSE(main().isVisible());
+    EXPECT_TRUE(sameBytes(bytes(DefaultPool), fileBytes(samplePool()))) << "No: the pool is not written";
+}
+
+// A message over a window kept on top (the password window) is kept on top too, and is the
+// active window; so is the closing question when the main window is closed while the
+// password is asked.
+TEST_F(PasswordTest, AMessageOverThePasswordWindowStandsAboveItAndIsActive)
+{
+    layDown(samplePool());
+    put(SystemPath, legacySystemFile(systemLines(u"T"_s, u"gizli"_s)));
+    start();
+    handOver();
+    ASSERT_TRUE(passwordWindow().isVisible());
+    ASSERT_TRUE(passwordWindow().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    MessageBoxes::setRecording(false);
+
+    std::optional<ShownBox> wrong;
+    noteNextBox(wrong, passwordWindow(), QMessageBox::Ok);
+    enter(u"yanlış"_s);
+    std::optional<ShownBox> closing;
+    noteNextBox(closing, passwordWindow(), QMessageBox::No);
+    main().close();
+    MessageBoxes::setRecording(true);
+
+    for (const std::optional<ShownBox> &seen : {wrong, closing}) {
+        ASSERT_TRUE(seen.has_value());
+        SCOPED_TRACE(seen->text.toStdString());
+        EXPECT_TRUE(seen->keptOnTop);
+        EXPECT_TRUE(seen->active);
+    }
+    EXPECT_EQ(wrong->text, u"Girdiğiniz Şifre Yanlış!"_s);
+    EXPECT_EQ(closing->text, ClosingQuestion);
+}
+
 TEST_F(PasswordTest, EmptyPasswordWithTheFlagOnAcceptsAnEmptyEntry)
 {
     put(SystemPath, legacySystemFile(systemLines(u"T"_s, QString())));
