@@ -1,13 +1,13 @@
 #include "info/AboutWindow.h"
 
+#include "base/WebAddress.h"
+#include "base/WebLinks.h"
 #include "info/IntroPictureWindow.h"
 #include "info/Pictures.h"
 
-#include <QDesktopServices>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QUrl>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -79,9 +79,9 @@ AboutWindow::AboutWindow(IntroPictureWindow &intro, QWidget *parent) : QDialog(p
         const char16_t *name, *caption, *address;
     };
     const Link links[] = {
-        {u"Label6", u"Yapımcının web sayfası", u"https://kilova.example.org/"},
-        {u"Label7", u"Notakar web sayfası", u"https://notakar.example.org/"},
-        {u"Label8", u"Öğrenci kulübünün web sayfası", u"https://ogrenci-kulubu.example.org/"},
+        {u"Label6", u"Yapımcının web sayfası", WebAddress::Author},
+        {u"Label7", u"Notakar web sayfası", WebAddress::Product},
+        {u"Label8", u"Öğrenci kulübünün web sayfası", WebAddress::StudentClub},
     };
     int top = 80;
     for (const Link &link : links) {
@@ -94,7 +94,7 @@ AboutWindow::AboutWindow(IntroPictureWindow &intro, QWidget *parent) : QDialog(p
         text->setCursor(Qt::PointingHandCursor);
         text->setToolTip(address);
         // The browser opens the address; the window stays open.
-        connect(text, &QLabel::linkActivated, this, [](const QString &url) { QDesktopServices::openUrl(QUrl(url)); });
+        connect(text, &QLabel::linkActivated, this, [this](const QString &url) { WebLinks::open(this, url); });
         top += 28;
     }
 

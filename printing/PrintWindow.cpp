@@ -138,7 +138,10 @@ void PrintWindow::saveAsPdf()
         TextFile::writeBytes(path, TextFile::readBytes(scratchPdf));
     } catch (const NotakarError &) {
         MessageBoxes::showError(this, failed);
+        return;
     }
+    // Nothing else shows that the file was written, nor where.
+    MessageBoxes::showMessage(this, u"PDF dosyası kaydedildi:\n"_s + QDir::toNativeSeparators(path));
 }
 
 bool PrintWindow::drawPages(QPrinter &printer, int copies) const

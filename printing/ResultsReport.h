@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/CourseRows.h"
+#include "base/WebAddress.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,7 +15,7 @@ namespace ResultsReport {
 
 inline constexpr char16_t NothingComputed[] = u"Notlarınız hakkında hesaplama yapılmamış!";
 inline constexpr char16_t Signature[] = u"Notakar v2.0";
-inline constexpr char16_t AddressLine[] = u"https://www.notakar.example/";
+inline constexpr const char16_t *AddressLine = WebAddress::Product;
 inline constexpr char16_t SignatureLine[] = u"Notakar ile hesaplanmıştır.";
 
 struct Report

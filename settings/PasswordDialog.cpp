@@ -2,11 +2,12 @@
 
 #include "base/LineFieldValidator.h"
 #include "base/MessageBoxes.h"
+#include "base/WebAddress.h"
+#include "base/WebLinks.h"
 #include "settings/SystemList.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -15,11 +16,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
-#include <QUrl>
 
 using namespace Qt::Literals::StringLiterals;
-
-const QString PasswordDialog::ProductAddress = u"https://www.notakar.example/"_s;
 
 PasswordDialog::PasswordDialog(const SystemList &system)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -62,7 +60,7 @@ PasswordDialog::PasswordDialog(const SystemList &system)
         button->setCursor(Qt::PointingHandCursor);
     }
 
-    auto *link = new QLabel(u"<a href=\"%1\">%1</a>"_s.arg(ProductAddress), this);
+    auto *link = new QLabel(u"<a href=\"%1\">%1</a>"_s.arg(QString::fromUtf16(WebAddress::Product)), this);
     link->setObjectName(u"Label3"_s);
     link->setTextFormat(Qt::RichText);
     link->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
@@ -117,7 +115,7 @@ void PasswordDialog::explainWayOut()
 
 void PasswordDialog::openProductPage()
 {
-    QDesktopServices::openUrl(QUrl(ProductAddress));
+    WebLinks::open(this, QString::fromUtf16(WebAddress::Product));
 }
 
 void PasswordDialog::reject()

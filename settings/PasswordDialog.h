@@ -12,8 +12,6 @@ class PasswordDialog : public QDialog
     Q_OBJECT
 
 public:
-    static const QString ProductAddress;
-
     explicit PasswordDialog(const SystemList &system);
 
     // Shown by the splash's hand-over, on top, with the entry focused.

@@ -1,5 +1,9 @@
+#include "base/WebAddress.h"
 #include "info/AboutWindow.h"
 #include "info/IntroPictureWindow.h"
+#include "printing/ResultsReport.h"
+#include "settings/PasswordDialog.h"
+#include "settings/SystemList.h"
 
 #include "support/WindowDriver.h"
 
@@ -70,9 +74,46 @@ TEST(AboutWindow, LinksGoToTheBrowserAndTheWindowStaysOpen)
         emit link->linkActivated(link->toolTip());
     }
     ASSERT_EQ(browser.opened.size(), 3);
-    EXPECT_EQ(browser.opened[1], QUrl(u"https://notakar.example.org/"_s));
+    EXPECT_EQ(browser.opened[1], QUrl(QString::fromUtf16(WebAddress::Product)));
     EXPECT_TRUE(about.isVisible());
     EXPECT_FALSE(intro.isVisible());
+    EXPECT_EQ(takeShownBoxes(), QStringList()) << "the browser took every address";
+}
+
+// A link that no browser opens (the offscreen desktop has none) says so and names the
+// address, in the about window as in the password window.
+TEST(WebLinks, ALinkNoBrowserOpensSaysSo)
+{
+    RecordedMessages recorded;
+    const QString product = QString::fromUtf16(WebAddress::Product);
+    QWidget main;
+    IntroPictureWindow intro(&main);
+    AboutWindow about(intro, &main);
+    SystemList system;
+    PasswordDialog password(system);
+    for (QWidget *window : {static_cast<QWidget *>(&about), static_cast<QWidget *>(&password)}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        auto *link = child<QLabel>(window, window == &about ? u"Label7"_s : u"Label3"_s);
+        emit link->linkActivated(product);
+        const QStringList shown = takeShownBoxes();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].startsWith(u"message: Web adresi açılamadı: "_s + product)) << shown[0].toStdString();
+    }
+}
+
+// The product has one web address: the about window's product link, the password window's
+// link and the results report's footer name the same one.
+TEST(WebLinks, TheProductHasOneAddressEverywhere)
+{
+    const QString product = QString::fromUtf16(WebAddress::Product);
+    QWidget main;
+    IntroPictureWindow intro(&main);
+    AboutWindow about(intro, &main);
+    EXPECT_EQ(child<QLabel>(&about, u"Label7"_s)->toolTip(), product);
+    SystemList system;
+    PasswordDialog password(system);
+    EXPECT_EQ(child<QLabel>(&password, u"Label3"_s)->text(), u"<a href=\"%1\">%1</a>"_s.arg(product));
+    EXPECT_EQ(QString::fromUtf16(ResultsReport::AddressLine), product);
 }
 
 #include "AboutWindowTest.moc"

@@ -178,7 +178,8 @@ TEST_F(PrintWindowTest, SavesThePagesAsAPdfFile)
     EXPECT_TRUE(requests.constFirst().startsWith(u"PDF Olarak Kaydet | PDF Dosyaları (*.pdf) | "_s))
         << requests.constFirst().toStdString();
     EXPECT_TRUE(requests.constFirst().endsWith(QDir::home().filePath(u"Notakar sonuçları.pdf"_s)));
-    EXPECT_TRUE(takeShownBoxes().isEmpty());
+    EXPECT_EQ(takeShownBoxes(), QStringList{u"message: PDF dosyası kaydedildi:\n"_s + QDir::toNativeSeparators(pdf)})
+        << "where the file went";
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files) == QStringList{u"sonuçlar.pdf"_s});
 
     // A name that already ends in .pdf is taken as it is; a file there is replaced.
