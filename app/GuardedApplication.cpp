@@ -1,5 +1,6 @@
 #include "app/GuardedApplication.h"
 
+#include "app/QtTranslation.h"
 #include "base/Errors.h"
 #include "base/MessageBoxes.h"
 
@@ -14,6 +15,11 @@ GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(ar
     setDesktopFileName(u"io.github.notakar.Notakar"_s);
     // The program ends when the main window closes, not when its last window does.
     setQuitOnLastWindowClosed(false);
+    // The program is Turkish, Qt's own dialogs included.
+    if (!QtTranslation::installTurkish())
+        std::fprintf(stderr, "Notakar: qtbase_tr.qm was not found in %s (Debian package "
+                             "qt6-translations-l10n); Qt's own dialogs stay English.\n",
+                     qPrintable(QtTranslation::folder()));
 }
 
 bool GuardedApplication::notify(QObject *receiver, QEvent *event)

@@ -1,6 +1,7 @@
 #include "base/DialogSeams.h"
 
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QFontDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -41,6 +42,20 @@ QString runFileDialog(QWidget *parent, const FileDialogRequest &request, QFileDi
     return dialog.selectedFiles().constFirst();
 }
 
+// The font a text is really drawn in: a family the machine lacks ("MS Sans Serif" on most
+// desktops) gives the family that stands in for it, and a size in pixels its size in
+// points, as the font dialog lists them.
+QFont fontInUse(const QFont &font)
+{
+    const QFontInfo info(font);
+    QFont inUse(info.family());
+    inUse.setStyleName(info.styleName());
+    inUse.setWeight(QFont::Weight(info.weight()));
+    inUse.setItalic(info.italic());
+    inUse.setPointSizeF(info.pointSizeF());
+    return inUse;
+}
+
 } // namespace
 
 QString qtFilter(const QString &pipeFilter)
@@ -70,7 +85,9 @@ QString saveFile(QWidget *parent, const FileDialogRequest &request)
 
 bool chooseFont(QWidget *parent, QFont &font)
 {
-    seam().requests.append(u"font | "_s + font.family());
+    // The dialog opens on the font in use, not on a name the machine does not have.
+    const QFont shown = fontInUse(font);
+    seam().requests.append(u"font | "_s + shown.family());
     if (!seam().fonts.isEmpty()) {
         const QFont answer = seam().fonts.dequeue();
         if (answer.family().isEmpty())
@@ -79,7 +96,7 @@ bool chooseFont(QWidget *parent, QFont &font)
         return true;
     }
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, font, parent, QString(), QFontDialog::DontUseNativeDialog);
+    const QFont chosen = QFontDialog::getFont(&ok, shown, parent, QString(), QFontDialog::DontUseNativeDialog);
     if (ok)
         font = chosen;
     return ok;

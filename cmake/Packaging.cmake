@@ -1,6 +1,7 @@
 # `cpack -G DEB` in the build folder makes notakar_<version>_<arch>.deb. Its dependencies are
 # read from the installed binary by dpkg-shlibdeps (Debian's dpkg-dev), so they name the Qt,
-# libsodium and C++ runtime packages of the machine that built it.
+# libsodium and C++ runtime packages of the machine that built it; Qt's translations are
+# added by name.
 set(CPACK_PACKAGE_NAME notakar)
 set(CPACK_PACKAGE_VENDOR "Notakar")
 set(CPACK_PACKAGE_CONTACT "Notakar <notakar@users.noreply.github.com>")
@@ -16,5 +17,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/notakar/notakar")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Read by no linker, so dpkg-shlibdeps cannot find it: Qt's Turkish translation, loaded at
+# start so that Qt's own dialogs speak Turkish.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
 set(CPACK_GENERATOR DEB)
 include(CPack)

@@ -5,8 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 source scripts/packages.sh
+# qt6-translations-l10n: Qt's own dialogs in Turkish (qtbase_tr.qm); a test fails without it.
 install_missing cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libsodium-dev \
-                libgtest-dev fonts-dejavu-core locales poppler-utils
+                libgtest-dev fonts-dejavu-core locales poppler-utils qt6-translations-l10n
 
 cmake -S . -B build -G Ninja
 cmake --build build --parallel "$(nproc)"

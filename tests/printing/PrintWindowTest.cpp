@@ -6,11 +6,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace WindowDriver;
@@ -188,6 +191,28 @@ TEST_F(PrintWindowTest, SavesThePagesAsAPdfFile)
     button->click();
     EXPECT_EQ(pdfLines(pdf), QStringList{u"Yıl Sonu Ortalaması :63"_s});
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
+}
+
+// "Yazı Seçenekleri" opens Qt's font dialog on the font the text is drawn in: "MS Sans
+// Serif", missing on most machines, stands for the family drawn in its place.
+TEST_F(PrintWindowTest, TheFontDialogOpensOnTheFontInUse)
+{
+    const QFontInfo inUse(text()->font());
+    ASSERT_TRUE(inUse.bold());
+    QFont offered;
+    QTimer::singleShot(0, [&] {
+        if (auto *dialog = qobject_cast<QFontDialog *>(QApplication::activeModalWidget())) {
+            offered = dialog->currentFont();
+            dialog->reject();
+        }
+    });
+    const QFont before = window.textFont();
+    child<QAction>(&window, u"YazSeenekleri1"_s)->trigger();
+
+    EXPECT_EQ(offered.family(), inUse.family());
+    EXPECT_TRUE(offered.bold());
+    EXPECT_EQ(offered.pointSize(), qRound(inUse.pointSizeF()));
+    EXPECT_EQ(window.textFont(), before) << "cancelled";
 }
 
 TEST_F(PrintWindowTest, CancellingThePdfDialogWritesNothing)

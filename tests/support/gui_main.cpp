@@ -6,7 +6,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // The program's own application object, so that window tests see what students see
-    // when an exception leaves an event.
+    // when an exception leaves an event, and Qt's dialogs in Turkish.
     GuardedApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
