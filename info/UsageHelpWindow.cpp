@@ -21,30 +21,41 @@ QList<Page> pages()
          u"Program ilk açıldığında çalışma klasörü \"C:/Belgelerim\", kullanılan ders havuzu "
          "\"C:/Belgelerim/Özel.ntk\" olarak ayarlıdır. Bunları \"Ayarlar/Seçenekler\" "
          "penceresinden değiştirebilirsiniz.\n\n"
-         "İlk açılışta on satırın kredi, ders adı, vize ve final kutularının hepsi boştur. "
-         "Derslerinizi ve kredilerini kendiniz yazıp \"Kayıt işlemleri/Verileri Kaydet\" ile "
-         "kaydedebilirsiniz."_s},
+         "İlk açılışta on satırın ders adı, vize ve final kutuları boştur; kredi kutularında "
+         "\"0\" yazar. Derslerinizi, kredilerini ve notlarınızı kendiniz yazıp \"Kayıt "
+         "işlemleri/Verileri Kaydet/Çalışılan Ders Havuzuna\" ile kaydedebilirsiniz; ders havuzu "
+         "dosyası ilk kaydettiğinizde oluşturulur.\n\n"
+         "\"Hakkında/Kullanım\" (F1) bu yardımı, \"Hakkında/Program\" (F2) program bilgilerini "
+         "açar."_s},
         {u"Dosya Menüsü"_s,
-         u"Hesaplamaları Temizle (Ctrl+T): Sonuç listesini boşaltır ve gösterilen dönemin "
-         "kaydedilmemiş not değişikliklerini ders havuzu dosyasından geri alır.\n\n"
+         u"Yeni Ders Havuzu (Alt+H): Adını yazdığınız yeni, boş bir ders havuzu açar. Havuz, ilk "
+         "kaydettiğinizde çalışma klasöründe oluşturulur.\n\n"
+         "Hesaplamaları Temizle (Ctrl+T): Sonuç listesini boşaltır ve gösterilen dönemin "
+         "kaydedilmemiş değişikliklerini ders havuzu dosyasından geri alır.\n\n"
          "Yazdır (Ctrl+Y): Hesap sonuçlarını ders adı, vize, final ve sonuç olarak yazdırma "
-         "penceresine aktarır; oradan yazdırabilirsiniz.\n\n"
+         "penceresine aktarır; oradan yazdırabilir ya da \"PDF Olarak Kaydet\" ile PDF dosyası "
+         "olarak kaydedebilirsiniz.\n\n"
          "Ders Programı: Haftalık ders programınızı açar.\n\n"
-         "Çıkış: Programdan çıkar."_s},
+         "Çıkış :( : Programdan çıkar; önce son değişikliklerin kaydedilip kaydedilmeyeceğini "
+         "sorar."_s},
         {u"Kayıt Alma İşlemleri"_s,
          u"Verileri Kaydet / Çalışılan Ders Havuzuna: Gösterilen dönemin derslerini ve notlarını "
          "kullanılan ders havuzuna kaydeder. Araç çubuğundaki kaydet düğmesi de aynı işi yapar.\n\n"
-         "Verileri Kaydet / Farklı Kaydet: Dersleri yeni bir adla yeni bir ders havuzuna kaydeder. "
-         "İsterseniz yeni havuzu kullanılan ders havuzu olarak seçebilir, isterseniz yalnızca "
-         "ders adlarını ve kredileri içeren bir kurulum dosyası (.klm) da hazırlayabilirsiniz.\n\n"
+         "Verileri Kaydet / Farklı Kaydet: Dersleri ve notları yeni bir adla yeni bir ders "
+         "havuzuna kaydeder. İsterseniz yeni havuzu kullanılan ders havuzu olarak seçebilir, "
+         "isterseniz yalnızca ders adlarını ve kredileri içeren bir kurulum dosyası (.klm) da "
+         "hazırlayabilirsiniz.\n\n"
          "Verileri Yükle: Kaydetmediğiniz değişiklikleri geri alır; son kaydedilen durum ders "
          "havuzundan yeniden yüklenir.\n\n"
-         "Dönem İşlemleri: II. dönemde henüz ders yoksa I. dönemin derslerini II. döneme de aktarır."_s},
+         "Dönem İşlemleri / I.Dönem Derslerini II.Döneme de Aktar: II. dönemde henüz ders yoksa "
+         "I. dönemin ders adlarını II. döneme de aktarır; notlar ve krediler aktarılmaz. "
+         "Aktarılan adlar kaydettiğinizde kalıcı olur."_s},
         {u"Hesaplamalar"_s,
          u"Vize Değerlendir (Alt+V): Her ders için dersi geçmek için finalden alınması gereken "
          "notu hesaplar.\n\n"
          "Vize-Final Değerlendir (Alt+F): Her dersin geçilip geçilmediğini ve geçme notunu, "
          "geçilmediyse bütünlemede gereken notu gösterir.\n\n"
+         "Sonuç satırının üzerine fareyle gelince hesabın nasıl yapıldığı görünür.\n\n"
          "Özel Hesap (Alt+Ö): Bir vize notu ve hedeflediğiniz ortalama için finalden almanız "
          "gereken notu hesaplar.\n\n"
          "Başarı Notu - Transkript (Alt+T): Kredilerle ağırlıklı başarı notunu I. dönem, II. dönem "
@@ -53,18 +64,23 @@ QList<Page> pages()
         {u"Ayarlar"_s,
          u"Seçenekler (Ctrl+A) penceresinde:\n\n"
          "- Çalışma klasörünü seçersiniz; dosyalar bu klasöre yüklenir.\n"
-         "- Kurulum dosyalarını (.klm) yükleyerek bölümünüzün derslerini yeni bir ders havuzu "
-         "olarak kurarsınız.\n"
+         "- Kurulum dosyalarını (.klm) \"Yükle\" ile yükleyerek bölümünüzün derslerini yeni bir "
+         "ders havuzu olarak kurarsınız; yüklenen havuz \"Uygula\"ya bastığınızda kullanılan ders "
+         "havuzu olur.\n"
          "- Kullanılan ders havuzunu seçersiniz (başlangıçta \"C:/Belgelerim/Özel.ntk\").\n"
          "- \"Girişte Parola Sor\" ile programın açılışta parola sormasını sağlar, "
-         "\"Parolayı Değiştir\" ile parolanızı değiştirirsiniz."_s},
+         "\"Parolayı Değiştir\" ile parolanızı değiştirirsiniz. Parola ayarı programın bir "
+         "sonraki açılışında geçerli olur.\n\n"
+         "Klasör, kullanılan havuz ve parola sorma seçimi \"Uygula\" ile kaydedilir; \"İptal\" "
+         "bunları değiştirmez."_s},
         {u"Önemli Bilgiler"_s,
          u"- Finalden 50'nin altında alınan not sayılmaz; ders geçilemez.\n"
          "- Bir dersin notu, vize notunun %40'ı ile final notunun %60'ının toplamıdır; geçme "
          "notu 50'dir.\n"
          "- Bütünleme için hesaplanan gereken nota bir puan eklenir.\n"
-         "- Ayarları ilk açılışta yapmanız önerilir. Her dönem için ayrı ders havuzu "
-         "tutabilirsiniz; havuzlar çalışma klasöründe durur.\n"
+         "- Ayarları ilk açılışta yapmanız önerilir. Bir ders havuzu iki dönemin derslerini "
+         "birlikte tutar; her yıl için ayrı bir havuz açabilirsiniz. Havuzlar çalışma klasöründe "
+         "durur.\n"
          "- Başarı notu: geçilen her dersin %40 vize ve %60 final payından bulunan notu "
          "kredisiyle çarpılır, bunların toplamı geçilen derslerin toplam kredisine bölünür."_s},
     };

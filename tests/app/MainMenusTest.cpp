@@ -1,6 +1,8 @@
 #include "MainWindowFixture.h"
 
 #include "app/HelpText.h"
+#include "app/MainMenus.h"
+#include "info/UsageHelpWindow.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -8,6 +10,8 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
+
+#include <functional>
 
 using namespace MainWindowTesting;
 
@@ -192,4 +196,26 @@ TEST_F(MainMenusTest, HelpTextIsBackInItsStoredOrderAfterThirtyTicks)
         QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
         EXPECT_EQ(help->toPlainText() == stored, tick == 30) << tick;
     }
+}
+
+// The usage help speaks of every command of the menus by the name the menu shows.
+TEST_F(MainMenusTest, UsageHelpNamesEveryMenuItem)
+{
+    UsageHelpWindow help(nullptr);
+    QString text;
+    for (const QPlainTextEdit *page : help.findChildren<QPlainTextEdit *>())
+        text += page->toPlainText();
+    QStringList missing;
+    std::function<void(const QList<MenuEntry> &)> look = [&](const QList<MenuEntry> &entries) {
+        for (const MenuEntry &entry : entries) {
+            if (entry.name.isEmpty() || entry.hidden)
+                continue;
+            if (!text.contains(entry.text))
+                missing.append(entry.text);
+            look(entry.submenu);
+        }
+    };
+    for (const MenuEntry &menu : MainMenus::menuBar(MainMenuHandlers{}))
+        look(menu.submenu);
+    EXPECT_EQ(missing, QStringList());
 }

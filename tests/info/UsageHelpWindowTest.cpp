@@ -4,6 +4,7 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -27,7 +28,6 @@ TEST(UsageHelpWindow, SixPagesInOrderAndTamamClosesWithOk)
     showWindow(&inSmallFont);
     auto *tabs = child<QTabWidget>(&inSmallFont, u"TabbedNotebook1"_s);
     EXPECT_LE(tabs->tabBar()->sizeHint().width(), tabs->width());
-    QApplication::setFont(before);
     for (int page = 0; page < 6; ++page) {
         EXPECT_EQ(notebook->tabText(page), titles[page]);
         auto *text = qobject_cast<QPlainTextEdit *>(notebook->widget(page));
@@ -40,6 +40,17 @@ TEST(UsageHelpWindow, SixPagesInOrderAndTamamClosesWithOk)
     EXPECT_TRUE(pageText(0).contains(u"C:/Belgelerim/Özel.ntk"_s));
     EXPECT_TRUE(pageText(3).contains(u"Alt+V"_s));
     EXPECT_TRUE(pageText(5).contains(u"50"_s));
+    // What the first start shows: empty names and grades, and "0" in every credit field.
+    EXPECT_TRUE(pageText(0).contains(u"\"0\""_s));
+    EXPECT_TRUE(pageText(1).contains(u"Yeni Ders Havuzu (Alt+H)"_s));
+    // The first two pages have no scroll bar: their whole text shows.
+    for (int page = 0; page < 2; ++page) {
+        tabs->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        auto *text = qobject_cast<QPlainTextEdit *>(tabs->widget(page));
+        EXPECT_EQ(text->verticalScrollBar()->maximum(), 0) << "page " << page << " is cut off";
+    }
+    QApplication::setFont(before);
 
     showWindow(&help);
     child<QPushButton>(&help, u"BitBtn1"_s)->click();
