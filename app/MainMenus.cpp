@@ -1,5 +1,7 @@
 #include "app/MainMenus.h"
 
+#include "app/ToolPictures.h"
+
 #include <QAction>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -42,50 +44,52 @@ private:
 
 QList<MenuEntry> menuBar(const MainMenuHandlers &h)
 {
+    using namespace ToolPictures;
     return {
-        {u"Dosya1"_s, u"Dosya"_s, {}, {}, {
-            {u"YeniDersHavuzu1"_s, u"Yeni Ders Havuzu"_s, QKeySequence(Qt::ALT | Qt::Key_H), h.newPool},
+        {u"Dosya1"_s, u"Dosya"_s, {}, {}, {}, {
+            {u"YeniDersHavuzu1"_s, u"Yeni Ders Havuzu"_s, QKeySequence(Qt::ALT | Qt::Key_H), h.newPool, newPool},
             {u"HesaplamalarTemizle1"_s, u"Hesaplamaları Temizle"_s, QKeySequence(Qt::CTRL | Qt::Key_T),
-             h.clearCalculations},
-            {u"Yazdr2"_s, u"Yazdır"_s, QKeySequence(Qt::CTRL | Qt::Key_Y), h.printResults},
-            {u"DersProgram1"_s, u"Ders Programı"_s, {}, h.timetable},
+             h.clearCalculations, clear},
+            {u"Yazdr2"_s, u"Yazdır"_s, QKeySequence(Qt::CTRL | Qt::Key_Y), h.printResults, print},
+            {u"DersProgram1"_s, u"Ders Programı"_s, {}, h.timetable, timetable},
             menuSeparator(),
-            {u"k1"_s, u"Çıkış :("_s, {}, h.quit},
+            {u"k1"_s, u"Çıkış :("_s, {}, h.quit, quit},
         }},
-        {u"lemler1"_s, u"Kayıt işlemleri"_s, {}, {}, {
-            {u"VerileriKaydet1"_s, u"Verileri Kaydet"_s, {}, {}, {
-                {u"allanDersHavuzuna1"_s, u"Çalışılan Ders Havuzuna"_s, {}, h.saveToWorkingPool},
-                {u"YeniDersHavuzuOlutur1"_s, u"Farklı Kaydet"_s, {}, h.saveAs},
+        {u"lemler1"_s, u"Kayıt işlemleri"_s, {}, {}, {}, {
+            {u"VerileriKaydet1"_s, u"Verileri Kaydet"_s, {}, {}, save, {
+                {u"allanDersHavuzuna1"_s, u"Çalışılan Ders Havuzuna"_s, {}, h.saveToWorkingPool, save},
+                {u"YeniDersHavuzuOlutur1"_s, u"Farklı Kaydet"_s, {}, h.saveAs, saveAs},
             }},
             menuSeparator(),
-            {u"DnemIlemleri1"_s, u"Dönem İşlemleri"_s, {}, {}, {
+            {u"DnemIlemleri1"_s, u"Dönem İşlemleri"_s, {}, {}, copySemester, {
                 {u"IDnemDersleriniIIDnemeAkta1"_s, u"I.Dönem Derslerini II.Döneme de Aktar"_s, {},
-                 h.copyFirstSemester},
+                 h.copyFirstSemester, copySemester},
             }},
-            {u"EskiVerileriYkle1"_s, u"Verileri Yükle"_s, {}, h.reloadPool},
+            {u"EskiVerileriYkle1"_s, u"Verileri Yükle"_s, {}, h.reloadPool, reload},
         }, h.saveMenuOpening},
-        {u"Hesaplar1"_s, u"Hesaplar"_s, {}, {}, {
+        {u"Hesaplar1"_s, u"Hesaplar"_s, {}, {}, {}, {
             {u"VizleriDeerlendir1"_s, u"Vize Değerlendir"_s, QKeySequence(Qt::ALT | Qt::Key_V),
-             h.evaluateMidterms},
+             h.evaluateMidterms, midterms},
             {u"VizeFinalDeerlendir1"_s, u"Vize-Final Değerlendir"_s, QKeySequence(Qt::ALT | Qt::Key_F),
-             h.evaluateMidtermFinals},
+             h.evaluateMidtermFinals, midtermFinals},
             // The Ö key of the Turkish Q keyboard sits where other layouts have the comma.
             {.name = u"zelHesap1"_s, .text = u"Özel Hesap"_s,
              .shortcut = QKeySequence(Qt::ALT | Qt::Key_Odiaeresis), .handler = h.targetAverage,
-             .moreShortcuts = {QKeySequence(Qt::ALT | Qt::Key_Comma)}},
+             .icon = targetAverage, .moreShortcuts = {QKeySequence(Qt::ALT | Qt::Key_Comma)}},
             menuSeparator(),
-            {u"BaarNotu1"_s, u"Başarı Notu - Transkript"_s, QKeySequence(Qt::ALT | Qt::Key_T), h.successGrade},
+            {u"BaarNotu1"_s, u"Başarı Notu - Transkript"_s, QKeySequence(Qt::ALT | Qt::Key_T), h.successGrade,
+             successGrade},
         }},
-        {u"Ayarlar1"_s, u"Ayarlar"_s, {}, {}, {
-            {u"Seenekler1"_s, u"Seçenekler"_s, QKeySequence(Qt::CTRL | Qt::Key_A), h.settings},
+        {u"Ayarlar1"_s, u"Ayarlar"_s, {}, {}, {}, {
+            {u"Seenekler1"_s, u"Seçenekler"_s, QKeySequence(Qt::CTRL | Qt::Key_A), h.settings, settings},
             {.name = u"yapmc1"_s, .text = u"yapımıc"_s,
              .shortcut = QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_F1), .handler = h.credits,
              .hidden = true},
         }},
-        {u"Hakknda1"_s, u"Hakkında"_s, {}, {}, {
-            {u"Kuulanm1"_s, u"Kullanım"_s, QKeySequence(Qt::Key_F1), h.usageHelp},
+        {u"Hakknda1"_s, u"Hakkında"_s, {}, {}, {}, {
+            {u"Kuulanm1"_s, u"Kullanım"_s, QKeySequence(Qt::Key_F1), h.usageHelp, usageHelp},
             menuSeparator(),
-            {u"Program1"_s, u"Program"_s, QKeySequence(Qt::Key_F2), h.about},
+            {u"Program1"_s, u"Program"_s, QKeySequence(Qt::Key_F2), h.about, about},
         }},
     };
 }
@@ -93,7 +97,7 @@ QList<MenuEntry> menuBar(const MainMenuHandlers &h)
 QList<MenuEntry> resultsMenu(const MainMenuHandlers &h)
 {
     return {
-        {u"Yazdr1"_s, u"Yazdır"_s, QKeySequence(Qt::Key_Y), h.printResults},
+        {u"Yazdr1"_s, u"Yazdır"_s, QKeySequence(Qt::Key_Y), h.printResults, ToolPictures::print},
     };
 }
 

@@ -20,13 +20,23 @@ QMenu *buildSubmenu(QMenu *menu, const MenuEntry &entry, QWidget *window)
     return menu;
 }
 
+// The picture is drawn when the menu that shows the item first opens: a start draws
+// only what the student sees.
+void giveIcon(QMenu *menu, QAction *action, QIcon (*icon)())
+{
+    if (icon)
+        QObject::connect(menu, &QMenu::aboutToShow, action, [action, icon] { action->setIcon(icon()); },
+                         Qt::SingleShotConnection);
+}
+
 void buildEntries(QMenu *menu, const QList<MenuEntry> &entries, QWidget *window)
 {
     for (const MenuEntry &entry : entries) {
         if (entry.name.isEmpty()) {
             menu->addSeparator();
         } else if (!entry.submenu.isEmpty()) {
-            buildSubmenu(menu->addMenu(entry.text), entry, window);
+            QMenu *submenu = buildSubmenu(menu->addMenu(entry.text), entry, window);
+            giveIcon(menu, submenu->menuAction(), entry.icon);
         } else {
             QAction *action = nullptr;
             if (entry.hidden && window) {
@@ -41,6 +51,7 @@ void buildEntries(QMenu *menu, const QList<MenuEntry> &entries, QWidget *window)
             action->setShortcuts(keys);
             if (entry.handler)
                 QObject::connect(action, &QAction::triggered, menu, entry.handler);
+            giveIcon(menu, action, entry.icon);
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QKeySequence>
 #include <QList>
 #include <QString>
@@ -18,6 +19,9 @@ struct MenuEntry
     QString text;
     QKeySequence shortcut = {};
     std::function<void()> handler = {};
+    // The item's small picture, drawn when its menu first opens (menus of the bar itself
+    // show their text only).
+    QIcon (*icon)() = nullptr;
     QList<MenuEntry> submenu = {}; // a submenu when not empty
     std::function<void()> aboutToShow = {}; // runs when the submenu opens
     QList<QKeySequence> moreShortcuts = {};  // further keys for the same item

@@ -198,6 +198,61 @@ TEST_F(MainMenusTest, HelpTextIsBackInItsStoredOrderAfterThirtyTicks)
     }
 }
 
+// Every item of the menus carries a picture once its menu has opened, no two commands share
+// one, and a command offered both in a menu and on the tool panel (or as the "Çıkış" button)
+// shows the same picture in both places. The menus of the bar itself show text only.
+TEST_F(MainMenusTest, MenuItemsCarryTheirCommandsPictures)
+{
+    showWindow();
+    QList<QAction *> items;
+    for (QMenu *menu : form.findChildren<QMenu *>()) {
+        if (menu->objectName().isEmpty())
+            continue; // a menu of Qt's own (the bar's overflow menu)
+        menu->popup(QPoint()); // the pictures are drawn when a menu first opens
+        menu->hide();
+        for (QAction *item : menu->actions()) {
+            if (!item->isSeparator())
+                items.append(item);
+        }
+    }
+    for (const QAction *menu : form.menuBar()->actions())
+        EXPECT_TRUE(menu->icon().isNull()) << menu->text().toStdString();
+
+    // Pictures shown for one command under another name: the tool buttons, the results
+    // list's "Yazdır", and the submenus, which show the picture of their item.
+    const QMap<QString, QString> sameCommand = {
+        {u"SpeedButton3"_s, u"VizleriDeerlendir1"_s},  {u"SpeedButton4"_s, u"VizeFinalDeerlendir1"_s},
+        {u"SpeedButton2"_s, u"allanDersHavuzuna1"_s},  {u"SpeedButton1"_s, u"HesaplamalarTemizle1"_s},
+        {u"BitBtn1"_s, u"k1"_s},                       {u"Yazdr1"_s, u"Yazdr2"_s},
+        {u"VerileriKaydet1"_s, u"allanDersHavuzuna1"_s},
+        {u"DnemIlemleri1"_s, u"IDnemDersleriniIIDnemeAkta1"_s},
+    };
+    QList<std::pair<QString, QIcon>> pictures;
+    for (const QAction *item : std::as_const(items)) {
+        if (item->objectName() != u"yapmc1"_s) // the hidden credits item is in no menu
+            pictures.append({item->objectName(), item->icon()});
+    }
+    for (const QString &button : {u"SpeedButton3"_s, u"SpeedButton4"_s, u"SpeedButton2"_s, u"SpeedButton1"_s, u"BitBtn1"_s})
+        pictures.append({button, child<QAbstractButton>(button)->icon()});
+    ASSERT_EQ(pictures.size(), 24);
+
+    QMap<QString, QImage> pictureOf; // by command
+    for (const auto &[name, icon] : pictures) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_FALSE(icon.isNull());
+        const QImage image = icon.pixmap(QSize(20, 20)).toImage();
+        const QString command = sameCommand.value(name, name);
+        if (pictureOf.contains(command))
+            EXPECT_EQ(image, pictureOf.value(command));
+        else
+            pictureOf.insert(command, image);
+    }
+    for (auto a = pictureOf.cbegin(); a != pictureOf.cend(); ++a) {
+        for (auto b = std::next(a); b != pictureOf.cend(); ++b)
+            EXPECT_NE(a.value(), b.value()) << a.key().toStdString() << " and " << b.key().toStdString();
+    }
+}
+
 // The usage help speaks of every command of the menus by the name the menu shows.
 TEST_F(MainMenusTest, UsageHelpNamesEveryMenuItem)
 {
