@@ -6,9 +6,12 @@
 #include "app/MainWindow.h"
 #include "app/Program.h"
 #include "app/SplashWindow.h"
+#include "base/MessageBoxes.h"
 #include "base/TextFile.h"
 #include "grading/TargetAverageWindow.h"
 #include "pools/ProgramState.h"
+#include "printing/PrintWindow.h"
+#include "settings/SettingsDialog.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -91,13 +94,15 @@ void saveHoveredResult(MainWindow &main, const QString &folder)
                 folder + u"/main-window-working.png"_s);
 }
 
-// Runs `body` once the modal dialog named `name` shows, then closes it with `result`.
+// Runs `body` once the modal dialog named `name` (or of Qt's class `name`) shows, then
+// closes it with `result`.
 void whenShown(const QString &name, std::function<void(QDialog *)> body, int result = QDialog::Rejected)
 {
     QTimer::singleShot(300, [name, body = std::move(body), result] {
         for (QWidget *window : QApplication::topLevelWidgets()) {
             auto *dialog = qobject_cast<QDialog *>(window);
-            if (dialog && dialog->isVisible() && dialog->objectName() == name) {
+            if (dialog && dialog->isVisible()
+                && (dialog->objectName() == name || dialog->inherits(qPrintable(name)))) {
                 body(dialog);
                 dialog->done(result);
                 return;
@@ -146,6 +151,24 @@ void saveTargetAverage(MainWindow &main, const QString &folder)
         save(window, folder, u"TForm8"_s);
     });
     main.targetAverageWindow().exec();
+}
+
+// Qt's own dialogs as the program shows them, in Turkish: the settings' pool chooser (a file
+// dialog opening at the working folder) and the print window's font dialog; and an error box
+// with its Turkish line beneath the standard text.
+void saveQtDialogsAndAnError(MainWindow &main, const QString &folder)
+{
+    whenShown(u"TForm2"_s, [&](QDialog *settings) {
+        whenShown(u"O2"_s, [&](QDialog *files) { save(files, folder, u"file-dialog"_s); });
+        click(settings, u"SpeedButton2"_s); // "----" on the tab "Kullanılan Ders Havuzu"
+    });
+    main.settingsDialog().prepareAndExec();
+
+    whenShown(u"QFontDialog"_s, [&](QDialog *fonts) { save(fonts, folder, u"font-dialog"_s); });
+    main.printWindow().findChild<QAction *>(u"YazSeenekleri1"_s)->trigger();
+
+    whenShown(u"MessageBox"_s, [&](QDialog *box) { save(box, folder, u"error-box"_s); });
+    MessageBoxes::run(&main, [] { TextFile::readBytes(u"C:/Belgelerim/Fizik -I- 1.Dönem.ntk"_s); });
 }
 
 } // namespace
@@ -197,5 +220,6 @@ int main(int argc, char **argv)
     }
     saveTargetAverage(main, folder);
     saveYearEnd(main, folder);
+    saveQtDialogsAndAnError(main, folder);
     return 0;
 }
