@@ -32,9 +32,14 @@ InvalidOperationError::InvalidOperationError()
 {
 }
 
+FileNotReadError::FileNotReadError(const QString &path)
+    : NotakarError(u"\"%1\" dosyası okunamadığı için üzerine yazılmadı; içindekiler korunuyor."_s.arg(path))
+{
+}
+
 PoolNotReadError::PoolNotReadError(const QString &path)
-    : NotakarError(u"\"%1\" ders havuzu açılışta okunamadığı için üzerine yazılmadı; içindeki notlar "
-                   "korunuyor. Çalışmanızı \"Farklı Kaydet\" ile başka bir adla kaydedebilirsiniz."_s
-                       .arg(path))
+    : FileNotReadError(OwnText{}, u"\"%1\" ders havuzu okunamadığı için üzerine yazılmadı; içindeki notlar "
+                                  "korunuyor. Çalışmanızı \"Farklı Kaydet\" ile başka bir adla "
+                                  "kaydedebilirsiniz."_s.arg(path))
 {
 }
