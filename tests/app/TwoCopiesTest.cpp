@@ -104,21 +104,6 @@ int startsOrIsRefused()
     return notifier.take() == QStringList{AlreadyRunning} ? 10 : 11;
 }
 
-// The program itself, started as a student starts it (offscreen, its output dropped).
-pid_t startProgram()
-{
-    const pid_t pid = fork();
-    if (pid == 0) {
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        const int nowhere = ::open("/dev/null", O_WRONLY);
-        ::dup2(nowhere, STDOUT_FILENO);
-        ::dup2(nowhere, STDERR_FILENO);
-        ::execl(NOTAKAR_PROGRAM, NOTAKAR_PROGRAM, static_cast<char *>(nullptr));
-        _exit(127);
-    }
-    return pid;
-}
-
 // Waits until the process holds drive C: its number is in the lock. False when it ends
 // first or takes more than half a minute (a start on a busy machine).
 bool holdsDriveC(pid_t pid)
@@ -138,12 +123,41 @@ bool holdsDriveC(pid_t pid)
     return false;
 }
 
-void endProcess(pid_t pid)
+// The program started as a student starts it (offscreen, its output dropped), killed when
+// the object goes, as a power cut or the task manager would end it.
+class RunningProgram
 {
-    ::kill(pid, SIGKILL);
-    int status = 0;
-    waitpid(pid, &status, 0);
-}
+public:
+    RunningProgram()
+    {
+        m_pid = fork();
+        if (m_pid == 0) {
+            ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+            const int nowhere = ::open("/dev/null", O_WRONLY);
+            ::dup2(nowhere, STDOUT_FILENO);
+            ::dup2(nowhere, STDERR_FILENO);
+            ::execl(NOTAKAR_PROGRAM, NOTAKAR_PROGRAM, static_cast<char *>(nullptr));
+            _exit(127);
+        }
+    }
+    ~RunningProgram() { kill(); }
+    RunningProgram(const RunningProgram &) = delete;
+    RunningProgram &operator=(const RunningProgram &) = delete;
+
+    pid_t pid() const { return m_pid; }
+    void kill()
+    {
+        if (m_pid <= 0)
+            return;
+        ::kill(m_pid, SIGKILL);
+        int status = 0;
+        waitpid(m_pid, &status, 0);
+        m_pid = -1;
+    }
+
+private:
+    pid_t m_pid = -1;
+};
 
 // Every file under drive C with its bytes.
 QMap<QString, QByteArray> driveContents()
@@ -178,19 +192,18 @@ TEST(TwoCopies, TheRunningProgramOwnsDriveCAndASecondCopyWritesNothing)
 {
     TempDriveC drive;
     layDownPool(drive);
-    const pid_t program = startProgram();
-    ASSERT_TRUE(holdsDriveC(program));
+    RunningProgram program;
+    ASSERT_TRUE(holdsDriveC(program.pid()));
 
     const QMap<QString, QByteArray> before = driveContents();
     Copy second([](Copy &) { return startsOrIsRefused(); });
     EXPECT_EQ(second.wait(), 10);
     EXPECT_EQ(driveContents(), before);
 
-    endProcess(program);
+    program.kill();
     EXPECT_TRUE(QFileInfo::exists(DriveC::toHost(StartupShutdown::LockPath))) << "the killed program's lock stays";
-    const pid_t next = startProgram();
-    EXPECT_TRUE(holdsDriveC(next));
-    endProcess(next);
+    RunningProgram next;
+    EXPECT_TRUE(holdsDriveC(next.pid()));
 }
 
 // What two copies did to each other: copy A types midterm 85, saves, sets the password
