@@ -73,4 +73,3 @@ struct CourseSheet::SetupPool
     InstalledPool names;
     CourseSheet pool;
 };
-

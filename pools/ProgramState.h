@@ -30,6 +30,8 @@ struct ProgramState
     // Throws ListIndexError when the settings have no pool line.
     bool newPoolPending() const { return currentPoolPath != settings.poolPath(); }
 
+    // The readers throw as the lists' own do (FileOpenError, FileTooLargeError, and
+    // FileCreateError for default settings that cannot be written).
     // The pool file into the sheet, which changes only when the file was read.
     void readPool(const QString &path);
     // The settings file into the settings list, or the default settings written when there
@@ -38,8 +40,6 @@ struct ProgramState
     // The system file into the system list (SystemList::ReadSystem). A file the list
     // refuses as damaged counts as one that could not be read.
     SystemList::ReadResult readSystem();
-    // The read failures throw as the lists' readers do (FileOpenError, FileTooLargeError,
-    // FileCreateError).
 
     // The pool's lines as the pool file at path; throws PoolNotReadError for a pool that
     // could not be read, else as CourseSheet::write.
