@@ -11,6 +11,10 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QLockFile>
+
+#include <functional>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -20,18 +24,18 @@ namespace {
 
 void readSystemFile(ProgramState &state, Notifier &notifier)
 {
+    // A system file that is there but cannot be opened or decoded is never written over
+    // while it stays where it is: the state refuses to (see ProgramState).
     SystemList::ReadResult result;
     try {
-        result = state.system.ReadSystem();
+        result = state.readSystem();
     } catch (const FileTooLargeError &error) {
         // Far too large to be the system file: left untouched, like one that cannot be opened.
-        state.systemFileWritable = false;
         notifier.message(error.text() + u" Dosyaya dokunulmayacak; program şifre sorulmadan açılıyor."_s);
         return;
     } catch (const FileOpenError &) {
-        // There but not to be opened (no read permission): left untouched and never
-        // rewritten, so the student's password setting survives; the start goes on.
-        state.systemFileWritable = false;
+        // There but not to be opened (no read permission): left untouched, so the student's
+        // password setting survives; the start goes on.
         notifier.message(u"Sistem dosyası (%1) açılamadı. Dosyaya dokunulmayacak; program şifre "
                          "sorulmadan açılıyor."_s
                              .arg(SystemList::FilePath));
@@ -52,38 +56,20 @@ void readSystemFile(ProgramState &state, Notifier &notifier)
                          "Ayarlar/Seçenekler bölümünden yeniden kurabilirsiniz."_s
                              .arg(SystemList::FilePath, aside));
     } else {
-        state.systemFileWritable = false;
         notifier.message(u"Sistem dosyası (%1) okunamadı ve yeniden adlandırılamadı. "
                          "Dosyaya dokunulmayacak; program şifre sorulmadan açılıyor."_s
                              .arg(SystemList::FilePath));
     }
 }
 
-} // namespace
-
-void startUp(ProgramState &state, ShownRows &rows, Notifier &notifier)
+// The pool the settings name, with the semester last shown, and the credit check.
+void readPoolInUse(ProgramState &state, ShownRows &rows, Notifier &notifier)
 {
-    DriveC::createStartFolders();
-    readSystemFile(state, notifier);
-    state.settings.ReadSettings();
-    // A settings file cut short is reported, then completed, so the pool it names still
-    // loads and every later save works.
-    if (const int missing = state.settings.completeWithDefaults(); missing >= 0)
-        notifier.error(ListIndexError(missing));
-    state.workingFolderMirror = state.settings.workingFolder();
-    state.currentPoolPath = state.settings.poolPath();
     const QString pool = state.settings.poolPath();
-    // A save cut short by a power cut or a killed program may have left its temporary file
-    // beside the program's files; the files themselves are whole, the old or the new.
-    for (const QString &file : {SettingsList::FilePath, SystemList::FilePath, TimetableList::FilePath, pool})
-        TextFile::removeStaleTemporaryFiles(file);
     if (TextFile::exists(pool)) {
-        try {
-            state.sheet.read(pool);
-        } catch (const NotakarError &) {
-            state.unreadPool = pool; // never written over with an empty sheet
-            throw;
-        }
+        // A pool that is there but cannot be read is never written over with the empty
+        // sheet: the state refuses to write it until it has been read.
+        state.readPool(pool);
         try {
             if (state.settings.shownSemester() != Semester::First)
                 PoolCommands::selectSemesterByProgram(state, rows, Semester::Second, notifier);
@@ -102,12 +88,67 @@ void startUp(ProgramState &state, ShownRows &rows, Notifier &notifier)
     state.sheet.creditCheck();
 }
 
+} // namespace
+
+std::unique_ptr<QLockFile> lockDriveC(Notifier &notifier)
+{
+    DriveC::createStartFolders();
+    auto lock = std::make_unique<QLockFile>(DriveC::toHost(LockPath));
+    // Held for the whole run, however long: only a copy that no longer runs gives it up.
+    lock->setStaleLockTime(0);
+    // A drive C that cannot take the lock at all cannot take the program's files either;
+    // that copy runs and its saves say what fails.
+    if (lock->tryLock(0) || lock->error() != QLockFile::LockFailedError)
+        return lock;
+    notifier.message(AlreadyRunningText);
+    return nullptr;
+}
+
+void startUp(ProgramState &state, ShownRows &rows, Notifier &notifier)
+{
+    DriveC::createStartFolders();
+    readSystemFile(state, notifier);
+    // Settings that cannot be read are left as they are for the whole run, and the program
+    // starts on the default ones; default settings that cannot be written at a first start
+    // are reported once the pool is read. Either way the program knows the pool it uses, so
+    // the closing "Evet" has a pool to write.
+    std::optional<FileCreateError> settingsNotWritten;
+    try {
+        state.readSettings();
+    } catch (const FileOpenError &error) {
+        notifier.error(error.text() + u" Ayar dosyasına dokunulmayacak; program varsayılan ayarlarla açılıyor."_s,
+                       error.advice());
+    } catch (const FileCreateError &error) {
+        settingsNotWritten = error;
+    }
+    // A settings file cut short is reported, then completed, so the pool it names still
+    // loads and every later save works.
+    if (const int missing = state.settings.completeWithDefaults(); missing >= 0)
+        notifier.error(ListIndexError(missing));
+    state.workingFolderMirror = state.settings.workingFolder();
+    state.currentPoolPath = state.settings.poolPath();
+    // A save cut short by a power cut or a killed program may have left its temporary file
+    // beside the program's files; the files themselves are whole, the old or the new.
+    for (const QString &file : {SettingsList::FilePath, SystemList::FilePath, TimetableList::FilePath,
+                                state.currentPoolPath})
+        TextFile::removeStaleTemporaryFiles(file);
+    try {
+        readPoolInUse(state, rows, notifier);
+    } catch (const NotakarError &error) {
+        if (!settingsNotWritten)
+            throw;
+        notifier.error(error);
+    }
+    if (settingsNotWritten)
+        throw *settingsNotWritten;
+}
+
 bool closeDown(ProgramState &state, ShownRows &rows, Notifier &notifier)
 {
     if (notifier.askYesNo(u"Yapmış olduğunuz son değişiklikler kaydedilsin mi?"_s)) {
         try {
             PoolCommands::storeShownSemester(state, rows);
-            PoolCommands::writePool(state, state.sheet, state.currentPoolPath);
+            state.writePool(state.sheet, state.currentPoolPath);
             // The settings name the pool only once it has been written.
             if (state.settings.poolPath() != state.currentPoolPath)
                 state.settings.setPoolPath(state.currentPoolPath);
@@ -116,14 +157,12 @@ bool closeDown(ProgramState &state, ShownRows &rows, Notifier &notifier)
             return false;
         }
     }
-    try {
-        state.settings.WriteSettings();
-    } catch (const NotakarError &error) {
-        notifier.error(error);
-    }
-    if (state.systemFileWritable) {
+    const std::function<void()> writes[] = {[&] { state.writeSettings(); }, [&] { state.writeSystem(); }};
+    for (const auto &write : writes) {
         try {
-            state.system.WriteSystem();
+            write();
+        } catch (const FileNotReadError &) {
+            // A file that could not be read at start, as the student was told then, stays as it is.
         } catch (const NotakarError &error) {
             notifier.error(error);
         }

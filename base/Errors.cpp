@@ -53,11 +53,17 @@ InvalidOperationError::InvalidOperationError()
 {
 }
 
+FileNotReadError::FileNotReadError(const QString &path)
+    : NotakarError(u"\"%1\" dosyası okunamadığı için üzerine yazılmadı; içindekiler korunuyor."_s.arg(path),
+                   u"Dosya yerinde ve okunabilir olduğunda programı yeniden açın; o zaman okunur."_s)
+{
+}
+
 PoolNotReadError::PoolNotReadError(const QString &path)
-    : NotakarError(u"\"%1\" ders havuzu açılışta okunamadığı için üzerine yazılmadı; içindeki notlar "
-                   "korunuyor. Çalışmanızı \"Farklı Kaydet\" ile başka bir adla kaydedebilirsiniz."_s
-                       .arg(path),
-                   u"Havuz dosyası yerinde ve sağlamsa programı yeniden açtığınızda okunur."_s)
+    : FileNotReadError(OwnText{}, u"\"%1\" ders havuzu okunamadığı için üzerine yazılmadı; içindeki notlar "
+                                  "korunuyor. Çalışmanızı \"Farklı Kaydet\" ile başka bir adla "
+                                  "kaydedebilirsiniz."_s.arg(path),
+                       u"Havuz dosyası yerinde ve sağlamsa programı yeniden açtığınızda okunur."_s)
 {
 }
 

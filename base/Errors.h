@@ -78,8 +78,23 @@ public:
     InvalidOperationError();
 };
 
-// A save over the pool file that could not be read at start: its grades are kept.
-class PoolNotReadError : public NotakarError
+// A write over one of the program's files that could not be read in this run: what it
+// holds is kept.
+class FileNotReadError : public NotakarError
+{
+public:
+    explicit FileNotReadError(const QString &path);
+
+protected:
+    struct OwnText {};
+    FileNotReadError(OwnText, QString text, QString advice)
+        : NotakarError(std::move(text), std::move(advice))
+    {
+    }
+};
+
+// The same for a pool file: its grades are kept, and the student is shown the way out.
+class PoolNotReadError : public FileNotReadError
 {
 public:
     explicit PoolNotReadError(const QString &path);

@@ -165,7 +165,29 @@ QStringList read(const QString &path)
 
 namespace {
 
+// The longest file name the file systems take, in bytes.
+constexpr qsizetype MaxNameBytes = 255;
+// What a temporary name adds to the stem: "." before it, ".notakar-" and six letters after.
+constexpr qsizetype TemporaryNameBytes = 16;
+
+// The part of the file's name that its temporary names carry: the whole name, or for a
+// long name its beginning, cut so that the temporary name stays a legal name.
+QString temporaryStem(const QString &fileName)
+{
+    QString stem = fileName;
+    while (!stem.isEmpty() && QFile::encodeName(stem).size() > MaxNameBytes - TemporaryNameBytes) {
+        stem.chop(1);
+        if (!stem.isEmpty() && stem.back().isHighSurrogate())
+            stem.chop(1);
+    }
+    return stem;
+}
+
+} // namespace
+
 #ifdef Q_OS_UNIX
+namespace {
+
 // Puts the written bytes of the file on the disk before the rename makes them the file.
 bool syncFile(int handle)
 {
@@ -181,13 +203,15 @@ bool syncFile(int handle)
 }
 
 // Puts the folder's entry for the renamed file on the disk, so that a power cut cannot
-// bring back the old name. A file system that cannot sync folders says EINVAL; nothing
-// more can be done there.
+// bring back the old name. It runs after the rename, when the new file is already in
+// place: a folder that cannot be opened (write but no read permission) leaves nothing to
+// be done, and a file system that cannot sync folders says EINVAL. A sync that fails is
+// reported.
 bool syncFolder(const QString &folder)
 {
     const int handle = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (handle < 0)
-        return false;
+        return true;
     int result;
     do {
         result = ::fsync(handle);
@@ -196,23 +220,17 @@ bool syncFolder(const QString &folder)
     ::close(handle);
     return synced;
 }
-#endif
-
-} // namespace
-
-#ifdef Q_OS_UNIX
-namespace {
 
 // A name for the new file beside the old one until it takes the old one's place: hidden,
 // and marked as the program's own so that one left by a killed save can be told apart
 // and removed at the next start (see removeStaleTemporaryFiles).
-QString temporaryName(const QString &folder, const QString &fileName)
+QByteArray temporaryName(const QString &folder, const QString &fileName)
 {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     QString suffix;
     for (int i = 0; i < 6; ++i)
         suffix += QLatin1Char(letters[QRandomGenerator::global()->bounded(62)]);
-    return folder + u"/."_s + fileName + u".notakar-"_s + suffix;
+    return QFile::encodeName(folder + u"/."_s + temporaryStem(fileName) + u".notakar-"_s + suffix);
 }
 
 bool writeAll(int handle, const QByteArray &bytes)
@@ -229,66 +247,106 @@ bool writeAll(int handle, const QByteArray &bytes)
     return true;
 }
 
+// The new file keeps the old one's permissions where the file system keeps permissions at
+// all: FAT, exFAT and some network shares refuse the copy (EPERM, ENOSYS, EOPNOTSUPP) and
+// give every file the same ones, which is no reason to refuse the save.
+bool copyPermissions(int handle, const struct stat *old)
+{
+    if (!old || ::fchmod(handle, old->st_mode & 07777) == 0)
+        return true;
+    return errno == EPERM || errno == ENOSYS || errno == EOPNOTSUPP;
+}
+
+// The new file, written and on the disk under a temporary name beside the old one, still
+// open; or nothing at all when a step failed.
+struct NewFile
+{
+    int handle = -1;
+    QByteArray name;
+};
+
+enum class Outcome { Written, Failed, Unsupported };
+
+// The bytes go into a file without a name first, which gets its temporary name only once
+// they are on the disk: a save killed before that leaves nothing behind. Unsupported when
+// the file system has no such files, or when they cannot be named because /proc, through
+// which they are named, is missing (some containers and sandboxes).
+Outcome writeUnnamed(const QString &folder, const QString &fileName, const QByteArray &bytes,
+                     const struct stat *old, NewFile &file)
+{
+#ifdef O_TMPFILE
+    const int handle = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (handle < 0)
+        return Outcome::Unsupported;
+    if (!copyPermissions(handle, old) || !writeAll(handle, bytes) || !syncFile(handle)) {
+        ::close(handle);
+        return Outcome::Failed;
+    }
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(handle);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray name = temporaryName(folder, fileName);
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0) {
+            file = {handle, name};
+            return Outcome::Written;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    ::close(handle);
+    return Outcome::Unsupported;
+#else
+    Q_UNUSED(folder); Q_UNUSED(fileName); Q_UNUSED(bytes); Q_UNUSED(old); Q_UNUSED(file);
+    return Outcome::Unsupported;
+#endif
+}
+
+// The bytes into an ordinary hidden file under the temporary name.
+Outcome writeNamed(const QString &folder, const QString &fileName, const QByteArray &bytes,
+                   const struct stat *old, NewFile &file)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray name = temporaryName(folder, fileName);
+        const int handle = ::open(name.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+        if (handle < 0 && errno == EEXIST)
+            continue;
+        if (handle < 0)
+            return Outcome::Failed;
+        if (!copyPermissions(handle, old) || !writeAll(handle, bytes) || !syncFile(handle)) {
+            ::close(handle);
+            ::unlink(name.constData());
+            return Outcome::Failed;
+        }
+        file = {handle, name};
+        return Outcome::Written;
+    }
+    return Outcome::Failed;
+}
+
 // Every step of a save whose failure must leave the old file, in order: the new bytes
-// into a file without a name (or, where the file system has no such files, under the
-// temporary name), on the disk, under the temporary name, closed, renamed over the old
-// file; then the folder synced. Each step is checked, close() included: an error it
-// reports means the bytes may not be what was written.
+// into a new file beside the old one, on the disk, under the temporary name, closed,
+// renamed over the old file; then the folder synced. Each step is checked, close()
+// included: an error it reports means the bytes may not be what was written.
 bool replaceFile(const QString &target, const QByteArray &bytes)
 {
     const QFileInfo info(target);
     const QString folder = info.absolutePath();
-    const QByteArray folderName = QFile::encodeName(folder);
-    // The new file keeps the old one's permissions.
     struct stat old {};
     const bool hadOld = ::stat(QFile::encodeName(target).constData(), &old) == 0;
-
-    QByteArray tempName;
-    bool named = false;
-    int handle = -1;
-#ifdef O_TMPFILE
-    handle = ::open(folderName.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-#endif
-    if (handle < 0) {
-        for (int attempt = 0; attempt < 100 && handle < 0; ++attempt) {
-            tempName = QFile::encodeName(temporaryName(folder, info.fileName()));
-            handle = ::open(tempName.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
-            if (handle < 0 && errno != EEXIST)
-                return false;
-        }
-        if (handle < 0)
-            return false;
-        named = true;
-    }
-    const auto fail = [&] {
-        if (handle >= 0)
-            ::close(handle);
-        if (named)
-            ::unlink(tempName.constData());
+    // A file its owner made read-only is not replaced behind the owner's back.
+    if (hadOld && S_ISREG(old.st_mode) && !(old.st_mode & S_IWUSR))
         return false;
-    };
-    if (hadOld && ::fchmod(handle, old.st_mode & 07777) != 0)
-        return fail();
-    if (!writeAll(handle, bytes) || !syncFile(handle))
-        return fail();
-    if (!named) {
-        const QByteArray self = "/proc/self/fd/" + QByteArray::number(handle);
-        for (int attempt = 0; attempt < 100 && !named; ++attempt) {
-            tempName = QFile::encodeName(temporaryName(folder, info.fileName()));
-            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, tempName.constData(), AT_SYMLINK_FOLLOW) == 0)
-                named = true;
-            else if (errno != EEXIST)
-                return fail();
-        }
-        if (!named)
-            return fail();
+
+    NewFile file;
+    Outcome outcome = writeUnnamed(folder, info.fileName(), bytes, hadOld ? &old : nullptr, file);
+    if (outcome == Outcome::Unsupported)
+        outcome = writeNamed(folder, info.fileName(), bytes, hadOld ? &old : nullptr, file);
+    if (outcome != Outcome::Written)
+        return false;
+    const int closed = ::close(file.handle);
+    if (closed != 0 || ::rename(file.name.constData(), QFile::encodeName(target).constData()) != 0) {
+        ::unlink(file.name.constData());
+        return false;
     }
-    const int closed = ::close(handle);
-    handle = -1;
-    if (closed != 0)
-        return fail();
-    if (::rename(tempName.constData(), QFile::encodeName(target).constData()) != 0)
-        return fail();
     return syncFolder(folder);
 }
 
@@ -320,10 +378,10 @@ void writeBytes(const QString &path, const QByteArray &bytes)
 
 int removeStaleTemporaryFiles(const QString &path)
 {
-    // Only the names a save of this file makes: "." + its name + ".notakar-" + six letters
-    // or digits.
+    // Only the names a save of this file makes: "." + its name (the beginning of a long
+    // one) + ".notakar-" + six letters or digits.
     const QFileInfo file(DriveC::toHost(path));
-    const QRegularExpression ours(u"^\\."_s + QRegularExpression::escape(file.fileName())
+    const QRegularExpression ours(u"^\\."_s + QRegularExpression::escape(temporaryStem(file.fileName()))
                                   + u"\\.notakar-[A-Za-z0-9]{6}$"_s);
     const QDir dir = file.absoluteDir();
     int removed = 0;

@@ -47,7 +47,9 @@ QStringList read(const QString &path);
 // Replaces the file atomically: a write, disk sync, close or rename that fails leaves the
 // previous file whole; on success the new bytes and the file's name are on the disk (the
 // folder is synced after the rename). A save killed midway leaves at most a hidden
-// temporary file of its own, which removeStaleTemporaryFiles clears.
+// temporary file of its own, which removeStaleTemporaryFiles clears. A file without write
+// permission for its owner (made read-only) is not replaced. File systems that keep no
+// permissions (FAT, exFAT) and systems without /proc save all the same.
 // Throws FileCreateError with the path.
 void writeBytes(const QString &path, const QByteArray &bytes);
 void write(const QString &path, const QStringList &lines);

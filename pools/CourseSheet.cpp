@@ -98,16 +98,23 @@ QString CourseSheet::makeSetupFile(const QString &label, const QString &folder) 
     return path;
 }
 
+CourseSheet::SetupPool CourseSheet::readSetupFile(const QString &setupFile, const QString &folder)
+{
+    SetupPool setup;
+    setup.pool.m_lines.assign(TextFile::read(setupFile));
+    const QString label = setup.pool.m_lines.at(LabelLine);
+    checkSetupLabel(label);
+    setup.pool.m_lines.set(LabelLine, QString());
+    setup.names = {label, poolPath(folder, label)};
+    return setup;
+}
+
 CourseSheet::InstalledPool CourseSheet::installSetupFile(const QString &setupFile,
                                                         const QString &folder)
 {
-    LineList scratch(TextFile::read(setupFile));
-    const QString label = scratch.at(LabelLine);
-    checkSetupLabel(label);
-    scratch.set(LabelLine, QString());
-    const QString path = poolPath(folder, label);
-    TextFile::write(path, scratch.lines());
-    return {label, path};
+    const SetupPool setup = readSetupFile(setupFile, folder);
+    setup.pool.write(setup.names.path);
+    return setup.names;
 }
 
 void CourseSheet::clearForNewPool()

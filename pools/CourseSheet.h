@@ -52,6 +52,10 @@ public:
         QString label;
         QString path;
     };
+    // The pool a setup file installs: its label, the path folder\label.ntk and the lines
+    // with line 100 emptied. Nothing is written.
+    struct SetupPool;
+    static SetupPool readSetupFile(const QString &setupFile, const QString &folder);
     // Writes the setup file at setupFile as the pool folder\label.ntk, line 100 emptied.
     static InstalledPool installSetupFile(const QString &setupFile, const QString &folder);
 
@@ -62,4 +66,10 @@ public:
 
 private:
     LineList m_lines;
+};
+
+struct CourseSheet::SetupPool
+{
+    InstalledPool names;
+    CourseSheet pool;
 };

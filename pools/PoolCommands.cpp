@@ -1,38 +1,12 @@
 #include "pools/PoolCommands.h"
 
-#include "base/DriveC.h"
 #include "base/Errors.h"
 #include "base/Notifier.h"
 #include "base/TextFile.h"
 
-#include <QFileInfo>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace PoolCommands {
-
-namespace {
-
-bool samePoolFile(const QString &a, const QString &b)
-{
-    return QFileInfo(DriveC::toHost(a)).absoluteFilePath() == QFileInfo(DriveC::toHost(b)).absoluteFilePath();
-}
-
-} // namespace
-
-void readPool(ProgramState &state, const QString &path)
-{
-    state.sheet.read(path);
-    if (!state.unreadPool.isEmpty() && samePoolFile(path, state.unreadPool))
-        state.unreadPool.clear();
-}
-
-void writePool(const ProgramState &state, const CourseSheet &sheet, const QString &path)
-{
-    if (!state.unreadPool.isEmpty() && samePoolFile(path, state.unreadPool))
-        throw PoolNotReadError(path);
-    sheet.write(path);
-}
 
 void storeShownSemester(ProgramState &state, const ShownRows &rows)
 {
@@ -61,7 +35,9 @@ void showSemester(ProgramState &state, ShownRows &rows, Semester semester, bool 
     // the semester that is selected, or a later save would put them on the wrong lines.
     try {
         state.settings.setShownSemester(semester);
-        state.settings.WriteSettings();
+        state.writeSettings();
+    } catch (const FileNotReadError &) {
+        // Told at start: the settings file that could not be read is not written this run.
     } catch (const NotakarError &error) {
         notifier.error(error);
     }
@@ -83,14 +59,14 @@ void saveToWorkingPool(ProgramState &state, ShownRows &rows, Notifier &notifier,
 {
     storeShownSemester(state, rows);
     if (!state.newPoolPending()) {
-        writePool(state, state.sheet, state.settings.poolPath());
+        state.writePool(state.sheet, state.settings.poolPath());
         notifier.message(settledMessage);
         return;
     }
-    writePool(state, state.sheet, state.currentPoolPath);
+    state.writePool(state.sheet, state.currentPoolPath);
     notifier.message(u"Değişiklikler Oluşturulan Ders Havuzuna Kaydedildi"_s);
     state.settings.setPoolPath(state.currentPoolPath);
-    state.settings.WriteSettings();
+    state.writeSettings();
 }
 
 void saveAs(ProgramState &state, ShownRows &rows, Notifier &notifier, const SaveAsChoice &choice)
@@ -103,13 +79,13 @@ void saveAs(ProgramState &state, ShownRows &rows, Notifier &notifier, const Save
     const CourseSheet copy = state.sheet;
     const QString folder = state.settings.workingFolder();
     const QString path = poolPath(folder, choice.name);
-    writePool(state, copy, path);
+    state.writePool(copy, path);
     if (choice.usePool) {
         state.settings.setPoolPath(path);
-        state.settings.WriteSettings();
+        state.writeSettings();
         state.workingFolderMirror = state.settings.workingFolder();
         state.currentPoolPath = state.settings.poolPath();
-        readPool(state, path);
+        state.readPool(path);
         fillShownSemester(state, rows);
     }
     if (choice.makeSetup)
@@ -122,7 +98,7 @@ void reloadPool(ProgramState &state, ShownRows &rows, Notifier &notifier,
 {
     if (state.newPoolPending()) {
         if (TextFile::exists(state.currentPoolPath)) {
-            readPool(state, state.currentPoolPath);
+            state.readPool(state.currentPoolPath);
             fillShownSemester(state, rows);
             return;
         }
@@ -136,7 +112,7 @@ void reloadPool(ProgramState &state, ShownRows &rows, Notifier &notifier,
         notifier.message(u"Ders Havuzu Oluşturulmamış!"_s);
         return;
     }
-    readPool(state, pool);
+    state.readPool(pool);
     state.currentPoolPath = pool;
     fillShownSemester(state, rows);
 }
@@ -147,7 +123,7 @@ void clearCalculations(ProgramState &state, ShownRows &rows)
     const QString pool = state.settings.poolPath();
     if (!TextFile::exists(pool))
         return;
-    readPool(state, pool);
+    state.readPool(pool);
     fillShownSemester(state, rows);
 }
 

@@ -10,20 +10,15 @@ class Notifier;
 // command ends there) and reports its messages through the notifier.
 namespace PoolCommands {
 
-// Reads the pool file into the sheet (the sheet changes only when the file was read).
-void readPool(ProgramState &state, const QString &path);
-// Writes the sheet as the pool file; refuses, with PoolNotReadError, the pool that could
-// not be read at start.
-void writePool(const ProgramState &state, const CourseSheet &sheet, const QString &path);
-
 // The sheet's store and fill steps for the semester on show.
 void storeShownSemester(ProgramState &state, const ShownRows &rows);
 void fillShownSemester(const ProgramState &state, ShownRows &rows);
 
 // Shows a semester: the one being left goes into the sheet first when the student made
 // the switch (storeLeaving), settings line 2 is written, the results are emptied and the
-// rows filled. A failing store or settings write is reported and the switch goes on; a
-// failing fill throws.
+// rows filled. A failing store or settings write is reported and the switch goes on (a
+// settings file that could not be read at start, which the student was told of then, is
+// left alone without a word); a failing fill throws.
 void showSemester(ProgramState &state, ShownRows &rows, Semester semester, bool storeLeaving,
                   Notifier &notifier);
 // The same when the program picks the semester (start-up, settings): nothing is stored and

@@ -5,9 +5,17 @@
 #include "settings/SystemList.h"
 
 #include <QString>
+#include <QStringList>
 
 // What the windows share for the whole run: the course sheet, the settings and system
 // lists, and the pool in use. The program creates one and hands it to every window.
+//
+// The state reads and writes the program's files itself, and commands go through it, not
+// through the lists' own readers and writers. It keeps one rule for every file: a file that
+// is there but could not be read (no read permission, far too large, or a damaged system
+// file that could not be put aside) is never written over in that run, because what the
+// program holds in its place is not its content. Its writers refuse such a file until a
+// read of it through the state succeeds.
 struct ProgramState
 {
     CourseSheet sheet;
@@ -19,15 +27,36 @@ struct ProgramState
     QString currentPoolPath;
     QString workingFolderMirror;
 
-    // False when the system file could be neither read nor put aside: it is then never
-    // written, so the student's own file is not replaced by defaults.
-    bool systemFileWritable = true;
-
-    // A pool file that was there but could not be read at start. It is never written
-    // over while the sheet holds nothing of it, so the grades in it cannot be replaced
-    // by empty rows; a later successful read of it lifts the guard.
-    QString unreadPool;
-
     // Throws ListIndexError when the settings have no pool line.
     bool newPoolPending() const { return currentPoolPath != settings.poolPath(); }
+
+    // The readers throw as the lists' own do (FileOpenError, FileTooLargeError, and
+    // FileCreateError for default settings that cannot be written).
+    // The pool file into the sheet, which changes only when the file was read.
+    void readPool(const QString &path);
+    // The settings file into the settings list, or the default settings written when there
+    // is none (SettingsList::ReadSettings).
+    void readSettings();
+    // The system file into the system list (SystemList::ReadSystem). A file the list
+    // refuses as damaged counts as one that could not be read.
+    SystemList::ReadResult readSystem();
+
+    // The pool's lines as the pool file at path; throws PoolNotReadError for a pool that
+    // could not be read, else as CourseSheet::write.
+    void writePool(const CourseSheet &pool, const QString &path) const;
+    // Throw FileNotReadError for a file that could not be read, else as the lists' writers.
+    void writeSettings() const;
+    void writeSystem();
+
+    // True while the file at path is there and is one that could not be read.
+    bool couldNotRead(const QString &path) const;
+
+private:
+    // Runs a read of the file at path and notes how it went: a failure of a file that is
+    // there marks it, a success lifts the mark.
+    template <typename Read>
+    void guardRead(const QString &path, Read &&read);
+    void noteRead(const QString &path, bool read);
+
+    QStringList m_unread; // host paths of the files that could not be read
 };

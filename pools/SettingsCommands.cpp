@@ -19,15 +19,23 @@ void apply(ProgramState &state, ShownRows &rows, Notifier &notifier, const Choic
                                    "adında yalnız Türkçe ve Latin harfleri bulunan bir klasör ya da "
                                    "dosya seçin."_s.arg(path.left(40)));
     }
+    // The pool the student works on was kept: reading it again would drop what was typed
+    // since the last save.
+    const bool samePool = choice.poolPath == state.currentPoolPath || choice.poolPath == state.settings.poolPath();
     state.settings.setWorkingFolder(choice.workingFolder);
     state.settings.setPoolPath(choice.poolPath);
-    state.settings.WriteSettings();
+    state.writeSettings();
+    state.workingFolderMirror = state.settings.workingFolder();
+    if (samePool) {
+        notifier.message(u"Ayarlarınız Kaydedildi!"_s);
+        state.system.setAsksPassword(choice.askPassword);
+        return;
+    }
 
     // The chosen pool is the pool in use now; a new pool that was pending is given up.
-    state.workingFolderMirror = state.settings.workingFolder();
     state.currentPoolPath = state.settings.poolPath();
 
-    PoolCommands::readPool(state, state.settings.poolPath());
+    state.readPool(state.settings.poolPath());
     for (const Column column : {Column::Name, Column::Midterm, Column::Final}) {
         for (int row = 1; row <= RowCount; ++row)
             rows.setText(column, row, state.sheet.lines().at(sheetLine(Semester::First, column, row)));
@@ -43,7 +51,8 @@ void apply(ProgramState &state, ShownRows &rows, Notifier &notifier, const Choic
     state.system.setAsksPassword(choice.askPassword);
 }
 
-std::optional<CourseSheet::InstalledPool> installSetupFile(const QString &setupFile,
+std::optional<CourseSheet::InstalledPool> installSetupFile(const ProgramState &state,
+                                                           const QString &setupFile,
                                                            const QString &folder,
                                                            Notifier &notifier)
 {
@@ -51,9 +60,15 @@ std::optional<CourseSheet::InstalledPool> installSetupFile(const QString &setupF
         notifier.message(u"Seçtiğiniz Dosya Bulunamıyor...."_s);
         return std::nullopt;
     }
-    const CourseSheet::InstalledPool pool = CourseSheet::installSetupFile(setupFile, folder);
-    notifier.message(u"Ders Havuzunuz "_s + pool.label + u" şeklinde kaydedildi"_s);
-    return pool;
+    const CourseSheet::SetupPool setup = CourseSheet::readSetupFile(setupFile, folder);
+    // A pool of that name may be the student's own, grades and all.
+    if (TextFile::exists(setup.names.path)
+        && !notifier.askYesNo(u"\"%1\" ders havuzu zaten var. Üzerine yazılsın mı? İçindeki dersler ve "
+                              "notlar silinecek."_s.arg(setup.names.path)))
+        return std::nullopt;
+    state.writePool(setup.pool, setup.names.path);
+    notifier.message(u"Ders Havuzunuz "_s + setup.names.label + u" şeklinde kaydedildi"_s);
+    return setup.names;
 }
 
 } // namespace SettingsCommands

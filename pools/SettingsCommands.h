@@ -21,16 +21,23 @@ struct Choice
     bool askPassword = false;
 };
 
-// "Uygula": the folder and pool into the settings (written at once), the main window's
-// pool mirrors set, the pool read afresh (unsaved edits are dropped), semester I shown
-// with settings line 2 "1" and empty results, the credit check, and the ask-password flag.
-// A failing settings write or pool read ends it there; what was done before stays done.
+// "Uygula": the folder and pool into the settings (written at once) and the ask-password
+// flag. When another pool is chosen, it becomes the pool in use: the main window's pool
+// mirrors set, the pool read afresh (unsaved edits are dropped), semester I shown with
+// settings line 2 "1" and empty results, and the credit check. When the pool chosen is
+// the one the rows show, or the one the settings name while a new pool is pending, the
+// rows, the sheet, the results and the pending pool stay as they are, grades typed since
+// the last save included. A failing settings write or pool read ends it there; what was
+// done before stays done. A pool that is there but cannot be read is not written over
+// afterwards (see ProgramState).
 void apply(ProgramState &state, ShownRows &rows, Notifier &notifier, const Choice &choice);
 
-// "Yükle": writes the setup file as folder\label.ntk and says so. A missing setup file is
-// reported and nothing happens (no value). A refused label, a short file or a folder that
-// cannot take the pool throws, and nothing is written.
-std::optional<CourseSheet::InstalledPool> installSetupFile(const QString &setupFile,
+// "Yükle": writes the setup file as folder\label.ntk and says so. When a pool file of that
+// name is there already, the student is asked first, and "Hayır" writes nothing (no
+// value). A missing setup file is reported and nothing happens (no value). A refused
+// label, a short file or a folder that cannot take the pool throws, and nothing is written.
+std::optional<CourseSheet::InstalledPool> installSetupFile(const ProgramState &state,
+                                                           const QString &setupFile,
                                                            const QString &folder,
                                                            Notifier &notifier);
 

@@ -269,7 +269,8 @@ void SettingsDialog::install()
 {
     MessageBoxNotifier notifier(this);
     MessageBoxes::run(this, [&] {
-        const auto installed = SettingsCommands::installSetupFile(m_setupFile->text(), m_folder->text(), notifier);
+        const auto installed =
+            SettingsCommands::installSetupFile(m_state, m_setupFile->text(), m_folder->text(), notifier);
         if (!installed)
             return;
         m_setupLabel->setText(installed->label);

@@ -119,7 +119,7 @@ protected:
         if (c.slot == Slot::Setup) {
             MessageBoxNotifier notifier(&main());
             MessageBoxes::run(&main(), [&] {
-                SettingsCommands::installSetupFile(SetupPath, u"C:/Hedef"_s, notifier);
+                SettingsCommands::installSetupFile(state(), SetupPath, u"C:/Hedef"_s, notifier);
             });
         } else if (c.slot == Slot::Timetable) {
             TimetableList timetable;

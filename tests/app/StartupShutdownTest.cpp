@@ -6,16 +6,20 @@
 #include "base/Errors.h"
 #include "pools/PoolCommands.h"
 #include "pools/ProgramState.h"
+#include "pools/SettingsCommands.h"
 #include "support/FakeNotifier.h"
 #include "support/FakeRows.h"
 #include "support/FileBytes.h"
 #include "support/TempDriveC.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -150,7 +154,7 @@ TEST_F(StartupShutdownTest, ADamagedSystemFileIsPutAsideWithAMessage)
     ASSERT_EQ(aside.size(), 1);
     EXPECT_TRUE(shown[0].contains(u"C:/"_s + aside[0]));
     EXPECT_EQ(drive.bytes(u"C:/"_s + aside[0]), damaged);
-    EXPECT_TRUE(state.systemFileWritable);
+    EXPECT_FALSE(state.couldNotRead(SystemPath));
     EXPECT_FALSE(state.system.asksPassword());
     EXPECT_TRUE(TextFile::exists(SettingsPath)) << "the start went on";
 }
@@ -271,7 +275,7 @@ TEST_F(StartupShutdownTest, ASystemFileThatCannotBeOpenedIsLeftAloneAndTheStartG
                 code = 11;
             else if (rows.text(Column::Name, 1) != u"Ders 1"_s)
                 code = 12; // the settings and the pool were not read
-            else if (state.systemFileWritable)
+            else if (!state.couldNotRead(SystemPath))
                 code = 13;
             notifier.answer = false;
             StartupShutdown::closeDown(state, rows, notifier);
@@ -300,7 +304,7 @@ TEST_F(StartupShutdownTest, APoolThatCouldNotBeReadIsNeverWrittenOver)
 
     EXPECT_THROW(StartupShutdown::startUp(state, rows, notifier), NotakarError);
     notifier.take();
-    const QString refused = u"error: \"C:/Belgelerim/Özel.ntk\" ders havuzu açılışta okunamadığı için üzerine "
+    const QString refused = u"error: \"C:/Belgelerim/Özel.ntk\" ders havuzu okunamadığı için üzerine "
                             "yazılmadı; içindeki notlar korunuyor. Çalışmanızı \"Farklı Kaydet\" ile başka bir "
                             "adla kaydedebilirsiniz."_s;
 
@@ -327,4 +331,158 @@ TEST_F(StartupShutdownTest, APoolThatCouldNotBeReadIsNeverWrittenOver)
     PoolCommands::saveToWorkingPool(state, rows, notifier, u"Değişiklikler Kaydedildi"_s);
     EXPECT_EQ(notifier.take(), QStringList{u"message: Değişiklikler Kaydedildi"_s});
     EXPECT_EQ(TextFile::read(DefaultPool).at(10), u"99"_s);
+}
+
+// --- files that could not be read -----------------------------------------------------------
+
+namespace {
+
+// Which file cannot be read, and when the program first reads it.
+enum class Unread { SettingsAtStart, PoolAtStart, PoolByApply };
+// How it cannot be read.
+enum class Form { NoReadPermission, OverOneMiB };
+// What the student does next.
+enum class Action { CloseYes, CloseNo, Save };
+
+const QString OtherPool = u"C:/Belgelerim/Diğer.ntk"_s;
+
+// A file's bytes, however large.
+QByteArray wholeFile(const QString &path)
+{
+    QFile file(DriveC::toHost(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+QString refusedPool(const QString &path)
+{
+    return u"error: \"%1\" ders havuzu okunamadığı için üzerine yazılmadı; içindeki notlar korunuyor. "
+           "Çalışmanızı \"Farklı Kaydet\" ile başka bir adla kaydedebilirsiniz."_s.arg(path);
+}
+
+// Runs part of a test in a child process with the rights of a student: as root (CI), whom a
+// missing read permission does not stop, drive C is given to nobody and the child becomes
+// nobody. The child sends back what it showed, one entry a line; nothing else comes back.
+struct StudentRun
+{
+    int exitCode = -1;
+    QStringList shown;
+};
+
+StudentRun runAsStudent(const std::function<QStringList()> &body)
+{
+    if (geteuid() == 0) {
+        QDirIterator it(DriveC::root(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        const auto give = [](const QString &path) { return ::lchown(QFile::encodeName(path).constData(), 65534, 65534); };
+        EXPECT_EQ(give(DriveC::root()), 0);
+        while (it.hasNext())
+            EXPECT_EQ(give(it.next()), 0);
+    }
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return {};
+    const pid_t child = fork();
+    if (child < 0)
+        return {};
+    if (child == 0) {
+        ::close(channel[0]);
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(10);
+        const QByteArray shown = body().join(u'\n').toUtf8();
+        const bool sent = ::write(channel[1], shown.constData(), size_t(shown.size())) == shown.size();
+        _exit(sent ? 0 : 11);
+    }
+    ::close(channel[1]);
+    QByteArray received;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        received.append(buffer, n);
+    ::close(channel[0]);
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return {};
+    return {WEXITSTATUS(status), QString::fromUtf8(received).split(u'\n', Qt::SkipEmptyParts)};
+}
+
+} // namespace
+
+// A file that is there but cannot be read (no read permission, or far larger than any
+// the program writes) is never written over in that run, whether it is the settings file
+// or the pool at start or the pool chosen with "Uygula", and whatever the student does
+// next: closing with "Evet" or "Hayır", or saving. Its bytes stay, a message names it,
+// and "Evet" writes the pool the program uses, never a pool with no name.
+TEST(ReadFailuresThenWrites, AFileThatCouldNotBeReadIsNeverWrittenOver)
+{
+    for (const Unread unread : {Unread::SettingsAtStart, Unread::PoolAtStart, Unread::PoolByApply}) {
+        for (const Form form : {Form::NoReadPermission, Form::OverOneMiB}) {
+            for (const Action action : {Action::CloseYes, Action::CloseNo, Action::Save}) {
+                SCOPED_TRACE(testing::Message() << "file " << int(unread) << ", form " << int(form) << ", action "
+                                                << int(action));
+                TempDriveC drive;
+                ASSERT_TRUE(DriveC::createStartFolders());
+                QStringList settings = settingsLines(DefaultPool);
+                settings[3] = u"ayarların kendi satırı"_s; // told apart from the defaults
+                drive.put(SettingsPath, FileBytes::of(settings));
+                drive.put(SystemPath, newSystemFileBytes());
+                drive.put(DefaultPool, FileBytes::of(samplePool()));
+                drive.put(OtherPool, FileBytes::of(samplePool()));
+                const QString path = unread == Unread::SettingsAtStart ? SettingsPath
+                                     : unread == Unread::PoolAtStart   ? DefaultPool
+                                                                       : OtherPool;
+                const QString host = drive.hostPath(path);
+                if (form == Form::OverOneMiB)
+                    drive.put(path, drive.bytes(path) + QByteArray(TextFile::MaxFileBytes, 'x'));
+                const QByteArray before = wholeFile(path);
+                if (form == Form::NoReadPermission) {
+                    ASSERT_EQ(::chmod(QFile::encodeName(host).constData(), 0200), 0);
+                }
+                const QByteArray poolBefore = wholeFile(DefaultPool);
+
+                const StudentRun run = runAsStudent([&] {
+                    ProgramState state;
+                    FakeRows rows;
+                    FakeNotifier notifier;
+                    // As a window runs a command: an error ends it with its box.
+                    const auto run = [&](const std::function<void()> &command) {
+                        try {
+                            command();
+                        } catch (const NotakarError &error) {
+                            notifier.error(error.text());
+                        }
+                    };
+                    run([&] { StartupShutdown::startUp(state, rows, notifier); });
+                    if (unread == Unread::PoolByApply)
+                        run([&] { SettingsCommands::apply(state, rows, notifier, {u"C:/Belgelerim"_s, OtherPool, false}); });
+                    rows.setText(Column::Midterm, 1, u"85"_s);
+                    switch (action) {
+                    case Action::CloseYes:
+                    case Action::CloseNo:
+                        notifier.answer = action == Action::CloseYes;
+                        if (!StartupShutdown::closeDown(state, rows, notifier))
+                            notifier.shown.append(u"<the program stays open>"_s);
+                        break;
+                    case Action::Save:
+                        run([&] { PoolCommands::saveToWorkingPool(state, rows, notifier, u"Kaydedildi"_s); });
+                        break;
+                    }
+                    return notifier.shown;
+                });
+                ASSERT_EQ(run.exitCode, 0);
+                ASSERT_EQ(::chmod(QFile::encodeName(host).constData(), 0600), 0);
+                EXPECT_TRUE(wholeFile(path) == before) << "the file that could not be read changed";
+                const QString shown = run.shown.join(u" | "_s);
+                EXPECT_TRUE(shown.contains(path)) << "no message names it: " << shown.toStdString();
+                EXPECT_FALSE(shown.contains(u"Cannot create file"_s)) << shown.toStdString();
+                const bool writesPool = action != Action::CloseNo;
+                if (unread == Unread::SettingsAtStart && writesPool) {
+                    EXPECT_EQ(TextFile::read(DefaultPool).value(10), u"85"_s) << "the pool in use is written";
+                } else {
+                    EXPECT_TRUE(wholeFile(DefaultPool) == poolBefore);
+                }
+                if (unread != Unread::SettingsAtStart && writesPool) {
+                    EXPECT_TRUE(run.shown.contains(refusedPool(path))) << shown.toStdString();
+                }
+            }
+        }
+    }
 }

@@ -27,6 +27,7 @@ TEST(Errors, EveryErrorKeepsItsTextAndHasItsTurkishLine)
         {[] { Numbers::ToFloat(u"abc"_s); }, u"'abc' is not a valid floating point value"_s},
         {[] { Numbers::ToInteger(u"4,5"_s); }, u"'4,5' is not a valid integer value"_s},
         {[] { throw InvalidOperationError(); }, u"Invalid floating point operation"_s},
+        {[] { throw FileNotReadError(u"C:/Notakar.dll"_s); }, {}},
         {[] { throw PoolNotReadError(u"C:/a.ntk"_s); }, {}},
         {[] { throw InvalidNameError(u"Sınıf-Dönem adı boş!"_s); }, u"Sınıf-Dönem adı boş!"_s},
     };

@@ -10,11 +10,13 @@
 #include <QFile>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <csignal>
 #include <functional>
 #include <iostream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -511,4 +513,162 @@ TEST(TextFile, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFile)
               << newWritten << ", temporary file left " << temporaryLeft << "\n";
     EXPECT_GT(oldKept, 0);
     EXPECT_GT(newWritten, 0);
+}
+
+namespace {
+
+// The permission bits of a host file.
+mode_t modeOf(const QString &hostPath)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(hostPath).constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(-1);
+}
+
+// The calls a save made, as the failing-calls library wrote them down.
+QStringList callsOf(const std::function<void()> &save, const QString &log)
+{
+    QFile::remove(log);
+    qputenv("NOTAKAR_CALL_LOG", QFile::encodeName(log));
+    save();
+    qunsetenv("NOTAKAR_CALL_LOG");
+    QFile file(log);
+    const QStringList calls = file.open(QIODevice::ReadOnly)
+                                  ? QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)
+                                  : QStringList();
+    QFile::remove(log);
+    return calls;
+}
+
+} // namespace
+
+// Where the file system keeps no permissions (FAT, exFAT, some network shares: fchmod
+// fails), has no unnamed files (open with O_TMPFILE fails), or the system has no /proc
+// (naming the unnamed file fails), and where the folder cannot be opened for its sync after
+// the rename (write but no read permission), a save works. The route it then takes checks
+// every step as well: each case ends with the new file in place or with the failure
+// reported and the old file whole, and no temporary file left.
+TEST(TextFile, SavesWorkWithoutPermissionsUnnamedFilesOrProcAndStillCheckEveryStep)
+{
+    if (!failingCallsLoaded())
+        GTEST_SKIP() << "run through ctest, which preloads the failing-calls library";
+    const struct { const char *fail; bool saved; } cases[] = {
+        {"", true},
+        {"fchmod:EPERM", true},
+        {"fchmod:ENOSYS", true},
+        {"fchmod:EOPNOTSUPP", true},
+        {"fchmod:EIO", false},
+        {"tmpfile", true},
+        {"tmpfile,fchmod:EPERM", true},
+        {"linkat", true},
+        {"opendir", true},
+        {"tmpfile,opendir", true},
+        {"tmpfile,write", false},
+        {"tmpfile,fdatasync", false},
+        {"tmpfile,close", false},
+        {"tmpfile,rename", false},
+        {"linkat,close", false},
+        {"linkat,rename", false},
+    };
+    const QStringList lines = contentLines(101);
+    const auto save = [&] {
+        CourseSheet sheet;
+        sheet.lines().assign(lines);
+        sheet.write(PoolFile);
+    };
+    QByteArray saved;
+    {
+        TempDriveC drive;
+        ASSERT_TRUE(DriveC::createStartFolders());
+        save();
+        saved = drive.bytes(PoolFile);
+    }
+    const QByteArray old = FiveFiles::oldContent();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.fail);
+        TempDriveC drive;
+        ASSERT_TRUE(DriveC::createStartFolders());
+        const QString host = drive.hostPath(PoolFile);
+        drive.put(PoolFile, old);
+        ASSERT_EQ(::chmod(QFile::encodeName(host).constData(), 0640), 0);
+        const QStringList before = folderListing(QFileInfo(host).path());
+        qputenv("NOTAKAR_FAIL", c.fail);
+        const int outcome = saveWithFileSizeLimit(save, u"Cannot create file "_s + PoolFile, RLIM_INFINITY);
+        qunsetenv("NOTAKAR_FAIL");
+        if (c.saved) {
+            EXPECT_EQ(outcome, int(SaveOutcome::ReportedSuccess));
+            EXPECT_TRUE(drive.bytes(PoolFile) == saved);
+            EXPECT_EQ(folderListing(QFileInfo(host).path()), before);
+            if (!QByteArray(c.fail).contains("fchmod")) {
+                EXPECT_EQ(modeOf(host), mode_t(0640)) << "the old file's permissions are kept";
+            }
+        } else {
+            EXPECT_TRUE(failedAndKeptOld(outcome, drive.bytes(PoolFile), old, before, QFileInfo(host).path()));
+        }
+    }
+}
+
+// A file its owner made read-only is not replaced, whoever saves: "Cannot create file" and
+// the file stays as it was. Once the owner may write it again, it is saved.
+TEST(TextFile, AFileMadeReadOnlyIsNotReplaced)
+{
+    TempDriveC drive;
+    ASSERT_TRUE(DriveC::createStartFolders());
+    const QByteArray old = FiveFiles::oldContent();
+    drive.put(PoolFile, old);
+    const QByteArray host = QFile::encodeName(drive.hostPath(PoolFile));
+    for (const mode_t readOnly : {mode_t(0444), mode_t(0400), mode_t(0044)}) {
+        SCOPED_TRACE(readOnly);
+        ASSERT_EQ(::chmod(host.constData(), readOnly), 0);
+        try {
+            TextFile::write(PoolFile, {u"yeni"_s});
+            ADD_FAILURE() << "a read-only file was replaced";
+        } catch (const FileCreateError &error) {
+            EXPECT_EQ(error.text(), u"Cannot create file "_s + PoolFile);
+        }
+        EXPECT_EQ(drive.bytes(PoolFile), old);
+        EXPECT_EQ(modeOf(QFile::decodeName(host)), readOnly);
+    }
+    ASSERT_EQ(::chmod(host.constData(), 0644), 0);
+    TextFile::write(PoolFile, {u"yeni"_s});
+    EXPECT_EQ(drive.bytes(PoolFile), "yeni\r\n"_ba);
+}
+
+// File names up to the longest a file system takes (255 bytes; a Turkish letter takes two)
+// save over an old file, and the temporary name such a save uses is one that the clean-up at
+// the next start recognises as the file's own.
+TEST(TextFile, FilesWithTheLongestNamesSaveAndTheirLeftoversAreFound)
+{
+    struct Case { const char *name; QString fileName; };
+    const Case cases[] = {
+        {"237 bytes", QString(233, u'a') + u".ntk"_s},
+        {"251 bytes", QString(247, u'b') + u".ntk"_s},
+        {"255 bytes", QString(251, u'c') + u".ntk"_s},
+        {"255 bytes, Turkish letters", u"x"_s + QString(125, u'ğ') + u".ntk"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_LE(QFile::encodeName(c.fileName).size(), 255);
+        TempDriveC drive;
+        ASSERT_TRUE(DriveC::createStartFolders());
+        const QString path = u"C:/Belgelerim\\"_s + c.fileName;
+        drive.put(path, "eski\r\n");
+        const QString folder = QFileInfo(drive.hostPath(path)).path();
+        const QStringList before = folderListing(folder);
+        const QStringList calls = callsOf([&] { TextFile::write(path, {u"yeni"_s}); },
+                                          drive.hostPath(u"C:/"_s) + u"/../calls.log"_s);
+        EXPECT_EQ(drive.bytes(path), "yeni\r\n"_ba);
+        EXPECT_EQ(folderListing(folder), before);
+        if (!failingCallsLoaded())
+            continue;
+        // The name the save used for its new file, left behind as a killed save leaves it.
+        const qsizetype link = calls.indexOf(QRegularExpression(u"link .*"_s));
+        ASSERT_GE(link, 0) << calls.join(u" | "_s).toStdString();
+        const QString temporary = calls.at(link).mid(5);
+        ASSERT_EQ(QFileInfo(temporary).path(), QFileInfo(folder).canonicalFilePath());
+        QFile leftover(temporary);
+        ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+        leftover.close();
+        EXPECT_EQ(TextFile::removeStaleTemporaryFiles(path), 1);
+        EXPECT_EQ(folderListing(folder), before);
+    }
 }

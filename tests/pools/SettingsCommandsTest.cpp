@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -41,6 +42,9 @@ QStringList driveFiles()
     files.sort();
     return files;
 }
+
+const QString ReplaceQuestion =
+    u"question: \"%1\" ders havuzu zaten var. Üzerine yazılsın mı? İçindeki dersler ve notlar silinecek."_s;
 
 class SettingsCommandsTest : public ::testing::Test
 {
@@ -130,14 +134,54 @@ TEST_F(SettingsCommandsTest, ApplyWithAShortPoolStopsAtItsFirstMissingLine)
     EXPECT_EQ(state.system.lines().at(5), QString());
 }
 
+// "Uygula" with the pool the student works on (a password changed, the settings only looked
+// at) writes the settings and keeps everything the window holds: the grades typed since the
+// last save, the semester on show, the results, the sheet, and a new pool still pending.
+TEST_F(SettingsCommandsTest, ApplyWithThePoolInUseKeepsTheRowsAndTheSheet)
+{
+    const QString pending = u"C:/Belgelerim\\Bekleyen.ntk"_s;
+    const struct
+    {
+        const char *what;
+        QString poolInUse; // empty: no new pool pending
+        QString chosen;
+    } cases[] = {
+        {"the settled pool", QString(), DefaultPool},
+        {"the settings' pool while a new one is pending", pending, DefaultPool},
+        {"the pending pool itself", pending, pending},
+    };
+    put(DefaultPool, poolLines(u"Diskteki "_s));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        state.settings.setPoolPath(DefaultPool);
+        state.currentPoolPath = c.poolInUse.isEmpty() ? DefaultPool : c.poolInUse;
+        state.sheet.lines().assign(poolLines(u"Bellekteki "_s));
+        const QStringList fields = rows.fields();
+        const QStringList results = rows.results();
+
+        SettingsCommands::apply(state, rows, notifier, {u"C:/Dersler"_s, c.chosen, true});
+
+        EXPECT_EQ(notifier.take(), QStringList{u"message: Ayarlarınız Kaydedildi!"_s});
+        EXPECT_EQ(TextFile::read(u"C:/Notakar.dll"_s).mid(0, 3), (QStringList{u"C:/Dersler"_s, c.chosen, u"2"_s}));
+        EXPECT_EQ(state.workingFolderMirror, u"C:/Dersler"_s);
+        EXPECT_EQ(state.currentPoolPath, c.poolInUse.isEmpty() ? DefaultPool : c.poolInUse);
+        EXPECT_EQ(rows.fields(), fields) << "typed grades are kept";
+        EXPECT_EQ(rows.results(), results);
+        EXPECT_EQ(rows.shownSemester(), Semester::Second);
+        EXPECT_EQ(state.sheet.lines().lines(), poolLines(u"Bellekteki "_s));
+        EXPECT_EQ(state.system.lines().at(5), u"T"_s);
+    }
+}
+
 TEST_F(SettingsCommandsTest, InstallWritesThePoolInTheFolderWithoutItsLabel)
 {
     QStringList setup = poolLines(u"S"_s, 100);
     setup.append(u"Fizik -I- 1.Dönem"_s);
     put(u"C:/indirilen/fizik.klm"_s, setup);
-    TextFile::write(u"C:/Belgelerim\\Fizik -I- 1.Dönem.ntk"_s, {u"eski"_s}); // replaced without asking
+    TextFile::write(u"C:/Belgelerim\\Fizik -I- 1.Dönem.ntk"_s, {u"eski"_s}); // replaced once "Evet" is answered
 
-    const auto installed = SettingsCommands::installSetupFile(u"C:/indirilen/fizik.klm"_s, u"C:/Belgelerim"_s, notifier);
+    const auto installed =
+        SettingsCommands::installSetupFile(state, u"C:/indirilen/fizik.klm"_s, u"C:/Belgelerim"_s, notifier);
 
     ASSERT_TRUE(installed);
     EXPECT_EQ(installed->label, u"Fizik -I- 1.Dönem"_s);
@@ -145,7 +189,29 @@ TEST_F(SettingsCommandsTest, InstallWritesThePoolInTheFolderWithoutItsLabel)
     QStringList pool = setup;
     pool[100] = QString();
     EXPECT_EQ(TextFile::read(installed->path), pool);
-    EXPECT_EQ(notifier.take(), QStringList{u"message: Ders Havuzunuz Fizik -I- 1.Dönem şeklinde kaydedildi"_s});
+    EXPECT_EQ(notifier.take(), (QStringList{ReplaceQuestion.arg(installed->path),
+                                            u"message: Ders Havuzunuz Fizik -I- 1.Dönem şeklinde kaydedildi"_s}));
+}
+
+// A pool of the label's name may be the student's own: "Hayır" to the question writes
+// nothing and installs nothing; with no such pool there is no question.
+TEST_F(SettingsCommandsTest, InstallOverAnExistingPoolAsksAndHayirWritesNothing)
+{
+    QStringList setup = poolLines(u"S"_s, 100);
+    setup.append(u"Özel"_s);
+    put(u"C:/indirilen/özel.klm"_s, setup);
+    const QString own = u"C:/Belgelerim\\Özel.ntk"_s;
+    TextFile::write(own, poolLines(u"Notlarım "_s));
+    const QByteArray before = drive.bytes(own);
+
+    notifier.answer = false;
+    EXPECT_FALSE(SettingsCommands::installSetupFile(state, u"C:/indirilen/özel.klm"_s, u"C:/Belgelerim"_s, notifier));
+    EXPECT_EQ(notifier.take(), QStringList{ReplaceQuestion.arg(own)});
+    EXPECT_EQ(drive.bytes(own), before);
+
+    QFile::remove(drive.hostPath(own));
+    EXPECT_TRUE(SettingsCommands::installSetupFile(state, u"C:/indirilen/özel.klm"_s, u"C:/Belgelerim"_s, notifier));
+    EXPECT_EQ(notifier.take(), QStringList{u"message: Ders Havuzunuz Özel şeklinde kaydedildi"_s});
 }
 
 TEST_F(SettingsCommandsTest, InstallRefusalsWriteNothing)
@@ -181,7 +247,7 @@ TEST_F(SettingsCommandsTest, InstallRefusalsWriteNothing)
             TextFile::write(c.setupFile, c.setupLines);
         const QStringList before = driveFiles();
         try {
-            const auto installed = SettingsCommands::installSetupFile(c.setupFile, c.folder, notifier);
+            const auto installed = SettingsCommands::installSetupFile(state, c.setupFile, c.folder, notifier);
             EXPECT_FALSE(installed);
             EXPECT_EQ(notifier.take(), QStringList{c.shown});
         } catch (const NotakarError &error) {

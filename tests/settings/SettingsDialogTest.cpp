@@ -87,7 +87,7 @@ protected:
     QString lastChooserOpening;
 };
 
-TEST_F(SettingsDialogTest, SeceneklerOpensTheDialogAndApplyRereadsThePool)
+TEST_F(SettingsDialogTest, SeceneklerOpensTheDialogAndApplyKeepsWhatTheWindowHolds)
 {
     layDown(samplePool(), u"2"_s); // the program starts on semester II
     start();
@@ -122,10 +122,13 @@ TEST_F(SettingsDialogTest, SeceneklerOpensTheDialogAndApplyRereadsThePool)
                                    DefaultPool, QString()}));
     EXPECT_FALSE(dialog().isVisible());
     EXPECT_EQ(takeShownBoxes(), QStringList{Applied});
-    EXPECT_FALSE(semesterIIShown());
-    EXPECT_EQ(shownFields(), semesterLines(samplePool(), Semester::First));
-    EXPECT_EQ(results(), QStringList(RowCount));
-    EXPECT_TRUE(sameBytes(bytes(SettingsPath), fileBytes(settingsLines(DefaultPool, u"1"_s))));
+    // The pool in use was kept: the unsaved grade, the semester on show and the results stay.
+    EXPECT_TRUE(semesterIIShown());
+    QStringList typed = semesterLines(samplePool(), Semester::Second);
+    typed[11] = u"13"_s;
+    EXPECT_EQ(shownFields(), typed);
+    EXPECT_EQ(results(), QStringList(RowCount, u"sonuç"_s));
+    EXPECT_TRUE(sameBytes(bytes(SettingsPath), fileBytes(settingsLines(DefaultPool, u"2"_s))));
     EXPECT_EQ(state().system.lines().at(5), u"F"_s);
     EXPECT_EQ(sheetLines(), samplePool());
 }
@@ -224,14 +227,16 @@ TEST_F(SettingsDialogTest, ApplyWithAMissingPoolWritesTheSettingsAndStops)
     const QString folder = hostFolder(u"C:/Dersler"_s);
     chooseFolder(folder);
     askPassword()->setChecked(true);
+    const QString missing = u"C:/Belgelerim/Yok.ntk"_s;
+    edit(u"Edit4"_s)->setText(missing); // another pool than the one in use, not there
     button(u"BitBtn1"_s)->click();
 
-    EXPECT_EQ(takeShownBoxes(), QStringList{u"error: Cannot open file C:/Belgelerim/Özel.ntk"_s});
+    EXPECT_EQ(takeShownBoxes(), QStringList{u"error: Cannot open file C:/Belgelerim/Yok.ntk"_s});
     EXPECT_FALSE(dialog().isVisible());
     // Steps 1 and 2 are done ...
-    EXPECT_TRUE(sameBytes(bytes(SettingsPath), fileBytes(settingsLines(DefaultPool, u"2"_s, folder))));
+    EXPECT_TRUE(sameBytes(bytes(SettingsPath), fileBytes(settingsLines(missing, u"2"_s, folder))));
     EXPECT_EQ(state().workingFolderMirror, folder);
-    EXPECT_EQ(state().currentPoolPath, DefaultPool);
+    EXPECT_EQ(state().currentPoolPath, missing);
     // ... nothing after them.
     EXPECT_EQ(sheetLines(), samplePool());
     EXPECT_TRUE(semesterIIShown());

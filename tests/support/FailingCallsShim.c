@@ -1,16 +1,25 @@
-/* Preloaded into the file tests (LD_PRELOAD): makes one kind of call on the program's files
- * fail as a full or broken disk would, and writes down the calls it sees, so that a test
- * can prove what a save does. Inert unless told through the environment:
- *   NOTAKAR_FAIL=write|fdatasync|close|rename|fsyncdir  that call fails with EIO (ENOSPC
- *       for write), for files and folders under NOTAKAR_DRIVE_C only;
+/* Preloaded into the file tests (LD_PRELOAD): makes calls on the program's files fail as a
+ * full or broken disk, a file system without permissions (FAT) or a system without /proc
+ * would, and writes down the calls it sees, so that a test can prove what a save does.
+ * Inert unless told through the environment:
+ *   NOTAKAR_FAIL=<call>[:<errno>][,<call>[:<errno>]...]  those calls fail, for files and
+ *       folders under NOTAKAR_DRIVE_C only. The calls and the error each gives unless
+ *       another is named (EPERM, ENOSYS, EOPNOTSUPP, EIO, ENOENT, EACCES, ENOSPC):
+ *         write (ENOSPC), fdatasync, close, rename, fsyncdir (EIO): a full or broken disk;
+ *         fchmod (EPERM): FAT refuses to copy permissions;
+ *         tmpfile (EOPNOTSUPP): open(O_TMPFILE), a file system without unnamed files;
+ *         linkat (ENOENT): naming an unnamed file through /proc when there is no /proc;
+ *         opendir (EACCES): opening a folder (O_DIRECTORY), as in one without read permission.
  *   NOTAKAR_CALL_LOG=<file>  one line per call seen on them: "write", "fdatasync",
- *       "close", "rename <to>", "link <to>", "fsyncdir <folder>".
+ *       "close", "rename <to>", "link <to>", "fsyncdir <folder>", "fchmod", "tmpfile <folder>",
+ *       "opendir <folder>".
  */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -53,10 +62,41 @@ static int watchedFd(int fd, int wantDirectory, char *path, size_t size)
     return pathOfFd(fd, path, size) && underDrive(path);
 }
 
-static int failing(const char *call)
+static int errnoNamed(const char *name, size_t length)
+{
+    static const struct { const char *name; int value; } known[] = {
+        {"EPERM", EPERM}, {"ENOSYS", ENOSYS}, {"EOPNOTSUPP", EOPNOTSUPP}, {"EIO", EIO},
+        {"ENOENT", ENOENT}, {"EACCES", EACCES}, {"ENOSPC", ENOSPC},
+    };
+    for (size_t i = 0; i < sizeof known / sizeof known[0]; ++i) {
+        if (strlen(known[i].name) == length && strncmp(known[i].name, name, length) == 0)
+            return known[i].value;
+    }
+    return EIO;
+}
+
+/* The error the call is to fail with, or 0 when it is not to fail. */
+static int failure(const char *call, int usual)
 {
     const char *fail = getenv("NOTAKAR_FAIL");
-    return fail && strcmp(fail, call) == 0;
+    const size_t callLength = strlen(call);
+    while (fail && *fail) {
+        const char *end = strchr(fail, ',');
+        const size_t length = end ? (size_t)(end - fail) : strlen(fail);
+        if (length >= callLength && strncmp(fail, call, callLength) == 0) {
+            if (length == callLength)
+                return usual;
+            if (fail[callLength] == ':')
+                return errnoNamed(fail + callLength + 1, length - callLength - 1);
+        }
+        fail = end ? end + 1 : NULL;
+    }
+    return 0;
+}
+
+static int failing(const char *call)
+{
+    return failure(call, EIO) != 0;
 }
 
 static void note(const char *call, const char *detail)
@@ -216,7 +256,71 @@ int linkat(int fromDir, const char *from, int toDir, const char *to, int flags)
     char *slash = strrchr(folder, '/');
     if (slash)
         *slash = '\0';
-    if (to[0] == '/' && realpath(folder, real) && underDrive(real))
+    if (to[0] == '/' && realpath(folder, real) && underDrive(real)) {
         note("link", to);
+        const int error = failure("linkat", ENOENT);
+        if (error) {
+            errno = error;
+            return -1;
+        }
+    }
     return realLinkat(fromDir, from, toDir, to, flags);
 }
+
+int fchmod(int fd, mode_t mode)
+{
+    static int (*real)(int, mode_t);
+    if (!real)
+        real = next("fchmod");
+    char path[PATH_MAX];
+    if (watchedFd(fd, 0, path, sizeof path)) {
+        note("fchmod", NULL);
+        const int error = failure("fchmod", EPERM);
+        if (error) {
+            errno = error;
+            return -1;
+        }
+    }
+    return real(fd, mode);
+}
+
+/* An unnamed file made in a folder (O_TMPFILE), or a folder opened (O_DIRECTORY), under
+ * drive C: the error to fail with, or 0. */
+static int openFailure(const char *path, int flags)
+{
+    char real[PATH_MAX];
+    if (!(flags & O_DIRECTORY) || !path || !realpath(path, real) || !underDrive(real))
+        return 0;
+    if ((flags & O_TMPFILE) == O_TMPFILE) {
+        note("tmpfile", real);
+        return failure("tmpfile", EOPNOTSUPP);
+    }
+    note("opendir", real);
+    return failure("opendir", EACCES);
+}
+
+static mode_t modeOf(int flags, va_list args)
+{
+    return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(args, mode_t) : 0;
+}
+
+#define OPEN_SHIM(name)                                                 \
+    int name(const char *path, int flags, ...)                          \
+    {                                                                   \
+        static int (*real)(const char *, int, ...);                     \
+        if (!real)                                                      \
+            real = next(#name);                                         \
+        va_list args;                                                   \
+        va_start(args, flags);                                          \
+        const mode_t mode = modeOf(flags, args);                        \
+        va_end(args);                                                   \
+        const int error = openFailure(path, flags);                     \
+        if (error) {                                                    \
+            errno = error;                                              \
+            return -1;                                                  \
+        }                                                               \
+        return real(path, flags, mode);                                 \
+    }
+
+OPEN_SHIM(open)
+OPEN_SHIM(open64)
