@@ -1,6 +1,7 @@
 // The input rules and key filters of the main window's 40 course fields.
 
 #include "MainWindowFixture.h"
+#include "success/SuccessGradeWindow.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -86,6 +87,73 @@ TEST_F(MainWindowTest, EmptiedCreditFieldShowsASelectedZeroThatTheNextDigitRepla
     EXPECT_EQ(credit->text(), u"0"_s);
     EXPECT_EQ(credit->selectedText(), u"0"_s);
     EXPECT_TRUE(takeShownBoxes().isEmpty());
+}
+
+// A credit holding only its starting "0" is entered with the "0" selected, by mouse as by
+// keyboard, in the main window and in the success-grade window: the digit typed replaces
+// it (a click on the left half used to put the cursor before the "0": 4 became 40).
+TEST_F(MainWindowTest, StartingZeroOfACreditIsReplacedByTheDigitTyped)
+{
+    enum class Way { ClickLeftHalf, ClickRightHalf, ClickAgain, Tab, Backtab, Program };
+    const struct
+    {
+        Way way;
+        QString typed, expected;
+        const char *what;
+    } cases[] = {
+        {Way::ClickLeftHalf, u"4"_s, u"4"_s, "click on the left half"},
+        {Way::ClickRightHalf, u"3"_s, u"3"_s, "click on the right half"},
+        {Way::ClickAgain, u"4"_s, u"4"_s, "a second click in the field"},
+        {Way::Tab, u"2"_s, u"2"_s, "Tab from the row before"},
+        {Way::Backtab, u"5"_s, u"5"_s, "Shift+Tab from the course name"},
+        {Way::Program, u"6"_s, u"6"_s, "the focus put there by the program"},
+    };
+    // Enters row 2's credit field the given way and types; the field's text afterwards.
+    auto enterAndType = [](QWidget *window, Way way, const QString &typed) {
+        QLineEdit *credit = WindowDriver::field(window, Column::Credit, 2);
+        QLineEdit *other = WindowDriver::field(window, Column::Name, 1);
+        WindowDriver::showWindow(window);
+        credit->setText(u"0"_s);
+        other->setFocus();
+        const QPoint left(2, credit->height() / 2), right(credit->width() - 2, credit->height() / 2);
+        switch (way) {
+        case Way::ClickLeftHalf: QTest::mouseClick(credit, Qt::LeftButton, {}, left); break;
+        case Way::ClickRightHalf: QTest::mouseClick(credit, Qt::LeftButton, {}, right); break;
+        case Way::ClickAgain:
+            QTest::mouseClick(credit, Qt::LeftButton, {}, right);
+            QTest::mouseClick(credit, Qt::LeftButton, {}, left);
+            break;
+        case Way::Tab:
+            WindowDriver::field(window, Column::Final, 1)->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            break;
+        case Way::Backtab:
+            WindowDriver::field(window, Column::Name, 2)->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            break;
+        case Way::Program: credit->setFocus(); break;
+        }
+        EXPECT_TRUE(credit->hasFocus());
+        for (const QChar ch : typed)
+            QTest::sendKeyEvent(QTest::Click, credit, Qt::Key(ch.unicode()), QString(ch), Qt::NoModifier);
+        return credit->text();
+    };
+
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(enterAndType(&form, c.way, c.typed), c.expected) << "main window";
+    }
+    QDialog &success = form.successGradeWindow();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QString shown;
+        const auto opened = onModal(u"TForm10"_s, [&](QDialog *) { shown = enterAndType(&success, c.way, c.typed); });
+        form.successGradeWindow().openFromMain();
+        ASSERT_TRUE(opened->shown);
+        EXPECT_EQ(shown, c.expected) << "success-grade window";
+    }
+    EXPECT_TRUE(takeShownBoxes().isEmpty());
+    EXPECT_EQ(MessageBoxes::takeBeeps(), 0);
 }
 
 TEST_F(MainWindowTest, CreditEmptiedWhileTheWindowIsDisabledBecomesZero)
