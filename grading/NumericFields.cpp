@@ -47,6 +47,9 @@ bool NumericKeyFilter::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
+    // Enter and Esc type nothing: they go on to the window (a dialog's Esc closes it).
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Escape)
+        return QObject::eventFilter(watched, event);
     const bool clipboardKey = key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste)
                               || key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Undo)
                               || key->matches(QKeySequence::Redo)

@@ -5,6 +5,7 @@
 #include "grading/NumericFields.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -142,6 +143,15 @@ void TargetAverageWindow::calculate()
         MessageBoxes::showMessage(this, message);
     if (!outcome.error.isEmpty())
         MessageBoxes::showError(this, outcome.error);
+}
+
+void TargetAverageWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        calculate();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TargetAverageWindow::leave()

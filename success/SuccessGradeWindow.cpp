@@ -151,6 +151,10 @@ void SuccessGradeWindow::buildControls()
     quit->setGeometry(432, 312, 129, 57);
     for (QPushButton *button : {calculate, quit})
         button->setCursor(Qt::PointingHandCursor);
+    // No button is a default: Enter in a field presses nothing (it would open the
+    // transcript or close the window while the student types).
+    for (QPushButton *button : {transcript, calculate, quit})
+        button->setAutoDefault(false);
 
     // "Temizle" is a label that works as a link.
     m_clear = new QLabel(u"Temizle"_s, this);
