@@ -9,6 +9,7 @@
 #include "settings/FolderChooserDialog.h"
 #include "settings/PasswordSettings.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,7 +85,7 @@ SettingsDialog::SettingsDialog(ProgramState &state, ShownRows &rows, QWidget *pa
     m_tabs->addTab(buildPoolTab(), u"Kullanılan Ders Havuzu"_s);
     m_tabs->addTab(buildPasswordTab(), u"Parola Korumalı"_s);
 
-    // Enter in any field presses "Uygula"; no other button takes the default.
+    // Enter in any field but a password field presses "Uygula".
     auto *applyButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), u"Uygula"_s, this);
     applyButton->setObjectName(u"BitBtn1"_s);
     applyButton->setGeometry(76, 263, 98, 28);
@@ -101,6 +102,13 @@ SettingsDialog::SettingsDialog(ProgramState &state, ShownRows &rows, QWidget *pa
     m_timer->setObjectName(u"Timer1"_s);
     m_timer->setInterval(100);
     m_timer->start();
+
+    // A password is saved with its own "Tamam": while a password field has the focus, Enter
+    // presses that one instead of "Uygula", which would close the dialog without it.
+    connect(qApp, &QApplication::focusChanged, this, [this, applyButton](QWidget *, QWidget *now) {
+        const bool passwordField = now && (now == m_oldPassword || now == m_newPassword || now == m_repeated);
+        (passwordField ? m_savePassword : applyButton)->setDefault(true);
+    });
 
     connect(chooseFolderButton, &QPushButton::clicked, this, &SettingsDialog::chooseFolder);
     connect(m_timer, &QTimer::timeout, this, &SettingsDialog::updateInstallButton);

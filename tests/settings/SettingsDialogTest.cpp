@@ -400,14 +400,48 @@ TEST_F(PasswordTabTest, SwitchedOffAndOnAgainTheOldPasswordIsAsked)
     EXPECT_EQ(shownControls(), u"10000"_s) << "set before: the old password is asked";
     button(u"SpeedButton1"_s)->click();
     EXPECT_EQ(shownControls(), u"11111"_s);
+}
 
-    // Enter in a password field presses "Uygula", not the tab's "Tamam".
-    type(edit(u"LabeledEdit3"_s), u"eski"_s);
-    QTest::keyClick(edit(u"LabeledEdit3"_s), Qt::Key_Return);
-    EXPECT_EQ(takeShownBoxes(), QStringList{Applied});
-    EXPECT_FALSE(dialog().isVisible());
-    EXPECT_EQ(state().system.lines().at(5), u"T"_s);
-    EXPECT_TRUE(state().system.CheckPassword(u"eski"_s));
+// Enter in a password field presses the tab's own "Tamam", never "Uygula" (which closed the
+// dialog and dropped the new password): for a first password and for a change, from each
+// field. Elsewhere Enter still presses "Uygula".
+TEST_F(PasswordTabTest, EnterInAPasswordFieldSavesThePassword)
+{
+    const struct
+    {
+        QString flag, oldPassword, field;
+    } cases[] = {
+        {QString(), QString(), u"LabeledEdit1"_s},
+        {QString(), QString(), u"LabeledEdit2"_s},
+        {u"T"_s, u"eski"_s, u"LabeledEdit3"_s},
+        {u"T"_s, u"eski"_s, u"LabeledEdit1"_s},
+        {u"T"_s, u"eski"_s, u"LabeledEdit2"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString(c.flag + u" "_s + c.field).toStdString());
+        startWithSystem(c.flag, c.oldPassword);
+        open();
+        if (c.flag.isEmpty())
+            askPassword()->click();
+        else
+            button(u"SpeedButton1"_s)->click();
+        EXPECT_EQ(shownControls(), c.flag.isEmpty() ? u"00111"_s : u"11111"_s);
+        typePasswords(c.oldPassword, u"yeni parola"_s, u"yeni parola"_s);
+        edit(c.field)->setFocus();
+        QTest::keyClick(edit(c.field), Qt::Key_Return);
+        EXPECT_EQ(takeShownBoxes(), QStringList{Saved});
+        EXPECT_TRUE(dialog().isVisible());
+        EXPECT_EQ(shownControls(), u"10000"_s);
+        EXPECT_TRUE(state().system.CheckPassword(u"yeni parola"_s));
+        EXPECT_EQ(state().system.lines().at(5), u"T"_s);
+
+        // Back in another field, Enter applies the settings and closes the dialog.
+        edit(u"Edit1"_s)->setFocus();
+        QTest::keyClick(edit(u"Edit1"_s), Qt::Key_Return);
+        EXPECT_EQ(takeShownBoxes(), QStringList{Applied});
+        EXPECT_FALSE(dialog().isVisible());
+        program.reset();
+    }
 }
 
 } // namespace
