@@ -335,7 +335,6 @@ void SuccessGradeWindow::compute()
 {
     QStringList text = m_print.lines();
     MessageBoxes::run(this, [&] { SuccessGrade::compute(m_sheet, m_state.sheet, text, *m_notifier); });
-    // What the computation wrote before a failure stays written.
     m_print.setLines(text);
     mirror();
 }
