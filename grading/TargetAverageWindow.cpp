@@ -138,9 +138,11 @@ void TargetAverageWindow::calculate()
 {
     TargetAverageFields fields = read();
     const TargetAverage::Outcome outcome = TargetAverage::calculate(fields);
+    for (qsizetype i = 0; i < outcome.messagesBeforeFields; ++i)
+        MessageBoxes::showMessage(this, outcome.messages.at(i));
     mirror(fields);
-    for (const QString &message : outcome.messages)
-        MessageBoxes::showMessage(this, message);
+    for (qsizetype i = outcome.messagesBeforeFields; i < outcome.messages.size(); ++i)
+        MessageBoxes::showMessage(this, outcome.messages.at(i));
     if (!outcome.error.isEmpty())
         MessageBoxes::showError(this, outcome.error);
 }
