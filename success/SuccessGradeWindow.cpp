@@ -1,6 +1,7 @@
 #include "success/SuccessGradeWindow.h"
 
 #include "base/LabelFit.h"
+#include "base/LineFieldValidator.h"
 #include "base/MessageBoxes.h"
 #include "base/PrintOutput.h"
 #include "grading/NumericFields.h"
@@ -229,6 +230,8 @@ void SuccessGradeWindow::buildRows()
             output->setReadOnly(true);
             output->setFocusPolicy(Qt::ClickFocus);
         }
+        // A name is one line of the transcript, however it arrives.
+        f.name->setValidator(new LineFieldValidator(LineFieldValidator::CodePage::Any, f.name));
         NumericFields::setUpKeys(f.credit, NumericFields::Kind::Credit);
         NumericFields::setUpKeys(f.midterm, NumericFields::Kind::Grade);
         NumericFields::setUpKeys(f.finalGrade, NumericFields::Kind::Grade);

@@ -1,12 +1,17 @@
 // The input rules and key filters of the main window's 40 course fields.
 
 #include "MainWindowFixture.h"
+#include "pools/NewPoolDialog.h"
+#include "pools/SaveAsDialog.h"
+#include "settings/PasswordDialog.h"
+#include "settings/SettingsDialog.h"
 #include "success/SuccessGradeWindow.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QTabWidget>
 #include <QValidator>
 
 using namespace MainWindowTesting;
@@ -273,31 +278,34 @@ TEST_F(MainWindowTest, CourseNamesTakeTurkishTextButNothingOutsideTheCodePage)
     QLineEdit *name = edit(u"Edit1"_s);
     type(name, u"Çağdaş Fizik İ"_s);
     EXPECT_EQ(name->text(), u"Çağdaş Fizik İ"_s);
+    EXPECT_EQ(MessageBoxes::takeBeeps(), 0);
     type(name, u"ж"_s);
     EXPECT_EQ(name->text(), u"Çağdaş Fizik İ"_s);
+    EXPECT_EQ(MessageBoxes::takeBeeps(), 1);
     type(name, u"ıöüÖÜĞŞ€"_s);
     EXPECT_EQ(name->text(), u"Çağdaş Fizik İıöüÖÜĞŞ€"_s);
 
-    // Names keep the standard editing keys: pasting works, unless the text holds a
-    // character the code page cannot hold.
+    // Names keep the standard editing keys: pasting works; a character the code page
+    // cannot hold is left out of the paste with a beep.
     QLineEdit *other = edit(u"Edit10"_s);
     QGuiApplication::clipboard()->setText(u"Genel Kimya"_s);
     other->setFocus();
     QTest::keyClick(other, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(other->text(), u"Genel Kimya"_s);
-    QGuiApplication::clipboard()->setText(u" жи"_s);
+    EXPECT_EQ(MessageBoxes::takeBeeps(), 0);
+    QGuiApplication::clipboard()->setText(u" жи II"_s);
     QTest::keyClick(other, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(other->text(), u"Genel Kimya"_s);
+    EXPECT_EQ(other->text(), u"Genel Kimya  II"_s);
+    EXPECT_EQ(MessageBoxes::takeBeeps(), 1);
 
     ASSERT_NE(other->validator(), nullptr);
-    for (const auto &[text, state] : {std::pair{u"Fizik ж"_s, QValidator::Invalid},
-                                      std::pair{u"日本"_s, QValidator::Invalid},
-                                      std::pair{u"Türk Dili ve Edebiyatı"_s, QValidator::Acceptable}}) {
+    for (const auto &[text, kept] : {std::pair{u"Fizik ж"_s, u"Fizik "_s}, std::pair{u"日本"_s, QString()},
+                                     std::pair{u"Türk Dili ve Edebiyatı"_s, u"Türk Dili ve Edebiyatı"_s}}) {
         QString input = text;
         int position = 0;
-        EXPECT_EQ(other->validator()->validate(input, position), state) << text.toStdString();
+        EXPECT_EQ(other->validator()->validate(input, position), QValidator::Acceptable) << text.toStdString();
+        EXPECT_EQ(input, kept);
     }
-    EXPECT_EQ(MessageBoxes::takeBeeps(), 0);
     EXPECT_TRUE(takeShownBoxes().isEmpty());
 }
 
@@ -324,26 +332,95 @@ TEST_F(MainWindowTest, NumericFieldsTakeNoTextFromAnInputMethod)
     }
 }
 
-// A name is one line of the pool file, however the text arrives: pasted, from an input
-// method, or typed with a control key.
+// A name is one line of the pool file, however the text arrives: pasted or from an input
+// method. Its lines are joined by a space; a control character is left out with a beep.
 TEST_F(MainWindowTest, CourseNamesNeverTakeALineBreakOrControlCharacter)
 {
     QLineEdit *name = edit(u"Edit3"_s);
-    name->setText(u"Fizik I"_s);
     showWindow();
-    for (const QString &pasted : {u"Fizik I\nKimya I"_s, u"Fizik I\r\nKimya I"_s, u"A\u2028B"_s, u"Sekme\tli"_s}) {
-        SCOPED_TRACE(pasted.toStdString());
-        QGuiApplication::clipboard()->setText(pasted);
+    const struct
+    {
+        QString pasted, kept;
+        int beeps;
+    } cases[] = {
+        {u"Fizik I\nKimya I"_s, u"Fizik I Kimya I"_s, 0},
+        {u"Fizik I\r\nKimya I\r\n"_s, u"Fizik I Kimya I"_s, 0},
+        {u"A\u2028B"_s, u"A B"_s, 0},
+        {u"Sekme\tli"_s, u"Sekme li"_s, 0},
+        {u"Zil\u0007li"_s, u"Zilli"_s, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.pasted.toStdString());
+        name->setText(u"Eski"_s);
+        QGuiApplication::clipboard()->setText(c.pasted);
         name->setFocus();
         name->selectAll();
         QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(name->text(), u"Fizik I"_s);
+        EXPECT_EQ(name->text(), c.kept);
+        EXPECT_EQ(MessageBoxes::takeBeeps(), c.beeps);
 
+        name->setText(u"Eski"_s);
+        name->selectAll();
         QInputMethodEvent commit;
-        commit.setCommitString(pasted);
+        commit.setCommitString(c.pasted);
         QApplication::sendEvent(name, &commit);
-        EXPECT_EQ(name->text(), u"Fizik I"_s);
+        EXPECT_EQ(name->text(), c.kept);
+        EXPECT_EQ(MessageBoxes::takeBeeps(), c.beeps);
     }
+    EXPECT_TRUE(takeShownBoxes().isEmpty());
+}
+
+// Every one-line text field takes a paste the same way: its lines joined by a space within
+// the field's room, the characters it cannot hold left out with a beep; never nothing at
+// all without a sign. Names that reach a file keep to code page 1254; the success-grade
+// window's names and the passwords take any character.
+TEST_F(MainWindowTest, APasteOfSeveralLinesOrForeignCharactersArrivesAsOneLine)
+{
+    PasswordDialog password(state.system);
+    const QString pasted = u"Fizik\r\nKimya→Ω\n"_s;
+    const QString cp1254 = u"Fizik Kimya"_s, any = u"Fizik Kimya→Ω"_s;
+    const struct
+    {
+        QDialog *dialog; // none for the main window
+        QString field, kept;
+        int beeps;
+    } cases[] = {
+        {nullptr, u"Edit1"_s, cp1254, 1},
+        {&form.successGradeWindow(), u"Edit2"_s, any, 0},
+        {&form.newPoolDialog(), u"LabeledEdit1"_s, cp1254, 1},
+        {&form.saveAsDialog(), u"LabeledEdit1"_s, cp1254, 1},
+        {&form.saveAsDialog(), u"LabeledEdit2"_s, cp1254, 1},
+        {&form.settingsDialog(), u"LabeledEdit3"_s, any, 0},
+        {&form.settingsDialog(), u"LabeledEdit2"_s, any, 0},
+        {&password, u"Edit32"_s, any, 0},
+    };
+    form.settingsDialog().showPasswordChange();
+    WindowDriver::child<QTabWidget>(&form.settingsDialog(), u"TabbedNotebook1"_s)->setCurrentIndex(2);
+    WindowDriver::child<QAbstractButton>(&form.saveAsDialog(), u"CheckBox2"_s)->click(); // the label field
+    for (const auto &c : cases) {
+        QWidget *window = c.dialog ? static_cast<QWidget *>(c.dialog) : &form;
+        SCOPED_TRACE(QString(window->objectName() + u" "_s + c.field).toStdString());
+        WindowDriver::showWindow(window);
+        QLineEdit *field = WindowDriver::child<QLineEdit>(window, c.field);
+        ASSERT_TRUE(field->isVisible() && field->isEnabled());
+        field->clear();
+        field->setFocus();
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(field->text(), c.kept);
+        EXPECT_EQ(MessageBoxes::takeBeeps(), c.beeps);
+        if (c.dialog)
+            c.dialog->hide();
+    }
+
+    // The password window's entry takes 21 characters: the paste is cut to them first.
+    password.show();
+    QLineEdit *entry = WindowDriver::child<QLineEdit>(&password, u"Edit32"_s);
+    entry->clear();
+    QGuiApplication::clipboard()->setText(u"birinci satır\nikinci satır uzun"_s);
+    QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(entry->text(), u"birinci satır ikinci "_s);
+    password.leave();
     EXPECT_TRUE(takeShownBoxes().isEmpty());
 }
 
