@@ -102,14 +102,16 @@ void SuccessGradeWindow::buildControls()
     auto *modes = new QGroupBox(u"İşlem Türü"_s, this);
     modes->setObjectName(u"GroupBox1"_s);
     modes->setGeometry(8, 8, 161, 73);
-    const QString captions[] = {u"I.Dönem Başarı Ortalaması"_s, u"II.Dönem Başarı Ortalaması"_s,
-                                u"Yıl Sonu Ortalaması"_s};
+    const QStringList captions = {u"I.Dönem Başarı Ortalaması"_s, u"II.Dönem Başarı Ortalaması"_s,
+                                  u"Yıl Sonu Ortalaması"_s};
     const SuccessMode modeOf[] = {SuccessMode::First, SuccessMode::Second, SuccessMode::YearEnd};
+    // The three captions in one size, the one in which the longest fits.
+    const QFont captionFont = fittingFont(modes->font(), captions, 150 - 22);
     for (int i = 0; i < 3; ++i) {
         auto *button = new QRadioButton(captions[i], modes);
         button->setObjectName(u"RadioButton%1"_s.arg(i + 1));
         button->setGeometry(8, 16 + 18 * i, 150, 17);
-        fitFont(button, captions[i], 150 - 22);
+        button->setFont(captionFont);
         button->setCursor(Qt::PointingHandCursor);
         m_modes[i] = button;
         const SuccessMode mode = modeOf[i];
