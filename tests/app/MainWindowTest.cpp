@@ -9,8 +9,11 @@
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QListWidget>
+#include <QMenu>
 #include <QTabWidget>
 #include <QValidator>
 
@@ -459,6 +462,44 @@ TEST_F(MainWindowTest, LongNamesShowTheirBeginning)
     EXPECT_EQ(typed->cursorPosition(), longName.size());
     field(Column::Name, 4)->setFocus(); // the student leaves the field
     EXPECT_EQ(typed->cursorPosition(), 0);
+}
+
+// A right click on an empty results line opens the menu but selects nothing; on a line
+// with a result it selects that line. A line longer than the list is cut with "…" at the
+// list's edge (its tooltip shows it whole).
+TEST_F(MainWindowTest, RightClickOnAnEmptyResultLineSelectsNothing)
+{
+    showWindow();
+    auto *list = child<QListWidget>(u"ListBox2"_s);
+    const QString longLine = u"Finalden not olarak 50 nin altında işlem yapılamaz! Finalden not olarak"_s;
+    form.setResult(1, longLine);
+    form.setResult(3, u"Finalden 54 almanız gerekli"_s);
+    EXPECT_EQ(list->textElideMode(), Qt::ElideRight);
+    EXPECT_GT(list->fontMetrics().horizontalAdvance(longLine), list->viewport()->width());
+    EXPECT_LE(list->visualItemRect(list->item(0)).right(), list->viewport()->rect().right());
+    EXPECT_EQ(list->item(0)->toolTip(), longLine);
+
+    auto *menu = list->findChild<QMenu *>(u"PopupMenu1"_s);
+    // The press, then the menu request the platform sends after it.
+    auto rightClick = [&](int row) {
+        const QPoint at = list->visualItemRect(list->item(row - 1)).center();
+        QTest::mouseClick(list->viewport(), Qt::RightButton, {}, at);
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list->viewport(), &request);
+        const bool opened = menu->isVisible();
+        menu->hide();
+        return opened;
+    };
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+    ASSERT_EQ(list->selectedItems(), QList<QListWidgetItem *>{list->item(2)});
+    for (const int empty : {2, 5, 10}) {
+        SCOPED_TRACE(empty);
+        EXPECT_TRUE(rightClick(empty));
+        EXPECT_EQ(list->selectedItems(), QList<QListWidgetItem *>{list->item(2)});
+        EXPECT_EQ(list->currentRow(), 2);
+    }
+    EXPECT_TRUE(rightClick(1));
+    EXPECT_EQ(list->selectedItems(), QList<QListWidgetItem *>{list->item(0)});
 }
 
 // The tool panel's buttons and "Çıkış" show the program's own pictures, drawn at start,
