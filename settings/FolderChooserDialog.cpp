@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QPushButton>
@@ -99,6 +100,13 @@ void FolderChooserDialog::driveChosen(int index)
     listFolders();
     m_folders->setRootIndex(m_model->index(drive));
     m_folders->setCurrentIndex(QModelIndex());
+}
+
+int FolderChooserDialog::chooseFrom(const QString &folder)
+{
+    if (QFileInfo(folder).isDir())
+        m_folder = folder;
+    return exec();
 }
 
 int FolderChooserDialog::exec()

@@ -7,8 +7,8 @@ class QFileSystemModel;
 class QTreeView;
 
 // "Yer Seçin": a drive list and the folders of the chosen drive. "Tamam" gives the folder
-// the list shows as a full host path. Between showings the list keeps the folder it last
-// showed; the first time it shows the program's current folder.
+// the list shows as a full host path. It opens at the folder it is asked to start from
+// (the working folder); when that folder is not there, at the folder it last showed.
 class FolderChooserDialog : public QDialog
 {
     Q_OBJECT
@@ -21,6 +21,8 @@ public:
     // Opens the folder in the list (its drive is chosen too); an unknown folder is ignored.
     void showFolder(const QString &path);
 
+    // Shows the window modally, the list open at the folder (a host path).
+    int chooseFrom(const QString &folder);
     int exec() override;
     void done(int result) override;
 

@@ -248,7 +248,8 @@ int SettingsDialog::prepareAndExec()
 
 void SettingsDialog::chooseFolder()
 {
-    if (m_folderChooser->exec() == QDialog::Accepted)
+    // The chooser opens at the working folder the field holds.
+    if (m_folderChooser->chooseFrom(DriveC::toHost(m_folder->text())) == QDialog::Accepted)
         m_folder->setText(m_folderChooser->currentFolder());
 }
 

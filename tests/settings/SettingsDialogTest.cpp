@@ -142,7 +142,7 @@ TEST_F(SettingsDialogTest, AnInstalledSetupFileInTheChosenFolderIsAppliedAsThePo
 
     open();
     chooseFolder(folder);
-    EXPECT_EQ(lastChooserOpening, QDir::currentPath()) << "the first opening shows the current folder";
+    EXPECT_EQ(lastChooserOpening, hostFolder(u"C:/Belgelerim"_s)) << "the chooser opens at the working folder";
     EXPECT_EQ(edit(u"Edit1"_s)->text(), folder);
     EXPECT_EQ(state().settings.workingFolder(), u"C:/Belgelerim"_s) << "not applied before Uygula";
 
