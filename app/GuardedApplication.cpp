@@ -1,5 +1,6 @@
 #include "app/GuardedApplication.h"
 
+#include "base/DialogPlacement.h"
 #include "base/Errors.h"
 #include "base/MessageBoxes.h"
 
@@ -14,6 +15,8 @@ GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(ar
     setDesktopFileName(u"io.github.notakar.Notakar"_s);
     // The program ends when the main window closes, not when its last window does.
     setQuitOnLastWindowClosed(false);
+    // Every dialog and message shows centred over its window, or on the screen.
+    installEventFilter(new DialogPlacement(this));
 }
 
 bool GuardedApplication::notify(QObject *receiver, QEvent *event)

@@ -1,4 +1,4 @@
-// Enter and Esc in the program's dialogs.
+// Enter and Esc in the program's dialogs, and where they show.
 
 #include "MainWindowFixture.h"
 #include "grading/TargetAverageWindow.h"
@@ -13,6 +13,7 @@
 #include "success/SuccessGradeWindow.h"
 #include "timetable/TimetableWindow.h"
 
+#include <QMessageBox>
 #include <QPushButton>
 
 using namespace MainWindowTesting;
@@ -132,4 +133,25 @@ TEST_F(MainWindowTest, EnterInTheSuccessGradeWindowPressesNoButton)
     EXPECT_TRUE(opened->shown);
     EXPECT_EQ(printShown, 0);
     EXPECT_EQ(MessageBoxes::takeBeeps(), 0);
+}
+
+// Every dialog shows centred over the main window, at its first showing as at the later ones
+// (it used to stand higher at its first, by the height the frame was guessed to have).
+TEST_F(MainWindowTest, DialogsShowCentredOverTheMainWindow)
+{
+    QMessageBox box(QMessageBox::NoIcon, u"Notakar v2.2"_s, u"Değer 40 tan büyük olamaz"_s, QMessageBox::Ok, &form);
+    QDialog *dialogs[] = {&form.settingsDialog(), &form.successGradeWindow(), &form.targetAverageWindow(),
+                          &form.printWindow(), &box};
+    WindowDriver::showWindow(&form);
+    for (const QPoint mainAt : {QPoint(20, 20), QPoint(90, 140)}) { // within the 800 x 600 test screen
+        form.move(mainAt);
+        for (QDialog *dialog : dialogs) {
+            SCOPED_TRACE(dialog->objectName().toStdString() + " with the main window at "
+                         + std::to_string(mainAt.x()));
+            dialog->show();
+            const QPoint offset = dialog->geometry().center() - form.geometry().center();
+            EXPECT_LE(offset.manhattanLength(), 1) << offset.x() << "," << offset.y();
+            dialog->hide();
+        }
+    }
 }
