@@ -18,13 +18,9 @@ QMargins frameOf(const QWidget *window)
             frame.bottom() - client.bottom()};
 }
 
-} // namespace
-
-DialogPlacement::DialogPlacement(QObject *parent) : QObject(parent)
-{
-}
-
-void DialogPlacement::place(QDialog *dialog)
+// Moves the dialog to its place: its client area centred over its parent window's, within
+// the screen together with its frame.
+void place(QDialog *dialog)
 {
     QWidget *parent = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
     if (parent && !parent->isVisible())
@@ -54,6 +50,12 @@ void DialogPlacement::place(QDialog *dialog)
 
     // move() takes the frame's corner, which for a window never shown is its client's.
     dialog->move(client.topLeft() - QPoint(ownFrame.left(), ownFrame.top()));
+}
+
+} // namespace
+
+DialogPlacement::DialogPlacement(QObject *parent) : QObject(parent)
+{
 }
 
 bool DialogPlacement::eventFilter(QObject *watched, QEvent *event)

@@ -2,8 +2,6 @@
 
 #include <QObject>
 
-class QDialog;
-
 // Places every dialog of the program, message boxes included, as it shows: centred over the
 // window it belongs to, or on the screen when that window is not shown (a message during
 // start-up, a dialog without a parent). The window manager tells a window's frame only
@@ -15,10 +13,6 @@ class DialogPlacement : public QObject
 {
 public:
     explicit DialogPlacement(QObject *parent);
-
-    // Moves the dialog to its place: its client area centred over its parent window's,
-    // within the screen together with its frame.
-    static void place(QDialog *dialog);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
