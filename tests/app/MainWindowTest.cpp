@@ -151,12 +151,12 @@ TEST_F(MainWindowTest, StartingZeroOfACreditIsReplacedByTheDigitTyped)
         SCOPED_TRACE(c.what);
         EXPECT_EQ(enterAndType(&form, c.way, c.typed), c.expected) << "main window";
     }
-    QDialog &success = form.successGradeWindow();
+    SuccessGradeWindow &success = form.successGradeWindow();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         QString shown;
         const auto opened = onModal(u"TForm10"_s, [&](QDialog *) { shown = enterAndType(&success, c.way, c.typed); });
-        form.successGradeWindow().openFromMain();
+        success.openFromMain();
         ASSERT_TRUE(opened->shown);
         EXPECT_EQ(shown, c.expected) << "success-grade window";
     }
