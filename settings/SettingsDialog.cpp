@@ -105,8 +105,12 @@ SettingsDialog::SettingsDialog(ProgramState &state, ShownRows &rows, QWidget *pa
 
     // A password is saved with its own "Tamam": while a password field has the focus, Enter
     // presses that one instead of "Uygula", which would close the dialog without it.
+    // Only a focus that lands in this dialog counts (not one moving to another window, nor
+    // the focus leaving as the dialog is taken down).
     connect(qApp, &QApplication::focusChanged, this, [this, applyButton](QWidget *, QWidget *now) {
-        const bool passwordField = now && (now == m_oldPassword || now == m_newPassword || now == m_repeated);
+        if (!now || now->window() != this)
+            return;
+        const bool passwordField = now == m_oldPassword || now == m_newPassword || now == m_repeated;
         (passwordField ? m_savePassword : applyButton)->setDefault(true);
     });
 
