@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -52,6 +53,12 @@ FolderChooserDialog::FolderChooserDialog(QWidget *parent)
     cancel->setGeometry(96, 180, 83, 28);
 
     connect(m_drives, &QComboBox::activated, this, &FolderChooserDialog::driveChosen);
+    connect(m_model, &QFileSystemModel::directoryLoaded, this, &FolderChooserDialog::folderLoaded);
+    connect(m_folders->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) {
+                if (!current.isValid() || QDir::cleanPath(m_model->filePath(current)) != m_keptInView)
+                    m_keptInView.clear();
+            });
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -92,6 +99,18 @@ void FolderChooserDialog::showFolder(const QString &path)
     m_folders->setCurrentIndex(index);
     m_folders->expand(index);
     m_folders->scrollTo(index, QAbstractItemView::PositionAtTop);
+    m_keptInView = QDir::cleanPath(folder);
+}
+
+void FolderChooserDialog::folderLoaded(const QString &path)
+{
+    // The folders are listed in the background: as the folders on the way to the one opened
+    // at come in, the rows above it move, and the list brings it back into view.
+    const QString loaded = QDir::cleanPath(path);
+    if (m_keptInView.isEmpty()
+        || !(m_keptInView == loaded || m_keptInView.startsWith(loaded.endsWith(u'/') ? loaded : loaded + u'/')))
+        return;
+    m_folders->scrollTo(m_model->index(m_keptInView), QAbstractItemView::PositionAtTop);
 }
 
 void FolderChooserDialog::driveChosen(int index)

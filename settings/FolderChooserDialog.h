@@ -28,6 +28,8 @@ public:
 
 private:
     void driveChosen(int index);
+    // A folder's contents came in from the file system.
+    void folderLoaded(const QString &path);
     // Starts listing the file system, once.
     void listFolders();
 
@@ -35,5 +37,6 @@ private:
     QTreeView *m_folders = nullptr; // Dir1
     QFileSystemModel *m_model = nullptr;
     QString m_folder;
+    QString m_keptInView; // the folder opened at, until the student picks another
     bool m_listing = false;
 };

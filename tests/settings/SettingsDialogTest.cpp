@@ -7,7 +7,9 @@
 #include <QCheckBox>
 #include <QMenu>
 #include <QTabWidget>
+#include <QFileSystemModel>
 #include <QTimer>
+#include <QTreeView>
 
 using namespace ProgramTesting;
 
@@ -39,12 +41,25 @@ protected:
         showWindow(&dialog());
     }
 
-    // "..." with the chooser answered: the folder shown in it, then "Tamam" or "İptal".
+    // "..." with the chooser answered: the folder shown in it, then "Tamam" or "İptal". The
+    // folder shown counts once the folders on its way have come in from the file system
+    // (in the background) and it is in view.
     void chooseFolder(const QString &hostFolder, bool ok = true)
     {
         QString shownAtOpening;
+        if (!loadWatch)
+            loadWatch = QObject::connect(chooser().findChild<QFileSystemModel *>(), &QFileSystemModel::directoryLoaded,
+                                &dialog(), [this](const QString &path) { loaded.append(QDir::cleanPath(path)); });
         QTimer::singleShot(0, &dialog(), [&] {
-            shownAtOpening = chooser().currentFolder();
+            auto *list = child<QTreeView>(&chooser(), u"Dir1"_s);
+            QStringList way;
+            for (QDir folder(chooser().currentFolder()); way.isEmpty() || folder.cdUp();)
+                way.append(QDir::cleanPath(folder.absolutePath()));
+            const bool inView = QTest::qWaitFor([&] {
+                return std::all_of(way.cbegin(), way.cend(), [&](const QString &f) { return loaded.contains(f); })
+                    && list->viewport()->rect().contains(list->visualRect(list->currentIndex()));
+            }, 5000);
+            shownAtOpening = inView ? chooser().currentFolder() : u"<not in view>"_s;
             chooser().showFolder(hostFolder);
             child<QAbstractButton>(&chooser(), ok ? u"BitBtn1"_s : u"BitBtn2"_s)->click();
         });
@@ -85,6 +100,8 @@ protected:
     }
 
     QString lastChooserOpening;
+    QStringList loaded; // the folders the chooser's list has read, in order
+    QMetaObject::Connection loadWatch;
 };
 
 TEST_F(SettingsDialogTest, SeceneklerOpensTheDialogAndApplyRereadsThePool)
