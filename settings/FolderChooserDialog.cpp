@@ -53,12 +53,19 @@ FolderChooserDialog::FolderChooserDialog(QWidget *parent)
     cancel->setGeometry(96, 180, 83, 28);
 
     connect(m_drives, &QComboBox::activated, this, &FolderChooserDialog::driveChosen);
-    connect(m_model, &QFileSystemModel::directoryLoaded, this, &FolderChooserDialog::folderLoaded);
+    // The folders are listed in the background: as they come in, are sorted or change on the
+    // disk, the rows above the folder opened at move, and the list brings it back into view,
+    // until the student picks another folder or scrolls.
+    connect(m_model, &QFileSystemModel::directoryLoaded, this, &FolderChooserDialog::keepInView);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &FolderChooserDialog::keepInView);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &FolderChooserDialog::keepInView);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, &FolderChooserDialog::keepInView);
     connect(m_folders->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) {
                 if (!current.isValid() || QDir::cleanPath(m_model->filePath(current)) != m_keptInView)
                     m_keptInView.clear();
             });
+    connect(m_folders->verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { m_keptInView.clear(); });
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -102,15 +109,10 @@ void FolderChooserDialog::showFolder(const QString &path)
     m_keptInView = QDir::cleanPath(folder);
 }
 
-void FolderChooserDialog::folderLoaded(const QString &path)
+void FolderChooserDialog::keepInView()
 {
-    // The folders are listed in the background: as the folders on the way to the one opened
-    // at come in, the rows above it move, and the list brings it back into view.
-    const QString loaded = QDir::cleanPath(path);
-    if (m_keptInView.isEmpty()
-        || !(m_keptInView == loaded || m_keptInView.startsWith(loaded.endsWith(u'/') ? loaded : loaded + u'/')))
-        return;
-    m_folders->scrollTo(m_model->index(m_keptInView), QAbstractItemView::PositionAtTop);
+    if (!m_keptInView.isEmpty() && isVisible())
+        m_folders->scrollTo(m_model->index(m_keptInView), QAbstractItemView::PositionAtTop);
 }
 
 void FolderChooserDialog::driveChosen(int index)
@@ -138,6 +140,7 @@ int FolderChooserDialog::exec()
 
 void FolderChooserDialog::done(int result)
 {
+    m_keptInView.clear();
     m_folder = currentFolder();
     QDialog::done(result);
 }

@@ -28,8 +28,8 @@ public:
 
 private:
     void driveChosen(int index);
-    // A folder's contents came in from the file system.
-    void folderLoaded(const QString &path);
+    // Scrolls the folder opened at back into view while the listing comes in.
+    void keepInView();
     // Starts listing the file system, once.
     void listFolders();
 
