@@ -1,6 +1,7 @@
 #include "app/GuardedApplication.h"
 
 #include "app/QtTranslation.h"
+#include "base/DialogPlacement.h"
 #include "base/Errors.h"
 #include "base/MessageBoxes.h"
 
@@ -20,6 +21,8 @@ GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(ar
         std::fprintf(stderr, "Notakar: qtbase_tr.qm was not found in %s (Debian package "
                              "qt6-translations-l10n); Qt's own dialogs stay English.\n",
                      qPrintable(QtTranslation::folder()));
+    // Every dialog and message shows centred over its window, or on the screen.
+    installEventFilter(new DialogPlacement(this));
 }
 
 bool GuardedApplication::notify(QObject *receiver, QEvent *event)

@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -159,6 +160,7 @@ void MainWindow::buildSide(QWidget *central)
     QFont bold = m_results->font();
     bold.setBold(true);
     m_results->setFont(bold);
+    m_results->viewport()->installEventFilter(this);
     for (int row = 1; row <= RowCount; ++row) {
         auto *item = new QListWidgetItem(m_results);
         item->setSizeHint(QSize(0, RowPitch));
@@ -370,6 +372,20 @@ void MainWindow::enableAfterStart()
     m_rows->cover()->hide();
     // Disabling the window took the focus away; the student starts in the first credit field.
     m_rows->field(Column::Credit, 1)->setFocus();
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The right button opens the results' menu; on an empty line it leaves the selection
+    // as it is rather than selecting a line that holds nothing.
+    if (watched == m_results->viewport()
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const QListWidgetItem *line = m_results->itemAt(mouse->position().toPoint());
+        if (mouse->button() == Qt::RightButton && (!line || line->text().isEmpty()))
+            return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

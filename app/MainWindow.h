@@ -73,6 +73,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // A right click on an empty results line selects nothing.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildSide(QWidget *central);

@@ -3,16 +3,24 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QStringList>
 
-// Makes a one-line caption fit the room the layout gives it: the widget's font gets
-// smaller, down to a lower limit, while the text is wider than the room.
+// The font in which every one of the one-line captions fits the room: smaller, down to a
+// lower limit, while one of them is wider than the room.
+inline QFont fittingFont(QFont font, const QStringList &texts, int width, int smallestPixelSize = 8)
+{
+    font.setPixelSize(QFontInfo(font).pixelSize());
+    for (const QString &text : texts) {
+        while (QFontMetrics(font).horizontalAdvance(text) > width && font.pixelSize() > smallestPixelSize)
+            font.setPixelSize(font.pixelSize() - 1);
+    }
+    return font;
+}
+
+// Makes a one-line caption fit the room the layout gives it.
 inline void fitFont(QWidget *widget, const QString &text, int width, int smallestPixelSize = 8)
 {
-    QFont font = widget->font();
-    font.setPixelSize(QFontInfo(font).pixelSize());
-    while (QFontMetrics(font).horizontalAdvance(text) > width && font.pixelSize() > smallestPixelSize)
-        font.setPixelSize(font.pixelSize() - 1);
-    widget->setFont(font);
+    widget->setFont(fittingFont(widget->font(), {text}, width, smallestPixelSize));
 }
 
 // The same for a label, which then takes the room's width.

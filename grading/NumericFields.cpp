@@ -14,6 +14,16 @@ NumericKeyFilter::NumericKeyFilter(NumericFields::Kind kind, QObject *parent)
 {
 }
 
+namespace {
+
+// A credit field that holds only its starting "0".
+bool holdsStartingZero(const QLineEdit *edit)
+{
+    return edit && edit->text() == u"0"_s;
+}
+
+} // namespace
+
 bool NumericKeyFilter::eventFilter(QObject *watched, QEvent *event)
 {
     // Text from an input method or a middle-click paste of the selection would pass by
@@ -23,9 +33,23 @@ bool NumericKeyFilter::eventFilter(QObject *watched, QEvent *event)
     if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)
         && static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton)
         return true;
+    auto *edit = qobject_cast<QLineEdit *>(watched);
+    // A credit's starting "0" is selected whenever the student enters the field, so that
+    // the first digit typed replaces it: on the focus coming in by any key or by the
+    // program, and once a click has placed the cursor (the release comes after it).
+    if (m_kind == NumericFields::Kind::Credit && holdsStartingZero(edit)
+        && (event->type() == QEvent::FocusIn
+            || (event->type() == QEvent::MouseButtonRelease
+                && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton))) {
+        edit->selectAll();
+        return QObject::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
+    // Enter and Esc type nothing: they go on to the window (a dialog's Esc closes it).
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Escape)
+        return QObject::eventFilter(watched, event);
     const bool clipboardKey = key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste)
                               || key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Undo)
                               || key->matches(QKeySequence::Redo)
@@ -41,7 +65,6 @@ bool NumericKeyFilter::eventFilter(QObject *watched, QEvent *event)
         const bool allowed = text.size() == 1 && !modified && ((ch >= u'0' && ch <= u'9') || comma);
         refuse = !allowed;
         // A fifth character is not typed, as a field's length limit would drop it: no beep.
-        const auto *edit = qobject_cast<const QLineEdit *>(watched);
         if (allowed && edit && edit->text().size() - edit->selectedText().size() >= NumericFields::TypingLimit)
             return true;
     }

@@ -29,7 +29,9 @@ void setUpRule(QLineEdit *field, Kind kind, QWidget *messageParent);
 
 // The key filter of the numeric fields: digits and backspace pass (and the comma in a
 // credit field); any other character, a control character or a clipboard key is dropped
-// with a beep. Keys that type nothing (arrows, Tab, Delete) and menu shortcuts pass.
+// with a beep. Keys that type nothing (arrows, Tab, Delete, Enter, Esc) and menu shortcuts
+// pass. A credit field holding only its starting "0" has it selected whenever it is
+// entered, by key or by click, so that the digit typed replaces it.
 class NumericKeyFilter : public QObject
 {
 public:

@@ -14,6 +14,7 @@ Outcome calculate(TargetAverageFields &fields)
     try {
         if (Numbers::Round(Numbers::ToFloat(fields.target)) < Regulation::PassMark) {
             outcome.messages.append(QString::fromUtf16(TargetTooLow));
+            outcome.messagesBeforeFields = outcome.messages.size();
             fields.target = Numbers::FromInteger(Regulation::PassMark);
         }
         fields.midtermShare =

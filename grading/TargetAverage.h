@@ -21,12 +21,15 @@ namespace TargetAverage {
 inline constexpr char16_t TargetTooLow[] = u"Ortalama 50 den küçük olamaz";
 inline constexpr char16_t FinalCapped[] = u"Finalden max 100 alabilirsiniz!";
 
-// What "Hesapla" leaves for the window to show once its fields mirror the new texts:
-// the messages in the order they arise, then, when a field held no number, the
+// What "Hesapla" leaves for the window to show: the messages in the order they arise, the
+// first messagesBeforeFields of them before the fields take their new texts (a target
+// below 50 is told before anything is filled in), the others once the fields show them
+// (the capped final after both results); then, when a field held no number, the
 // conversion error that ended the calculation (the fields keep what was set before it).
 struct Outcome
 {
     QStringList messages;
+    qsizetype messagesBeforeFields = 0;
     QString error;
     QString errorAdvice; // the Turkish line beneath the error
 };

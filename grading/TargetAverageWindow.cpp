@@ -5,6 +5,7 @@
 #include "grading/NumericFields.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -137,11 +138,22 @@ void TargetAverageWindow::calculate()
 {
     TargetAverageFields fields = read();
     const TargetAverage::Outcome outcome = TargetAverage::calculate(fields);
+    for (qsizetype i = 0; i < outcome.messagesBeforeFields; ++i)
+        MessageBoxes::showMessage(this, outcome.messages.at(i));
     mirror(fields);
-    for (const QString &message : outcome.messages)
-        MessageBoxes::showMessage(this, message);
+    for (qsizetype i = outcome.messagesBeforeFields; i < outcome.messages.size(); ++i)
+        MessageBoxes::showMessage(this, outcome.messages.at(i));
     if (!outcome.error.isEmpty())
         MessageBoxes::showError(this, outcome.error, outcome.errorAdvice);
+}
+
+void TargetAverageWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        calculate();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TargetAverageWindow::leave()

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QKeyEvent;
 class QLineEdit;
 
 // "Özel Hesaplama": the final grade needed for a midterm to reach a chosen average. Reads
@@ -17,6 +18,10 @@ public:
 
     void calculate(); // "Hesapla"
     void leave();     // "Çıkış": empties the fields and closes
+
+protected:
+    // Enter in either input computes, as "Hesapla" does.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     TargetAverageFields read() const;

@@ -2,8 +2,10 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -51,6 +53,19 @@ FolderChooserDialog::FolderChooserDialog(QWidget *parent)
     cancel->setGeometry(96, 180, 83, 28);
 
     connect(m_drives, &QComboBox::activated, this, &FolderChooserDialog::driveChosen);
+    // The folders are listed in the background: as they come in, are sorted or change on the
+    // disk, the rows above the folder opened at move, and the list brings it back into view,
+    // until the student picks another folder or scrolls.
+    connect(m_model, &QFileSystemModel::directoryLoaded, this, &FolderChooserDialog::keepInView);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &FolderChooserDialog::keepInView);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &FolderChooserDialog::keepInView);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, &FolderChooserDialog::keepInView);
+    connect(m_folders->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) {
+                if (!current.isValid() || QDir::cleanPath(m_model->filePath(current)) != m_keptInView)
+                    m_keptInView.clear();
+            });
+    connect(m_folders->verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { m_keptInView.clear(); });
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -91,6 +106,13 @@ void FolderChooserDialog::showFolder(const QString &path)
     m_folders->setCurrentIndex(index);
     m_folders->expand(index);
     m_folders->scrollTo(index, QAbstractItemView::PositionAtTop);
+    m_keptInView = QDir::cleanPath(folder);
+}
+
+void FolderChooserDialog::keepInView()
+{
+    if (!m_keptInView.isEmpty() && isVisible())
+        m_folders->scrollTo(m_model->index(m_keptInView), QAbstractItemView::PositionAtTop);
 }
 
 void FolderChooserDialog::driveChosen(int index)
@@ -99,6 +121,13 @@ void FolderChooserDialog::driveChosen(int index)
     listFolders();
     m_folders->setRootIndex(m_model->index(drive));
     m_folders->setCurrentIndex(QModelIndex());
+}
+
+int FolderChooserDialog::chooseFrom(const QString &folder)
+{
+    if (QFileInfo(folder).isDir())
+        m_folder = folder;
+    return exec();
 }
 
 int FolderChooserDialog::exec()
@@ -111,6 +140,7 @@ int FolderChooserDialog::exec()
 
 void FolderChooserDialog::done(int result)
 {
+    m_keptInView.clear();
     m_folder = currentFolder();
     QDialog::done(result);
 }

@@ -9,6 +9,7 @@
 #include "settings/FolderChooserDialog.h"
 #include "settings/PasswordSettings.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,7 +85,7 @@ SettingsDialog::SettingsDialog(ProgramState &state, ShownRows &rows, QWidget *pa
     m_tabs->addTab(buildPoolTab(), u"Kullanılan Ders Havuzu"_s);
     m_tabs->addTab(buildPasswordTab(), u"Parola Korumalı"_s);
 
-    // Enter in any field presses "Uygula"; no other button takes the default.
+    // Enter in any field but a password field presses "Uygula".
     auto *applyButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), u"Uygula"_s, this);
     applyButton->setObjectName(u"BitBtn1"_s);
     applyButton->setGeometry(76, 263, 98, 28);
@@ -101,6 +102,17 @@ SettingsDialog::SettingsDialog(ProgramState &state, ShownRows &rows, QWidget *pa
     m_timer->setObjectName(u"Timer1"_s);
     m_timer->setInterval(100);
     m_timer->start();
+
+    // A password is saved with its own "Tamam": while a password field has the focus, Enter
+    // presses that one instead of "Uygula", which would close the dialog without it.
+    // Only a focus that lands in this dialog counts (not one moving to another window, nor
+    // the focus leaving as the dialog is taken down).
+    connect(qApp, &QApplication::focusChanged, this, [this, applyButton](QWidget *, QWidget *now) {
+        if (!now || now->window() != this)
+            return;
+        const bool passwordField = now == m_oldPassword || now == m_newPassword || now == m_repeated;
+        (passwordField ? m_savePassword : applyButton)->setDefault(true);
+    });
 
     connect(chooseFolderButton, &QPushButton::clicked, this, &SettingsDialog::chooseFolder);
     connect(m_timer, &QTimer::timeout, this, &SettingsDialog::updateInstallButton);
@@ -240,7 +252,8 @@ int SettingsDialog::prepareAndExec()
 
 void SettingsDialog::chooseFolder()
 {
-    if (m_folderChooser->exec() == QDialog::Accepted)
+    // The chooser opens at the working folder the field holds.
+    if (m_folderChooser->chooseFrom(DriveC::toHost(m_folder->text())) == QDialog::Accepted)
         m_folder->setText(m_folderChooser->currentFolder());
 }
 

@@ -330,10 +330,21 @@ void selectMode(SuccessSheet &sheet, const CourseSheet &courseSheet, SuccessMode
 void compute(SuccessSheet &sheet, const CourseSheet &courseSheet, QStringList &printText,
              Notifier &notifier)
 {
-    if (sheet.mode == SuccessMode::YearEnd)
-        computeYearEnd(sheet, courseSheet, printText, notifier);
-    else
-        computeSemester(sheet, courseSheet, notifier);
+    // A computation stopped by an error leaves everything as it was before it: a year-end
+    // computation stopped in semester II would otherwise show its names beside semester I's
+    // grades, with rows marked red.
+    const SuccessSheet sheetBefore = sheet;
+    const QStringList printBefore = printText;
+    try {
+        if (sheet.mode == SuccessMode::YearEnd)
+            computeYearEnd(sheet, courseSheet, printText, notifier);
+        else
+            computeSemester(sheet, courseSheet, notifier);
+    } catch (...) {
+        sheet = sheetBefore;
+        printText = printBefore;
+        throw;
+    }
 }
 
 bool edit(SuccessSheet &sheet, Column column, int row, const QString &text, Notifier &notifier)

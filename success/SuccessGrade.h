@@ -41,7 +41,8 @@ void selectMode(SuccessSheet &sheet, const CourseSheet &courseSheet, SuccessMode
 // "Hesapla" for the selected mode. A semester computation works on the rows as they stand
 // (with the student's changes) and hides the year-end boxes. A year-end computation reads
 // both semesters from the course sheet, fills the year-end boxes, ends in semester I mode
-// and replaces the print text with the year-end transcript.
+// and replaces the print text with the year-end transcript. A computation that throws
+// leaves the sheet and the print text as they were before it.
 void compute(SuccessSheet &sheet, const CourseSheet &courseSheet, QStringList &printText,
              Notifier &notifier);
 

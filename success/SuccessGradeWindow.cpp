@@ -1,6 +1,7 @@
 #include "success/SuccessGradeWindow.h"
 
 #include "base/LabelFit.h"
+#include "base/LineFieldValidator.h"
 #include "base/MessageBoxes.h"
 #include "base/PrintOutput.h"
 #include "grading/NumericFields.h"
@@ -101,14 +102,16 @@ void SuccessGradeWindow::buildControls()
     auto *modes = new QGroupBox(u"İşlem Türü"_s, this);
     modes->setObjectName(u"GroupBox1"_s);
     modes->setGeometry(8, 8, 161, 73);
-    const QString captions[] = {u"I.Dönem Başarı Ortalaması"_s, u"II.Dönem Başarı Ortalaması"_s,
-                                u"Yıl Sonu Ortalaması"_s};
+    const QStringList captions = {u"I.Dönem Başarı Ortalaması"_s, u"II.Dönem Başarı Ortalaması"_s,
+                                  u"Yıl Sonu Ortalaması"_s};
     const SuccessMode modeOf[] = {SuccessMode::First, SuccessMode::Second, SuccessMode::YearEnd};
+    // The three captions in one size, the one in which the longest fits.
+    const QFont captionFont = fittingFont(modes->font(), captions, 150 - 22);
     for (int i = 0; i < 3; ++i) {
         auto *button = new QRadioButton(captions[i], modes);
         button->setObjectName(u"RadioButton%1"_s.arg(i + 1));
         button->setGeometry(8, 16 + 18 * i, 150, 17);
-        fitFont(button, captions[i], 150 - 22);
+        button->setFont(captionFont);
         button->setCursor(Qt::PointingHandCursor);
         m_modes[i] = button;
         const SuccessMode mode = modeOf[i];
@@ -151,6 +154,10 @@ void SuccessGradeWindow::buildControls()
     quit->setGeometry(432, 312, 129, 57);
     for (QPushButton *button : {calculate, quit})
         button->setCursor(Qt::PointingHandCursor);
+    // No button is a default: Enter in a field presses nothing (it would open the
+    // transcript or close the window while the student types).
+    for (QPushButton *button : {transcript, calculate, quit})
+        button->setAutoDefault(false);
 
     // "Temizle" is a label that works as a link.
     m_clear = new QLabel(u"Temizle"_s, this);
@@ -225,6 +232,8 @@ void SuccessGradeWindow::buildRows()
             output->setReadOnly(true);
             output->setFocusPolicy(Qt::ClickFocus);
         }
+        // A name is one line of the transcript, however it arrives.
+        f.name->setValidator(new LineFieldValidator(LineFieldValidator::CodePage::Any, f.name));
         NumericFields::setUpKeys(f.credit, NumericFields::Kind::Credit);
         NumericFields::setUpKeys(f.midterm, NumericFields::Kind::Grade);
         NumericFields::setUpKeys(f.finalGrade, NumericFields::Kind::Grade);
@@ -331,7 +340,6 @@ void SuccessGradeWindow::compute()
 {
     QStringList text = m_print.lines();
     MessageBoxes::run(this, [&] { SuccessGrade::compute(m_sheet, m_state.sheet, text, *m_notifier); });
-    // What the computation wrote before a failure stays written.
     m_print.setLines(text);
     mirror();
 }

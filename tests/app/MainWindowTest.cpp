@@ -1,11 +1,20 @@
 // The input rules and key filters of the main window's 40 course fields.
 
 #include "MainWindowFixture.h"
+#include "pools/NewPoolDialog.h"
+#include "pools/SaveAsDialog.h"
+#include "settings/PasswordDialog.h"
+#include "settings/SettingsDialog.h"
+#include "success/SuccessGradeWindow.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QListWidget>
+#include <QMenu>
+#include <QTabWidget>
 #include <QValidator>
 
 using namespace MainWindowTesting;
@@ -86,6 +95,73 @@ TEST_F(MainWindowTest, EmptiedCreditFieldShowsASelectedZeroThatTheNextDigitRepla
     EXPECT_EQ(credit->text(), u"0"_s);
     EXPECT_EQ(credit->selectedText(), u"0"_s);
     EXPECT_TRUE(takeShownBoxes().isEmpty());
+}
+
+// A credit holding only its starting "0" is entered with the "0" selected, by mouse as by
+// keyboard, in the main window and in the success-grade window: the digit typed replaces
+// it (a click on the left half used to put the cursor before the "0": 4 became 40).
+TEST_F(MainWindowTest, StartingZeroOfACreditIsReplacedByTheDigitTyped)
+{
+    enum class Way { ClickLeftHalf, ClickRightHalf, ClickAgain, Tab, Backtab, Program };
+    const struct
+    {
+        Way way;
+        QString typed, expected;
+        const char *what;
+    } cases[] = {
+        {Way::ClickLeftHalf, u"4"_s, u"4"_s, "click on the left half"},
+        {Way::ClickRightHalf, u"3"_s, u"3"_s, "click on the right half"},
+        {Way::ClickAgain, u"4"_s, u"4"_s, "a second click in the field"},
+        {Way::Tab, u"2"_s, u"2"_s, "Tab from the row before"},
+        {Way::Backtab, u"5"_s, u"5"_s, "Shift+Tab from the course name"},
+        {Way::Program, u"6"_s, u"6"_s, "the focus put there by the program"},
+    };
+    // Enters row 2's credit field the given way and types; the field's text afterwards.
+    auto enterAndType = [](QWidget *window, Way way, const QString &typed) {
+        QLineEdit *credit = WindowDriver::field(window, Column::Credit, 2);
+        QLineEdit *other = WindowDriver::field(window, Column::Name, 1);
+        WindowDriver::showWindow(window);
+        credit->setText(u"0"_s);
+        other->setFocus();
+        const QPoint left(2, credit->height() / 2), right(credit->width() - 2, credit->height() / 2);
+        switch (way) {
+        case Way::ClickLeftHalf: QTest::mouseClick(credit, Qt::LeftButton, {}, left); break;
+        case Way::ClickRightHalf: QTest::mouseClick(credit, Qt::LeftButton, {}, right); break;
+        case Way::ClickAgain:
+            QTest::mouseClick(credit, Qt::LeftButton, {}, right);
+            QTest::mouseClick(credit, Qt::LeftButton, {}, left);
+            break;
+        case Way::Tab:
+            WindowDriver::field(window, Column::Final, 1)->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            break;
+        case Way::Backtab:
+            WindowDriver::field(window, Column::Name, 2)->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            break;
+        case Way::Program: credit->setFocus(); break;
+        }
+        EXPECT_TRUE(credit->hasFocus());
+        for (const QChar ch : typed)
+            QTest::sendKeyEvent(QTest::Click, credit, Qt::Key(ch.unicode()), QString(ch), Qt::NoModifier);
+        return credit->text();
+    };
+
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(enterAndType(&form, c.way, c.typed), c.expected) << "main window";
+    }
+    SuccessGradeWindow &success = form.successGradeWindow();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QString shown;
+        const auto opened = onModal(u"TForm10"_s, [&](QDialog *) { shown = enterAndType(&success, c.way, c.typed); });
+        success.openFromMain();
+        ASSERT_TRUE(opened->shown);
+        EXPECT_EQ(shown, c.expected) << "success-grade window";
+    }
+    EXPECT_TRUE(takeShownBoxes().isEmpty());
+    EXPECT_EQ(MessageBoxes::takeBeeps(), 0);
 }
 
 TEST_F(MainWindowTest, CreditEmptiedWhileTheWindowIsDisabledBecomesZero)
@@ -205,31 +281,34 @@ TEST_F(MainWindowTest, CourseNamesTakeTurkishTextButNothingOutsideTheCodePage)
     QLineEdit *name = edit(u"Edit1"_s);
     type(name, u"Çağdaş Fizik İ"_s);
     EXPECT_EQ(name->text(), u"Çağdaş Fizik İ"_s);
+    EXPECT_EQ(MessageBoxes::takeBeeps(), 0);
     type(name, u"ж"_s);
     EXPECT_EQ(name->text(), u"Çağdaş Fizik İ"_s);
+    EXPECT_EQ(MessageBoxes::takeBeeps(), 1);
     type(name, u"ıöüÖÜĞŞ€"_s);
     EXPECT_EQ(name->text(), u"Çağdaş Fizik İıöüÖÜĞŞ€"_s);
 
-    // Names keep the standard editing keys: pasting works, unless the text holds a
-    // character the code page cannot hold.
+    // Names keep the standard editing keys: pasting works; a character the code page
+    // cannot hold is left out of the paste with a beep.
     QLineEdit *other = edit(u"Edit10"_s);
     QGuiApplication::clipboard()->setText(u"Genel Kimya"_s);
     other->setFocus();
     QTest::keyClick(other, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(other->text(), u"Genel Kimya"_s);
-    QGuiApplication::clipboard()->setText(u" жи"_s);
+    EXPECT_EQ(MessageBoxes::takeBeeps(), 0);
+    QGuiApplication::clipboard()->setText(u" жи II"_s);
     QTest::keyClick(other, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(other->text(), u"Genel Kimya"_s);
+    EXPECT_EQ(other->text(), u"Genel Kimya  II"_s);
+    EXPECT_EQ(MessageBoxes::takeBeeps(), 1);
 
     ASSERT_NE(other->validator(), nullptr);
-    for (const auto &[text, state] : {std::pair{u"Fizik ж"_s, QValidator::Invalid},
-                                      std::pair{u"日本"_s, QValidator::Invalid},
-                                      std::pair{u"Türk Dili ve Edebiyatı"_s, QValidator::Acceptable}}) {
+    for (const auto &[text, kept] : {std::pair{u"Fizik ж"_s, u"Fizik "_s}, std::pair{u"日本"_s, QString()},
+                                     std::pair{u"Türk Dili ve Edebiyatı"_s, u"Türk Dili ve Edebiyatı"_s}}) {
         QString input = text;
         int position = 0;
-        EXPECT_EQ(other->validator()->validate(input, position), state) << text.toStdString();
+        EXPECT_EQ(other->validator()->validate(input, position), QValidator::Acceptable) << text.toStdString();
+        EXPECT_EQ(input, kept);
     }
-    EXPECT_EQ(MessageBoxes::takeBeeps(), 0);
     EXPECT_TRUE(takeShownBoxes().isEmpty());
 }
 
@@ -256,26 +335,95 @@ TEST_F(MainWindowTest, NumericFieldsTakeNoTextFromAnInputMethod)
     }
 }
 
-// A name is one line of the pool file, however the text arrives: pasted, from an input
-// method, or typed with a control key.
+// A name is one line of the pool file, however the text arrives: pasted or from an input
+// method. Its lines are joined by a space; a control character is left out with a beep.
 TEST_F(MainWindowTest, CourseNamesNeverTakeALineBreakOrControlCharacter)
 {
     QLineEdit *name = edit(u"Edit3"_s);
-    name->setText(u"Fizik I"_s);
     showWindow();
-    for (const QString &pasted : {u"Fizik I\nKimya I"_s, u"Fizik I\r\nKimya I"_s, u"A\u2028B"_s, u"Sekme\tli"_s}) {
-        SCOPED_TRACE(pasted.toStdString());
-        QGuiApplication::clipboard()->setText(pasted);
+    const struct
+    {
+        QString pasted, kept;
+        int beeps;
+    } cases[] = {
+        {u"Fizik I\nKimya I"_s, u"Fizik I Kimya I"_s, 0},
+        {u"Fizik I\r\nKimya I\r\n"_s, u"Fizik I Kimya I"_s, 0},
+        {u"A\u2028B"_s, u"A B"_s, 0},
+        {u"Sekme\tli"_s, u"Sekme li"_s, 0},
+        {u"Zil\u0007li"_s, u"Zilli"_s, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.pasted.toStdString());
+        name->setText(u"Eski"_s);
+        QGuiApplication::clipboard()->setText(c.pasted);
         name->setFocus();
         name->selectAll();
         QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(name->text(), u"Fizik I"_s);
+        EXPECT_EQ(name->text(), c.kept);
+        EXPECT_EQ(MessageBoxes::takeBeeps(), c.beeps);
 
+        name->setText(u"Eski"_s);
+        name->selectAll();
         QInputMethodEvent commit;
-        commit.setCommitString(pasted);
+        commit.setCommitString(c.pasted);
         QApplication::sendEvent(name, &commit);
-        EXPECT_EQ(name->text(), u"Fizik I"_s);
+        EXPECT_EQ(name->text(), c.kept);
+        EXPECT_EQ(MessageBoxes::takeBeeps(), c.beeps);
     }
+    EXPECT_TRUE(takeShownBoxes().isEmpty());
+}
+
+// Every one-line text field takes a paste the same way: its lines joined by a space within
+// the field's room, the characters it cannot hold left out with a beep; never nothing at
+// all without a sign. Names that reach a file keep to code page 1254; the success-grade
+// window's names and the passwords take any character.
+TEST_F(MainWindowTest, APasteOfSeveralLinesOrForeignCharactersArrivesAsOneLine)
+{
+    PasswordDialog password(state.system);
+    const QString pasted = u"Fizik\r\nKimya→Ω\n"_s;
+    const QString cp1254 = u"Fizik Kimya"_s, any = u"Fizik Kimya→Ω"_s;
+    const struct
+    {
+        QDialog *dialog; // none for the main window
+        QString field, kept;
+        int beeps;
+    } cases[] = {
+        {nullptr, u"Edit1"_s, cp1254, 1},
+        {&form.successGradeWindow(), u"Edit2"_s, any, 0},
+        {&form.newPoolDialog(), u"LabeledEdit1"_s, cp1254, 1},
+        {&form.saveAsDialog(), u"LabeledEdit1"_s, cp1254, 1},
+        {&form.saveAsDialog(), u"LabeledEdit2"_s, cp1254, 1},
+        {&form.settingsDialog(), u"LabeledEdit3"_s, any, 0},
+        {&form.settingsDialog(), u"LabeledEdit2"_s, any, 0},
+        {&password, u"Edit32"_s, any, 0},
+    };
+    form.settingsDialog().showPasswordChange();
+    WindowDriver::child<QTabWidget>(&form.settingsDialog(), u"TabbedNotebook1"_s)->setCurrentIndex(2);
+    WindowDriver::child<QAbstractButton>(&form.saveAsDialog(), u"CheckBox2"_s)->click(); // the label field
+    for (const auto &c : cases) {
+        QWidget *window = c.dialog ? static_cast<QWidget *>(c.dialog) : &form;
+        SCOPED_TRACE(QString(window->objectName() + u" "_s + c.field).toStdString());
+        WindowDriver::showWindow(window);
+        QLineEdit *field = WindowDriver::child<QLineEdit>(window, c.field);
+        ASSERT_TRUE(field->isVisible() && field->isEnabled());
+        field->clear();
+        field->setFocus();
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(field->text(), c.kept);
+        EXPECT_EQ(MessageBoxes::takeBeeps(), c.beeps);
+        if (c.dialog)
+            c.dialog->hide();
+    }
+
+    // The password window's entry takes 21 characters: the paste is cut to them first.
+    password.show();
+    QLineEdit *entry = WindowDriver::child<QLineEdit>(&password, u"Edit32"_s);
+    entry->clear();
+    QGuiApplication::clipboard()->setText(u"birinci satır\nikinci satır uzun"_s);
+    QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(entry->text(), u"birinci satır ikinci "_s);
+    password.leave();
     EXPECT_TRUE(takeShownBoxes().isEmpty());
 }
 
@@ -314,6 +462,44 @@ TEST_F(MainWindowTest, LongNamesShowTheirBeginning)
     EXPECT_EQ(typed->cursorPosition(), longName.size());
     field(Column::Name, 4)->setFocus(); // the student leaves the field
     EXPECT_EQ(typed->cursorPosition(), 0);
+}
+
+// A right click on an empty results line opens the menu but selects nothing; on a line
+// with a result it selects that line. A line longer than the list is cut with "…" at the
+// list's edge (its tooltip shows it whole).
+TEST_F(MainWindowTest, RightClickOnAnEmptyResultLineSelectsNothing)
+{
+    showWindow();
+    auto *list = child<QListWidget>(u"ListBox2"_s);
+    const QString longLine = u"Finalden not olarak 50 nin altında işlem yapılamaz! Finalden not olarak"_s;
+    form.setResult(1, longLine);
+    form.setResult(3, u"Finalden 54 almanız gerekli"_s);
+    EXPECT_EQ(list->textElideMode(), Qt::ElideRight);
+    EXPECT_GT(list->fontMetrics().horizontalAdvance(longLine), list->viewport()->width());
+    EXPECT_LE(list->visualItemRect(list->item(0)).right(), list->viewport()->rect().right());
+    EXPECT_EQ(list->item(0)->toolTip(), longLine);
+
+    auto *menu = list->findChild<QMenu *>(u"PopupMenu1"_s);
+    // The press, then the menu request the platform sends after it.
+    auto rightClick = [&](int row) {
+        const QPoint at = list->visualItemRect(list->item(row - 1)).center();
+        QTest::mouseClick(list->viewport(), Qt::RightButton, {}, at);
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list->viewport(), &request);
+        const bool opened = menu->isVisible();
+        menu->hide();
+        return opened;
+    };
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+    ASSERT_EQ(list->selectedItems(), QList<QListWidgetItem *>{list->item(2)});
+    for (const int empty : {2, 5, 10}) {
+        SCOPED_TRACE(empty);
+        EXPECT_TRUE(rightClick(empty));
+        EXPECT_EQ(list->selectedItems(), QList<QListWidgetItem *>{list->item(2)});
+        EXPECT_EQ(list->currentRow(), 2);
+    }
+    EXPECT_TRUE(rightClick(1));
+    EXPECT_EQ(list->selectedItems(), QList<QListWidgetItem *>{list->item(0)});
 }
 
 // The tool panel's buttons and "Çıkış" show the program's own pictures, drawn at start,

@@ -188,6 +188,29 @@ TEST_F(StartupTest, PoolTooShortForSemesterIIEndsStartupButTheProgramGoesOn)
     EXPECT_FALSE(program->splashWindow().isVisible());
 }
 
+// An error while the main window is being made shows on the middle of the screen, not
+// over the corner where the main window, not shown yet, would be.
+TEST_F(StartupTest, StartUpErrorShowsCentredOnTheScreen)
+{
+    layDown(samplePool(60), u"2"_s);
+    MessageBoxes::setRecording(false);
+    QString text;
+    QRect shownAt;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        shownAt = box->geometry();
+        box->accept();
+    });
+    start();
+    MessageBoxes::setRecording(true);
+    EXPECT_EQ(text, u"List index out of bounds (60)"_s);
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE((shownAt.center() - screenCentre).manhattanLength(), 2)
+        << shownAt.x() << "," << shownAt.y() << " " << shownAt.width() << "x" << shownAt.height();
+}
+
 // --- closing ------------------------------------------------------------------------------
 
 class ClosingTest : public ProgramTest

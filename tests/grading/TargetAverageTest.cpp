@@ -41,6 +41,8 @@ TEST(TargetAverage, WorkedTable)
         EXPECT_EQ(fields.target, c.targetAfter);
         EXPECT_EQ(fields.midterm, c.midterm);
         EXPECT_EQ(outcome.messages, c.messages);
+        // The low target is told before any field changes, the capped final after.
+        EXPECT_EQ(outcome.messagesBeforeFields, c.messages.contains(TooLow) ? 1 : 0);
         EXPECT_TRUE(outcome.error.isEmpty());
     }
 }

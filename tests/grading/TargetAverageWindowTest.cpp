@@ -2,6 +2,8 @@
 #include "support/WindowDriver.h"
 #include "support/WindowShots.h"
 
+#include <QMessageBox>
+
 using namespace Qt::Literals::StringLiterals;
 using namespace WindowDriver;
 
@@ -96,6 +98,42 @@ TEST_F(TargetAverageWindowTest, ConversionErrorKeepsWhatWasSet)
     EXPECT_TRUE(boxes[1].startsWith(u"error: "_s));
     EXPECT_EQ(edit(u"Edit1"_s)->text(), u"50"_s);
     EXPECT_EQ(edit(u"Edit2"_s)->text(), QString());
+}
+
+// Each message shows at its moment, seen in the real message box: the low target's before
+// any field is filled in (the target still as typed, the results as before), the capped
+// final's once both results are shown.
+TEST_F(TargetAverageWindowTest, MessagesShowBeforeOrAfterTheResultsAreFilled)
+{
+    const struct
+    {
+        QString midterm, target;
+        QString message;
+        QStringList fieldsAtMessage; // target, computed value, needed final
+    } cases[] = {
+        {u"60"_s, u"40"_s, u"Ortalama 50 den küçük olamaz"_s, {u"40"_s, u"7"_s, u"8"_s}},
+        {u"100"_s, u"100"_s, u"Finalden max 100 alabilirsiniz!"_s, {u"100"_s, u"101"_s, u"100"_s}},
+    };
+    MessageBoxes::setRecording(false); // real boxes, to look at the window while one shows
+    showWindow(&window);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        typeOver(edit(u"Edit11"_s), c.midterm);
+        typeOver(edit(u"Edit1"_s), c.target);
+        edit(u"Edit3"_s)->setText(u"7"_s); // what an earlier computation left
+        edit(u"Edit2"_s)->setText(u"8"_s);
+        QString shownText;
+        QStringList fieldsAtMessage;
+        const auto box = onModal(u"MessageBox"_s, [&](QDialog *dialog) {
+            shownText = static_cast<QMessageBox *>(dialog)->text();
+            for (const QString &name : {u"Edit1"_s, u"Edit3"_s, u"Edit2"_s})
+                fieldsAtMessage.append(edit(name)->text());
+        });
+        press(u"SpeedButton1"_s);
+        EXPECT_TRUE(box->shown);
+        EXPECT_EQ(shownText, c.message);
+        EXPECT_EQ(fieldsAtMessage, c.fieldsAtMessage);
+    }
 }
 
 // "Çıkış" empties the fields and closes; the close box keeps them.

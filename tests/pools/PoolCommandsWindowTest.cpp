@@ -621,7 +621,8 @@ TEST_F(CopyNamesTest, OfferedOnlyWhenSheetLine40IsEmpty)
 }
 
 // Pool names and class-term labels are written into the settings and as file names in
-// code page 1254: a character it cannot hold, or a line break, is refused as it is typed.
+// code page 1254: a character it cannot hold is left out as it is typed, and a pasted text
+// of several lines arrives as one line.
 TEST_F(ProgramTest, PoolNamesAndLabelsRefuseWhatTheCodePageCannotHold)
 {
     start();
@@ -638,7 +639,7 @@ TEST_F(ProgramTest, PoolNamesAndLabelsRefuseWhatTheCodePageCannotHold)
         QGuiApplication::clipboard()->setText(u"Fizik I\nKimya I"_s);
         field->selectAll();
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(field->text(), u"Güzmega"_s) << "a pasted line break is refused";
+        EXPECT_EQ(field->text(), u"Fizik I Kimya I"_s) << "a pasted line break joins the lines";
         field->window()->hide();
     }
 }

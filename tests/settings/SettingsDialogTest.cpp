@@ -7,7 +7,9 @@
 #include <QCheckBox>
 #include <QMenu>
 #include <QTabWidget>
+#include <QFileSystemModel>
 #include <QTimer>
+#include <QTreeView>
 
 using namespace ProgramTesting;
 
@@ -39,12 +41,25 @@ protected:
         showWindow(&dialog());
     }
 
-    // "..." with the chooser answered: the folder shown in it, then "Tamam" or "İptal".
+    // "..." with the chooser answered: the folder shown in it, then "Tamam" or "İptal". The
+    // folder shown counts once the folders on its way have come in from the file system
+    // (in the background) and it is in view.
     void chooseFolder(const QString &hostFolder, bool ok = true)
     {
         QString shownAtOpening;
+        if (!loadWatch)
+            loadWatch = QObject::connect(chooser().findChild<QFileSystemModel *>(), &QFileSystemModel::directoryLoaded,
+                                &dialog(), [this](const QString &path) { loaded.append(QDir::cleanPath(path)); });
         QTimer::singleShot(0, &dialog(), [&] {
-            shownAtOpening = chooser().currentFolder();
+            auto *list = child<QTreeView>(&chooser(), u"Dir1"_s);
+            QStringList way;
+            for (QDir folder(chooser().currentFolder()); way.isEmpty() || folder.cdUp();)
+                way.append(QDir::cleanPath(folder.absolutePath()));
+            const bool inView = QTest::qWaitFor([&] {
+                return std::all_of(way.cbegin(), way.cend(), [&](const QString &f) { return loaded.contains(f); })
+                    && list->viewport()->rect().contains(list->visualRect(list->currentIndex()));
+            }, 5000);
+            shownAtOpening = inView ? chooser().currentFolder() : u"<not in view>"_s;
             chooser().showFolder(hostFolder);
             child<QAbstractButton>(&chooser(), ok ? u"BitBtn1"_s : u"BitBtn2"_s)->click();
         });
@@ -85,6 +100,8 @@ protected:
     }
 
     QString lastChooserOpening;
+    QStringList loaded; // the folders the chooser's list has read, in order
+    QMetaObject::Connection loadWatch;
 };
 
 TEST_F(SettingsDialogTest, SeceneklerOpensTheDialogAndApplyKeepsWhatTheWindowHolds)
@@ -145,7 +162,7 @@ TEST_F(SettingsDialogTest, AnInstalledSetupFileInTheChosenFolderIsAppliedAsThePo
 
     open();
     chooseFolder(folder);
-    EXPECT_EQ(lastChooserOpening, QDir::currentPath()) << "the first opening shows the current folder";
+    EXPECT_EQ(lastChooserOpening, hostFolder(u"C:/Belgelerim"_s)) << "the chooser opens at the working folder";
     EXPECT_EQ(edit(u"Edit1"_s)->text(), folder);
     EXPECT_EQ(state().settings.workingFolder(), u"C:/Belgelerim"_s) << "not applied before Uygula";
 
@@ -405,14 +422,48 @@ TEST_F(PasswordTabTest, SwitchedOffAndOnAgainTheOldPasswordIsAsked)
     EXPECT_EQ(shownControls(), u"10000"_s) << "set before: the old password is asked";
     button(u"SpeedButton1"_s)->click();
     EXPECT_EQ(shownControls(), u"11111"_s);
+}
 
-    // Enter in a password field presses "Uygula", not the tab's "Tamam".
-    type(edit(u"LabeledEdit3"_s), u"eski"_s);
-    QTest::keyClick(edit(u"LabeledEdit3"_s), Qt::Key_Return);
-    EXPECT_EQ(takeShownBoxes(), QStringList{Applied});
-    EXPECT_FALSE(dialog().isVisible());
-    EXPECT_EQ(state().system.lines().at(5), u"T"_s);
-    EXPECT_TRUE(state().system.CheckPassword(u"eski"_s));
+// Enter in a password field presses the tab's own "Tamam", never "Uygula" (which closed the
+// dialog and dropped the new password): for a first password and for a change, from each
+// field. Elsewhere Enter still presses "Uygula".
+TEST_F(PasswordTabTest, EnterInAPasswordFieldSavesThePassword)
+{
+    const struct
+    {
+        QString flag, oldPassword, field;
+    } cases[] = {
+        {QString(), QString(), u"LabeledEdit1"_s},
+        {QString(), QString(), u"LabeledEdit2"_s},
+        {u"T"_s, u"eski"_s, u"LabeledEdit3"_s},
+        {u"T"_s, u"eski"_s, u"LabeledEdit1"_s},
+        {u"T"_s, u"eski"_s, u"LabeledEdit2"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString(c.flag + u" "_s + c.field).toStdString());
+        startWithSystem(c.flag, c.oldPassword);
+        open();
+        if (c.flag.isEmpty())
+            askPassword()->click();
+        else
+            button(u"SpeedButton1"_s)->click();
+        EXPECT_EQ(shownControls(), c.flag.isEmpty() ? u"00111"_s : u"11111"_s);
+        typePasswords(c.oldPassword, u"yeni parola"_s, u"yeni parola"_s);
+        edit(c.field)->setFocus();
+        QTest::keyClick(edit(c.field), Qt::Key_Return);
+        EXPECT_EQ(takeShownBoxes(), QStringList{Saved});
+        EXPECT_TRUE(dialog().isVisible());
+        EXPECT_EQ(shownControls(), u"10000"_s);
+        EXPECT_TRUE(state().system.CheckPassword(u"yeni parola"_s));
+        EXPECT_EQ(state().system.lines().at(5), u"T"_s);
+
+        // Back in another field, Enter applies the settings and closes the dialog.
+        edit(u"Edit1"_s)->setFocus();
+        QTest::keyClick(edit(u"Edit1"_s), Qt::Key_Return);
+        EXPECT_EQ(takeShownBoxes(), QStringList{Applied});
+        EXPECT_FALSE(dialog().isVisible());
+        program.reset();
+    }
 }
 
 } // namespace

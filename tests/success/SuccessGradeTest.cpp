@@ -385,3 +385,57 @@ TEST_F(SuccessGradeTest, BadSheetTextsEndTheCommand)
     EXPECT_THROW(SuccessGrade::selectMode(sheet, courseSheet, SuccessMode::Second, notifier),
                  ListIndexError);
 }
+
+// A computation stopped by a text that is no number leaves the window and the print text as
+// they were before "Hesapla" (a year-end one stopped in semester II used to show semester
+// II's names beside semester I's grades, with rows marked red).
+TEST_F(SuccessGradeTest, AComputationStoppedByAnErrorLeavesEverythingAsBefore)
+{
+    const struct
+    {
+        const char *what;
+        SuccessMode mode;
+        Column column;
+        Semester semester;
+        QString bad;
+        bool typed; // typed into the window rather than read from the sheet
+    } cases[] = {
+        {"year-end, semester II midterm", SuccessMode::YearEnd, Column::Midterm, Semester::Second, u"abc"_s, false},
+        {"year-end, semester II credit", SuccessMode::YearEnd, Column::Credit, Semester::Second, u","_s, false},
+        {"year-end, semester I final", SuccessMode::YearEnd, Column::Final, Semester::First, u"x"_s, false},
+        {"semester I, a typed credit", SuccessMode::First, Column::Credit, Semester::First, u","_s, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        courseSheet.lines().assign(QStringList(100));
+        courseSheet.creditCheck();
+        putWorkedExample(Semester::First);
+        putWorkedExample(Semester::Second);
+        sheet = SuccessSheet();
+        printText = QStringList{u"an older report"_s};
+        openOn(Semester::First);
+        compute(); // a semester result on show, with a red row
+        ASSERT_EQ(sheet.nearestWhole, u"61"_s);
+        if (c.typed) {
+            EXPECT_THROW(SuccessGrade::edit(sheet, c.column, 4, c.bad, notifier), ConversionError);
+        } else {
+            courseSheet.lines().set(sheetLine(c.semester, c.column, 4), c.bad);
+            courseSheet.lines().set(sheetLine(c.semester, Column::Name, 4), u"Tarih"_s);
+            SuccessGrade::selectMode(sheet, courseSheet, c.mode, notifier);
+        }
+        const SuccessSheet before = sheet;
+        try {
+            compute();
+            ADD_FAILURE() << "no conversion error";
+        } catch (const ConversionError &error) {
+            EXPECT_EQ(error.text(), u"'%1' is not a valid floating point value"_s.arg(c.bad));
+        }
+        EXPECT_TRUE(sheet == before);
+        for (int row = 1; row <= RowCount; ++row) {
+            EXPECT_EQ(sheet.row(row), before.row(row)) << "row " << row;
+        }
+        EXPECT_EQ(sheet.mode, c.mode);
+        EXPECT_FALSE(sheet.yearEndShown);
+        EXPECT_EQ(printText, QStringList{u"an older report"_s});
+    }
+}

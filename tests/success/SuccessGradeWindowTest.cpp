@@ -129,6 +129,15 @@ TEST_F(SuccessGradeWindowTest, LayoutAndCaptions)
     EXPECT_FALSE(edit(u"Edit21"_s)->isReadOnly());
     EXPECT_TRUE(edit(u"kirk"_s)->isHidden());
     EXPECT_EQ(child<QLabel>(&window, u"Label6"_s)->y(), 384);
+
+    // The three mode captions in one size, each within its button beside the circle.
+    QList<int> sizes;
+    for (int i = 1; i <= 3; ++i) {
+        const auto *mode = child<QRadioButton>(&window, u"RadioButton%1"_s.arg(i));
+        sizes.append(QFontInfo(mode->font()).pixelSize());
+        EXPECT_LE(QFontMetrics(mode->font()).horizontalAdvance(mode->text()), mode->width() - 22) << i;
+    }
+    EXPECT_EQ(sizes, QList<int>(3, sizes.first()));
 }
 
 // The main window's rows (not yet saved) reach the sheet on opening; the worked example is
