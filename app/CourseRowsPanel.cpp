@@ -1,6 +1,7 @@
 #include "app/CourseRowsPanel.h"
 
 #include "base/LineFieldValidator.h"
+#include "base/WindowKit.h"
 #include "grading/NumericFields.h"
 
 #include <QFrame>
@@ -16,7 +17,6 @@ constexpr int RowPitch = 24; // rows stand 24 pixels apart
 constexpr int FieldHeight = 21;
 constexpr int GroupTop = 4;
 constexpr int RowTop = 40;
-const QColor SkyBlue(166, 202, 240);
 
 QString fieldName(Column column, int row)
 {
@@ -40,7 +40,7 @@ QLabel *boldLabel(const QString &text, QWidget *parent)
 
 } // namespace
 
-CourseRowsPanel::CourseRowsPanel(QWidget *parent)
+CourseRowsPanel::CourseRowsPanel(QWidget *parent, CommandRunner &commands)
 {
     struct Group { const char16_t *name; const char16_t *hint; int x, width; };
     const Group groups[] = {
@@ -77,9 +77,7 @@ CourseRowsPanel::CourseRowsPanel(QWidget *parent)
             edit->setGeometry(place.x, RowTop + (row - 1) * RowPitch, place.width, FieldHeight);
             edit->setFrame(false);
             edit->setAutoFillBackground(true);
-            QPalette palette = edit->palette();
-            palette.setColor(QPalette::Base, SkyBlue);
-            edit->setPalette(palette);
+            WindowKit::paint(edit, QPalette::Base, WindowKit::SkyBlue);
             if (column == Column::Name) {
                 edit->setValidator(new LineFieldValidator(LineFieldValidator::CodePage::Cp1254Only, edit));
                 // Once the student leaves a long name, its beginning shows again.
@@ -88,7 +86,7 @@ CourseRowsPanel::CourseRowsPanel(QWidget *parent)
             else
                 NumericFields::setUp(edit, column == Column::Credit ? NumericFields::Kind::Credit
                                                                     : NumericFields::Kind::Grade,
-                                     parent->window());
+                                     commands);
             m_fields[int(column)][row - 1] = edit;
         }
     }
@@ -105,11 +103,9 @@ CourseRowsPanel::CourseRowsPanel(QWidget *parent)
         field(Column::Credit, row)->setText(u"0"_s);
 
     // Panel2 covers the rows while the start-up password is pending.
-    m_cover = new QFrame(parent);
-    m_cover->setObjectName(u"Panel2"_s);
-    m_cover->setGeometry(8, GroupTop, 286, RowTop + RowCount * RowPitch + 4);
+    m_cover = WindowKit::panel(parent, u"Panel2"_s, QFrame::Panel | QFrame::Plain,
+                               {8, GroupTop, 286, RowTop + RowCount * RowPitch + 4});
     m_cover->raise();
-    m_cover->setFrameShape(QFrame::Panel);
     m_cover->setAutoFillBackground(true);
     auto *coverText = new QLabel(u"Şifreyi Doğrulayın!!"_s, m_cover);
     coverText->setObjectName(u"Panel2Caption"_s);

@@ -2,17 +2,19 @@
 
 #include "base/CourseRows.h"
 
+class CommandRunner;
 class QFrame;
 class QLineEdit;
 class QWidget;
 
 // The main window's ten course rows: three groups (courses with credits, midterms,
 // finals) of sky-blue flat fields, and the cover panel that hides them while the start-up
-// password is asked. The fields are made on the given parent.
+// password is asked. The fields are made on the given parent; their rules speak through the
+// window's runner.
 class CourseRowsPanel
 {
 public:
-    explicit CourseRowsPanel(QWidget *parent);
+    CourseRowsPanel(QWidget *parent, CommandRunner &commands);
 
     QLineEdit *field(Column column, int row) const { return m_fields[int(column)][row - 1]; }
     QFrame *cover() const { return m_cover; }

@@ -1,9 +1,8 @@
 #include "app/GuardedApplication.h"
 
 #include "app/QtTranslation.h"
+#include "base/CommandRunner.h"
 #include "base/DialogPlacement.h"
-#include "base/Errors.h"
-#include "base/MessageBoxes.h"
 
 #include <cstdio>
 
@@ -27,24 +26,17 @@ GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(ar
 
 bool GuardedApplication::notify(QObject *receiver, QEvent *event)
 {
-    QString text;
-    QString advice;
     try {
         return QApplication::notify(receiver, event);
-    } catch (const NotakarError &error) {
-        text = error.text();
-        advice = error.advice();
-    } catch (const std::exception &error) {
-        text = MessageBoxes::unexpectedErrorText(&error);
     } catch (...) {
-        text = MessageBoxes::unexpectedErrorText(nullptr);
-    }
-    try {
-        MessageBoxes::showError(activeWindow(), text, advice);
-    } catch (...) {
-        // Not even the box could be shown (no memory left for it): the terminal is the
-        // last place to say it.
-        std::fputs("Notakar: an operation failed and was abandoned.\n", stderr);
+        // The event ends as a failed command of the window in front ends.
+        try {
+            CommandRunner(activeWindow()).showCaught();
+        } catch (...) {
+            // Not even the box could be shown (no memory left for it): the terminal is the
+            // last place to say it.
+            std::fputs("Notakar: an operation failed and was abandoned.\n", stderr);
+        }
     }
     return false;
 }

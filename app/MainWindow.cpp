@@ -5,7 +5,7 @@
 #include "app/MainMenus.h"
 #include "app/StartupShutdown.h"
 #include "app/ToolPictures.h"
-#include "base/MessageBoxes.h"
+#include "base/WindowKit.h"
 #include "grading/Evaluations.h"
 #include "grading/TargetAverageWindow.h"
 #include "info/AboutWindow.h"
@@ -39,12 +39,11 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr int RowPitch = 24; // result lines stand 24 pixels apart, level with the rows
-const QColor MoneyGreen(192, 220, 192);
 
 } // namespace
 
 MainWindow::MainWindow(ProgramState &state, QWidget *parent)
-    : QMainWindow(parent), m_state(state), m_notifier(std::make_unique<MessageBoxNotifier>(this))
+    : QMainWindow(parent), m_state(state), m_commands(this)
 {
     setObjectName(u"TForm1"_s);
     setWindowTitle(u"KiLoVa Corp. Notakar v2.2"_s);
@@ -57,7 +56,7 @@ MainWindow::MainWindow(ProgramState &state, QWidget *parent)
     central->setFixedSize(706, 408);
     setCentralWidget(central);
 
-    m_rows = std::make_unique<CourseRowsPanel>(central);
+    m_rows = std::make_unique<CourseRowsPanel>(central, m_commands);
     buildSide(central);
     m_help = new HelpPanel(central);
     buildToolPanel(central);
@@ -73,12 +72,6 @@ MainWindow::MainWindow(ProgramState &state, QWidget *parent)
 }
 
 MainWindow::~MainWindow() = default;
-
-template <typename Command>
-void MainWindow::runCommand(Command &&command)
-{
-    MessageBoxes::run(this, std::forward<Command>(command));
-}
 
 template <typename Window, typename Make>
 Window &MainWindow::madeOnce(Window *&window, Make &&make)
@@ -154,9 +147,7 @@ void MainWindow::buildSide(QWidget *central)
     m_results->setUniformItemSizes(true);
     m_results->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_results->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette palette = m_results->palette();
-    palette.setColor(QPalette::Base, MoneyGreen);
-    m_results->setPalette(palette);
+    WindowKit::paint(m_results, QPalette::Base, WindowKit::MoneyGreen);
     QFont bold = m_results->font();
     bold.setBold(true);
     m_results->setFont(bold);
@@ -212,15 +203,15 @@ void MainWindow::buildToolPanel(QWidget *central)
     };
     const Tool toolButtons[] = {
         {u"SpeedButton3", u"Vize Değerlendir", ToolPictures::midterms, 2, 2,
-         [this] { runCommand([&] { Evaluations::evaluateMidterms(*this); }); }},
+         [this] { m_commands.run([&] { Evaluations::evaluateMidterms(*this); }); }},
         {u"SpeedButton4", u"Vize-Final Değerlendir", ToolPictures::midtermFinals, 48, 2,
-         [this] { runCommand([&] { Evaluations::evaluateMidtermFinals(*this); }); }},
+         [this] { m_commands.run([&] { Evaluations::evaluateMidtermFinals(*this); }); }},
         {u"SpeedButton2", u"Çalışılan Ders Havuzuna Kaydet", ToolPictures::save, 2, 46,
-         [this] { runCommand([&] { PoolCommands::saveToWorkingPool(m_state, *this, *m_notifier, u"Değişiklikler Çalışılan Ders Havuzuna Kaydedildi"_s); }); }},
+         [this] { m_commands.run([&] { PoolCommands::saveToWorkingPool(m_state, *this, m_commands.notifier(), u"Değişiklikler Çalışılan Ders Havuzuna Kaydedildi"_s); }); }},
         {u"SpeedButton1", u"Yazdırım Bilgilerini Temizler", ToolPictures::clear, 48, 46,
          [this] {
              clearResults(*this);
-             runCommand([&] { PoolCommands::reloadPool(m_state, *this, *m_notifier, true); });
+             m_commands.run([&] { PoolCommands::reloadPool(m_state, *this, m_commands.notifier(), true); });
          }},
     };
     for (const Tool &tool : toolButtons) {
@@ -251,19 +242,19 @@ void MainWindow::buildMenus()
 {
     MainMenuHandlers h;
     h.newPool = [this] { newPoolDialog().prepareAndExec(); };
-    h.clearCalculations = [this] { runCommand([&] { PoolCommands::clearCalculations(m_state, *this); }); };
+    h.clearCalculations = [this] { m_commands.run([&] { PoolCommands::clearCalculations(m_state, *this); }); };
     h.printResults = [this] { printResults(); };
     h.timetable = [this] { timetableWindow().openTimetable(); };
     h.quit = [this] { close(); };
     h.saveMenuOpening = [this] { m_semesterMenu->setEnabled(PoolCommands::semesterCommandsOffered(m_state)); };
     h.saveToWorkingPool = [this] {
-        runCommand([&] { PoolCommands::saveToWorkingPool(m_state, *this, *m_notifier, u"Değişiklikler Kaydedildi"_s); });
+        m_commands.run([&] { PoolCommands::saveToWorkingPool(m_state, *this, m_commands.notifier(), u"Değişiklikler Kaydedildi"_s); });
     };
     h.saveAs = [this] { saveAsDialog().exec(); };
-    h.copyFirstSemester = [this] { runCommand([&] { PoolCommands::copyFirstSemesterNames(m_state, *this); }); };
-    h.reloadPool = [this] { runCommand([&] { PoolCommands::reloadPool(m_state, *this, *m_notifier, false); }); };
-    h.evaluateMidterms = [this] { runCommand([&] { Evaluations::evaluateMidterms(*this); }); };
-    h.evaluateMidtermFinals = [this] { runCommand([&] { Evaluations::evaluateMidtermFinals(*this); }); };
+    h.copyFirstSemester = [this] { m_commands.run([&] { PoolCommands::copyFirstSemesterNames(m_state, *this); }); };
+    h.reloadPool = [this] { m_commands.run([&] { PoolCommands::reloadPool(m_state, *this, m_commands.notifier(), false); }); };
+    h.evaluateMidterms = [this] { m_commands.run([&] { Evaluations::evaluateMidterms(*this); }); };
+    h.evaluateMidtermFinals = [this] { m_commands.run([&] { Evaluations::evaluateMidtermFinals(*this); }); };
     h.targetAverage = [this] { openTargetAverage(); };
     h.successGrade = [this] { openSuccessGrade(); };
     h.settings = [this] { settingsDialog().prepareAndExec(); };
@@ -333,7 +324,7 @@ void MainWindow::switchSemester(Semester semester)
 {
     // The student's own switch; one the program makes runs its steps itself.
     if (!m_markingSemester)
-        runCommand([&] { PoolCommands::showSemester(m_state, *this, semester, true, *m_notifier); });
+        m_commands.run([&] { PoolCommands::showSemester(m_state, *this, semester, true, m_commands.notifier()); });
 }
 
 void MainWindow::openSuccessGrade()
@@ -345,7 +336,7 @@ void MainWindow::printResults()
 {
     QStringList text;
     bool show = false;
-    runCommand([&] { show = ResultsReport::compose(*this, text, *m_notifier); });
+    m_commands.run([&] { show = ResultsReport::compose(*this, text, m_commands.notifier()); });
     printWindow().setLines(text);
     if (show)
         printWindow().showModal();
@@ -358,7 +349,7 @@ void MainWindow::openTargetAverage()
 
 void MainWindow::startUp()
 {
-    runCommand([&] { StartupShutdown::startUp(m_state, *this, *m_notifier); });
+    m_commands.run([&] { StartupShutdown::startUp(m_state, *this, m_commands.notifier()); });
     m_rows->cover()->setVisible(m_state.system.asksPassword());
 }
 
@@ -390,7 +381,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (StartupShutdown::closeDown(m_state, *this, *m_notifier)) {
+    if (StartupShutdown::closeDown(m_state, *this, m_commands.notifier())) {
         event->accept();
         emit programEnds();
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/CommandRunner.h"
 #include "base/CourseRows.h"
 
 #include <QMainWindow>
@@ -12,7 +13,6 @@ class IntroPictureWindow;
 class TimetableWindow;
 class UsageHelpWindow;
 class HelpPanel;
-class MessageBoxNotifier;
 class NewPoolDialog;
 class PrintWindow;
 class QAction;
@@ -85,11 +85,10 @@ private:
     void openSuccessGrade();
     void printResults();
     void openTargetAverage();
-    template <typename Command> void runCommand(Command &&command);
     template <typename Window, typename Make> Window &madeOnce(Window *&window, Make &&make);
 
     ProgramState &m_state;
-    std::unique_ptr<MessageBoxNotifier> m_notifier;
+    CommandRunner m_commands;
     std::unique_ptr<CourseRowsPanel> m_rows;
     HelpPanel *m_help = nullptr;
     QListWidget *m_results = nullptr;   // ListBox2

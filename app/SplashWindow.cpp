@@ -1,5 +1,7 @@
 #include "app/SplashWindow.h"
 
+#include "base/WindowKit.h"
+
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -9,6 +11,7 @@
 #include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
+using namespace WindowKit;
 
 namespace {
 
@@ -20,9 +23,7 @@ QLabel *titleLabel(QWidget *parent, const QColor &colour, QPoint at)
     font.setBold(true);
     font.setItalic(true);
     label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+    paint(label, QPalette::WindowText, colour);
     label->setGeometry(at.x(), at.y(), 300, 70);
     return label;
 }
@@ -32,24 +33,17 @@ QLabel *titleLabel(QWidget *parent, const QColor &colour, QPoint at)
 SplashWindow::SplashWindow()
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
-    setObjectName(u"TForm7"_s);
-    setFixedSize(381, 343);
+    fixedWindow(this, u"TForm7"_s, {}, {381, 343});
     setAttribute(Qt::WA_DeleteOnClose, false);
 
-    auto *panel = new QFrame(this);
-    panel->setObjectName(u"Panel1"_s);
-    panel->setGeometry(rect());
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(4);
-    panel->setAutoFillBackground(true);
-    QPalette blue = panel->palette();
-    blue.setColor(QPalette::Window, QColor(94, 159, 232));
-    panel->setPalette(blue);
+    QFrame *back = panel(this, u"Panel1"_s, QFrame::Panel | QFrame::Raised, rect(), 4);
+    back->setAutoFillBackground(true);
+    paint(back, QPalette::Window, QColor(94, 159, 232));
 
-    titleLabel(panel, QColor(192, 192, 192), QPoint(82, 96)); // the silver shadow
-    titleLabel(panel, Qt::red, QPoint(90, 80));
+    titleLabel(back, Silver, QPoint(82, 96)); // the silver shadow
+    titleLabel(back, Qt::red, QPoint(90, 80));
 
-    auto *signature = new QLabel(u"KiLoVa Corp. — Notakar v2.2"_s, panel);
+    auto *signature = new QLabel(u"KiLoVa Corp. — Notakar v2.2"_s, back);
     QFont bold = signature->font();
     bold.setPixelSize(16);
     bold.setBold(true);
@@ -57,9 +51,7 @@ SplashWindow::SplashWindow()
     signature->setAlignment(Qt::AlignCenter);
     signature->setGeometry(10, 190, 361, 24);
 
-    auto *gaugeFrame = new QFrame(panel);
-    gaugeFrame->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    gaugeFrame->setGeometry(110, 260, 161, 25);
+    QFrame *gaugeFrame = panel(back, {}, QFrame::Panel | QFrame::Raised, {110, 260, 161, 25});
     m_gauge = new QProgressBar(gaugeFrame);
     m_gauge->setObjectName(u"Gauge1"_s);
     m_gauge->setGeometry(4, 4, 153, 17);

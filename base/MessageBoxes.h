@@ -25,11 +25,6 @@ bool askYesNo(QWidget *parent, const QString &text);
 // The system beep of a refused key.
 void beep();
 
-// Runs a command; a NotakarError ends it with its error box, any other exception (memory
-// running out included) with the error box of unexpectedErrorText. True when it ran to the end.
-template <typename Command>
-bool run(QWidget *parent, Command &&command);
-
 // The Turkish text shown for an exception that is not one of the program's own errors.
 QString unexpectedErrorText(const std::exception *error);
 
@@ -70,18 +65,3 @@ public:
 private:
     QWidget *m_parent;
 };
-
-template <typename Command>
-bool MessageBoxes::run(QWidget *parent, Command &&command)
-{
-    try {
-        command();
-        return true;
-    } catch (const NotakarError &error) {
-        showError(parent, error);
-        return false;
-    } catch (const std::exception &error) {
-        showError(parent, unexpectedErrorText(&error));
-        return false;
-    }
-}

@@ -1,6 +1,6 @@
 #include "base/WebLinks.h"
 
-#include "base/MessageBoxes.h"
+#include "base/Notifier.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -9,13 +9,12 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace WebLinks {
 
-bool open(QWidget *parent, const QString &address)
+bool open(Notifier &notifier, const QString &address)
 {
     if (QDesktopServices::openUrl(QUrl(address)))
         return true;
-    MessageBoxes::showMessage(parent, u"Web adresi açılamadı: %1\nBu bilgisayarda adresi açacak bir web "
-                                      "tarayıcısı bulunamadı. Adresi tarayıcınıza kendiniz yazabilirsiniz."_s
-                                          .arg(address));
+    notifier.message(u"Web adresi açılamadı: %1\nBu bilgisayarda adresi açacak bir web "
+                     "tarayıcısı bulunamadı. Adresi tarayıcınıza kendiniz yazabilirsiniz."_s.arg(address));
     return false;
 }
 

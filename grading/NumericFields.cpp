@@ -1,6 +1,6 @@
 #include "grading/NumericFields.h"
 
-#include "base/MessageBoxes.h"
+#include "base/CommandRunner.h"
 #include "grading/FieldRules.h"
 
 #include <QKeyEvent>
@@ -81,13 +81,13 @@ namespace NumericFields {
 
 namespace {
 
-void applyRule(QLineEdit *field, Kind kind, QWidget *messageParent)
+void applyRule(QLineEdit *field, Kind kind, CommandRunner &commands)
 {
-    MessageBoxes::run(messageParent, [&] {
+    commands.run([&] {
         const FieldCorrection correction = kind == Kind::Credit ? FieldRules::creditRule(field->text())
                                                                 : FieldRules::gradeRule(field->text());
         if (!correction.message.isEmpty())
-            MessageBoxes::showMessage(messageParent, correction.message);
+            commands.notifier().message(correction.message);
         if (correction.replacement)
             field->setText(*correction.replacement);
         // An emptied credit shows "0" selected, so that the next digit typed replaces it.
@@ -100,10 +100,10 @@ void applyRule(QLineEdit *field, Kind kind, QWidget *messageParent)
 
 } // namespace
 
-void setUp(QLineEdit *field, Kind kind, QWidget *messageParent)
+void setUp(QLineEdit *field, Kind kind, CommandRunner &commands)
 {
     setUpKeys(field, kind);
-    setUpRule(field, kind, messageParent);
+    setUpRule(field, kind, commands);
 }
 
 void setUpKeys(QLineEdit *field, Kind kind)
@@ -116,10 +116,10 @@ void setUpKeys(QLineEdit *field, Kind kind)
     field->installEventFilter(new NumericKeyFilter(kind, field));
 }
 
-void setUpRule(QLineEdit *field, Kind kind, QWidget *messageParent)
+void setUpRule(QLineEdit *field, Kind kind, CommandRunner &commands)
 {
-    QObject::connect(field, &QLineEdit::textChanged, messageParent,
-                     [field, kind, messageParent] { applyRule(field, kind, messageParent); });
+    QObject::connect(field, &QLineEdit::textChanged, field,
+                     [field, kind, &commands] { applyRule(field, kind, commands); });
 }
 
 } // namespace NumericFields

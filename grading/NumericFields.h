@@ -2,8 +2,8 @@
 
 #include <QObject>
 
+class CommandRunner;
 class QLineEdit;
-class QWidget;
 
 // Credit and grade fields as every window with course rows has them: four characters,
 // keys filtered, no clipboard, drops, input methods or middle-click pastes, and the input
@@ -16,14 +16,14 @@ enum class Kind { Credit, Grade };
 constexpr int TypingLimit = 4;
 
 // Makes the field a credit field (digits and a comma, at most 40) or a grade field
-// (digits, at most 100). Messages go over messageParent.
-void setUp(QLineEdit *field, Kind kind, QWidget *messageParent);
+// (digits, at most 100). The rule's messages go through the window's runner.
+void setUp(QLineEdit *field, Kind kind, CommandRunner &commands);
 
 // The two halves of setUp, for windows whose fields hold their rule elsewhere or have
 // no key filter. setUpKeys: the typing limit and key filter, and no clipboard, drops, input
 // methods or middle-click pastes. setUpRule: the input rule on every change of the text.
 void setUpKeys(QLineEdit *field, Kind kind);
-void setUpRule(QLineEdit *field, Kind kind, QWidget *messageParent);
+void setUpRule(QLineEdit *field, Kind kind, CommandRunner &commands);
 
 } // namespace NumericFields
 

@@ -1,50 +1,28 @@
 #include "grading/TargetAverageWindow.h"
 
 #include "base/LabelFit.h"
-#include "base/MessageBoxes.h"
+#include "base/WindowKit.h"
 #include "grading/NumericFields.h"
 
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSignalBlocker>
 #include <QToolButton>
 
 using namespace Qt::Literals::StringLiterals;
+using namespace WindowKit;
 
 namespace {
 
-const QColor SkyBlue(166, 202, 240);
-const QColor Cream(255, 251, 240);
-const QColor Silver(192, 192, 192);
-
 constexpr int Inputs = 4; // characters a student may type into either input
-
-void paint(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
-
-// A field set by the program; setting the text it holds changes nothing.
-void setShown(QLineEdit *field, const QString &text)
-{
-    if (field->text() == text)
-        return;
-    const QSignalBlocker blocker(field);
-    field->setText(text);
-}
 
 } // namespace
 
-TargetAverageWindow::TargetAverageWindow(QWidget *parent) : QDialog(parent)
+TargetAverageWindow::TargetAverageWindow(QWidget *parent) : QDialog(parent), m_commands(this)
 {
-    setObjectName(u"TForm8"_s);
-    setWindowTitle(u"Özel Hesaplama"_s);
+    fixedWindow(this, u"TForm8"_s, u"Özel Hesaplama"_s, {144, 226});
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(144, 226);
     setAutoFillBackground(true);
     paint(this, QPalette::Window, Silver);
     QFont bold(u"MS Sans Serif"_s);
@@ -52,26 +30,16 @@ TargetAverageWindow::TargetAverageWindow(QWidget *parent) : QDialog(parent)
     bold.setBold(true);
     setFont(bold);
 
-    auto *frame = new QFrame(this);
-    frame->setObjectName(u"Panel1"_s);
-    frame->setFrameShape(QFrame::Box);
-    frame->setFrameShadow(QFrame::Sunken);
-    frame->setGeometry(4, 4, 136, 188);
+    QFrame *frame = panel(this, u"Panel1"_s, QFrame::Box | QFrame::Sunken, {4, 4, 136, 188});
 
-    auto field = [frame](const QString &name, int top) {
-        auto *edit = new QLineEdit(frame);
-        edit->setObjectName(name);
-        edit->setGeometry(8, top, 120, 20);
-        return edit;
-    };
-    auto caption = [frame](const QString &text, int top, int height = 14) {
-        auto *label = new QLabel(text, frame);
-        label->setGeometry(8, top, 122, height);
+    // A caption over its field; a caption given two lines wraps, another one is fitted.
+    auto field = [frame](const QString &name, const QString &text, int top, int fieldTop, int height = 14) {
+        const LabelledEdit made = labelledEdit(frame, name, text, {8, top, 122, height}, {8, fieldTop, 120, 20});
         if (height > 14)
-            label->setWordWrap(true);
+            made.label->setWordWrap(true);
         else
-            fitLabel(label, 122);
-        return label;
+            fitLabel(made.label, 122);
+        return made;
     };
     auto rule = [frame](int top) {
         auto *line = new QFrame(frame);
@@ -80,19 +48,19 @@ TargetAverageWindow::TargetAverageWindow(QWidget *parent) : QDialog(parent)
         line->setGeometry(4, top, 128, 2);
     };
 
-    caption(u"Vize"_s, 5)->setBuddy(m_midterm = field(u"Edit11"_s, 20));
-    caption(u"Hedeflenen ortalama"_s, 43)->setBuddy(m_target = field(u"Edit1"_s, 58));
+    m_midterm = field(u"Edit11"_s, u"Vize"_s, 5, 20).edit;
+    m_target = field(u"Edit1"_s, u"Hedeflenen ortalama"_s, 43, 58).edit;
     rule(84);
-    caption(u"Hesaplanan Değer"_s, 89)->setBuddy(m_computed = field(u"Edit3"_s, 104));
+    m_computed = field(u"Edit3"_s, u"Hesaplanan Değer"_s, 89, 104).edit;
     rule(130);
-    QLabel *neededCaption = caption(u"Finalden Almanız gereken not"_s, 134, 28);
-    neededCaption->setStyleSheet(u"color: rgb(255, 0, 0);"_s);
-    neededCaption->setBuddy(m_needed = field(u"Edit2"_s, 162));
+    const LabelledEdit needed = field(u"Edit2"_s, u"Finalden Almanız gereken not"_s, 134, 162, 28);
+    needed.label->setStyleSheet(u"color: rgb(255, 0, 0);"_s);
+    m_needed = needed.edit;
 
     for (QLineEdit *input : {m_midterm, m_target}) {
         input->setMaxLength(Inputs);
         paint(input, QPalette::Base, SkyBlue);
-        NumericFields::setUpRule(input, NumericFields::Kind::Grade, this);
+        NumericFields::setUpRule(input, NumericFields::Kind::Grade, m_commands);
     }
     for (QLineEdit *output : {m_computed, m_needed}) {
         output->setReadOnly(true);
@@ -138,13 +106,14 @@ void TargetAverageWindow::calculate()
 {
     TargetAverageFields fields = read();
     const TargetAverage::Outcome outcome = TargetAverage::calculate(fields);
+    Notifier &notifier = m_commands.notifier();
     for (qsizetype i = 0; i < outcome.messagesBeforeFields; ++i)
-        MessageBoxes::showMessage(this, outcome.messages.at(i));
+        notifier.message(outcome.messages.at(i));
     mirror(fields);
     for (qsizetype i = outcome.messagesBeforeFields; i < outcome.messages.size(); ++i)
-        MessageBoxes::showMessage(this, outcome.messages.at(i));
+        notifier.message(outcome.messages.at(i));
     if (!outcome.error.isEmpty())
-        MessageBoxes::showError(this, outcome.error, outcome.errorAdvice);
+        notifier.error(outcome.error, outcome.errorAdvice);
 }
 
 void TargetAverageWindow::keyPressEvent(QKeyEvent *event)

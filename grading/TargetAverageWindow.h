@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/CommandRunner.h"
 #include "grading/TargetAverage.h"
 
 #include <QDialog>
@@ -32,4 +33,5 @@ private:
     QLineEdit *m_computed = nullptr; // Edit3
     QLineEdit *m_needed = nullptr;   // Edit2
     QLineEdit *m_kirk = nullptr;
+    CommandRunner m_commands;
 };

@@ -2,6 +2,7 @@
 
 #include "base/WebAddress.h"
 #include "base/WebLinks.h"
+#include "base/WindowKit.h"
 #include "info/IntroPictureWindow.h"
 #include "info/Pictures.h"
 
@@ -10,10 +11,10 @@
 #include <QPushButton>
 
 using namespace Qt::Literals::StringLiterals;
+using namespace WindowKit;
 
 namespace {
 
-const QColor SkyBlue(166, 202, 240);
 constexpr int ClientWidth = 413;
 // The window manager draws the frame; about 30 pixels of title bar and borders make the
 // outer height.
@@ -29,15 +30,14 @@ QLabel *label(QWidget *parent, const QString &name, const QString &text, QRect g
 
 } // namespace
 
-AboutWindow::AboutWindow(IntroPictureWindow &intro, QWidget *parent) : QDialog(parent), m_intro(intro)
+AboutWindow::AboutWindow(IntroPictureWindow &intro, QWidget *parent)
+    : QDialog(parent), m_intro(intro), m_commands(this)
 {
     setObjectName(u"TForm5"_s);
     setWindowTitle(u"Program Hakkında"_s);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
     setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, SkyBlue);
-    setPalette(palette);
+    paint(this, QPalette::Window, SkyBlue);
 
     const QPixmap icon = Pictures::bookIcon(32);
     for (int x : {24, ClientWidth - 24 - 32}) {
@@ -65,15 +65,12 @@ AboutWindow::AboutWindow(IntroPictureWindow &intro, QWidget *parent) : QDialog(p
     bold.setBold(true);
     about->setFont(bold);
 
-    auto *panel = new QFrame(this);
-    panel->setObjectName(u"Panel1"_s);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(2);
-    panel->setGeometry(12, 170, ClientWidth - 24, 180);
-    const int width = panel->width() - 20;
-    label(panel, u"Label3"_s, u"Hazırlayan: KiLoVa Corp."_s, QRect(10, 8, width, 18));
-    label(panel, u"Label4"_s, u"E-posta: notakar@kilova.example.org"_s, QRect(10, 28, width, 18));
-    label(panel, u"Label5"_s, u"Versiyon numarası : 2.2"_s, QRect(10, 52, width, 18));
+    QFrame *contact =
+        panel(this, u"Panel1"_s, QFrame::Panel | QFrame::Raised, {12, 170, ClientWidth - 24, 180}, 2);
+    const int width = contact->width() - 20;
+    label(contact, u"Label3"_s, u"Hazırlayan: KiLoVa Corp."_s, QRect(10, 8, width, 18));
+    label(contact, u"Label4"_s, u"E-posta: notakar@kilova.example.org"_s, QRect(10, 28, width, 18));
+    label(contact, u"Label5"_s, u"Versiyon numarası : 2.2"_s, QRect(10, 52, width, 18));
     struct Link
     {
         const char16_t *name, *caption, *address;
@@ -86,7 +83,7 @@ AboutWindow::AboutWindow(IntroPictureWindow &intro, QWidget *parent) : QDialog(p
     int top = 80;
     for (const Link &link : links) {
         const QString address = QString::fromUtf16(link.address);
-        auto *text = label(panel, QString::fromUtf16(link.name),
+        auto *text = label(contact, QString::fromUtf16(link.name),
                            u"<a href=\"%1\" style=\"color: blue;\">%2</a>"_s.arg(
                                address, QString::fromUtf16(link.caption)),
                            QRect(10, top, width, 20));
@@ -94,7 +91,8 @@ AboutWindow::AboutWindow(IntroPictureWindow &intro, QWidget *parent) : QDialog(p
         text->setCursor(Qt::PointingHandCursor);
         text->setToolTip(address);
         // The browser opens the address; the window stays open.
-        connect(text, &QLabel::linkActivated, this, [this](const QString &url) { WebLinks::open(this, url); });
+        connect(text, &QLabel::linkActivated, this,
+                [this](const QString &url) { WebLinks::open(m_commands.notifier(), url); });
         top += 28;
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/CommandRunner.h"
+
 #include <QDialog>
 
 class IntroPictureWindow;
@@ -27,4 +29,5 @@ private:
 
     IntroPictureWindow &m_intro;
     QPushButton *m_ok = nullptr;
+    CommandRunner m_commands;
 };

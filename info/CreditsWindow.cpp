@@ -1,6 +1,7 @@
 #include "info/CreditsWindow.h"
 
 #include "base/ScriptFont.h"
+#include "base/WindowKit.h"
 #include "info/Pictures.h"
 #include "info/ScrollingText.h"
 
@@ -35,10 +36,8 @@ const QStringList CreditsText = {
 
 CreditsWindow::CreditsWindow(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(u"TForm12"_s);
-    setWindowTitle(u"Program Yapımcısı.."_s);
+    WindowKit::fixedWindow(this, u"TForm12"_s, u"Program Yapımcısı.."_s, {432, 480});
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(432, 480);
 
     auto *picture = new QLabel(this);
     picture->setObjectName(u"Image1"_s);

@@ -1,5 +1,7 @@
 #include "info/IntroPictureWindow.h"
 
+#include "base/WindowKit.h"
+
 #include "info/Pictures.h"
 
 #include <QLabel>
@@ -9,9 +11,8 @@ using namespace Qt::Literals::StringLiterals;
 
 IntroPictureWindow::IntroPictureWindow(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(u"TForm14"_s);
+    WindowKit::fixedWindow(this, u"TForm14"_s, {}, {491, 429});
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setFixedSize(491, 429);
 
     auto *picture = new QLabel(this);
     picture->setObjectName(u"Image1"_s);

@@ -1,5 +1,7 @@
 #include "info/UsageHelpWindow.h"
 
+#include "base/WindowKit.h"
+
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -90,10 +92,8 @@ QList<Page> pages()
 
 UsageHelpWindow::UsageHelpWindow(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(u"TForm9"_s);
-    setWindowTitle(u"Detaylı Program Kullanımı!!"_s);
+    WindowKit::fixedWindow(this, u"TForm9"_s, u"Detaylı Program Kullanımı!!"_s, {469, 355});
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
-    setFixedSize(469, 355);
 
     auto *notebook = new QTabWidget(this);
     notebook->setObjectName(u"TabbedNotebook1"_s);

@@ -1,39 +1,30 @@
 #include "pools/NewPoolDialog.h"
 
 #include "base/LineFieldValidator.h"
-#include "base/MessageBoxes.h"
+#include "base/WindowKit.h"
 #include "pools/PoolCommands.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 
 using namespace Qt::Literals::StringLiterals;
+using namespace WindowKit;
 
 NewPoolDialog::NewPoolDialog(ProgramState &state, ShownRows &rows, QWidget *parent)
-    : QDialog(parent), m_state(state), m_rows(rows)
+    : QDialog(parent), m_state(state), m_rows(rows), m_commands(this)
 {
-    setObjectName(u"TForm11"_s);
-    setWindowTitle(u"Yeni Ders Havuzu"_s);
-    setFixedSize(186, 88);
+    fixedWindow(this, u"TForm11"_s, u"Yeni Ders Havuzu"_s, {186, 88});
 
-    auto *label = new QLabel(u"Oluşturulacak Ders Havuzu Adı:"_s, this);
-    label->setGeometry(8, 6, 176, 16);
-    m_name = new QLineEdit(this);
+    m_name = labelledEdit(this, u"LabeledEdit1"_s, u"Oluşturulacak Ders Havuzu Adı:"_s, {8, 6, 176, 16},
+                          {8, 24, 170, 21}).edit;
     m_name->setValidator(new LineFieldValidator(LineFieldValidator::CodePage::Cp1254Only, m_name));
-    m_name->setObjectName(u"LabeledEdit1"_s);
-    m_name->setGeometry(8, 24, 170, 21);
-    label->setBuddy(m_name);
 
-    m_ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), u"Tamam"_s, this);
-    m_ok->setObjectName(u"BitBtn1"_s);
-    m_ok->setGeometry(8, 54, 82, 26);
+    m_ok = pictureButton(this, u"BitBtn1"_s, QStyle::SP_DialogOkButton, u"Tamam"_s, {8, 54, 82, 26});
     m_ok->setDefault(true);
     m_ok->setEnabled(false);
-    auto *cancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), u"İptal"_s, this);
-    cancel->setObjectName(u"BitBtn2"_s);
-    cancel->setGeometry(96, 54, 82, 26);
+    QPushButton *cancel =
+        pictureButton(this, u"BitBtn2"_s, QStyle::SP_DialogCancelButton, u"İptal"_s, {96, 54, 82, 26});
 
     connect(m_name, &QLineEdit::textChanged, this, &NewPoolDialog::nameChanged);
     connect(m_ok, &QPushButton::clicked, this, &NewPoolDialog::createPool);
@@ -55,6 +46,6 @@ void NewPoolDialog::nameChanged()
 
 void NewPoolDialog::createPool()
 {
-    MessageBoxes::run(this, [&] { PoolCommands::startNewPool(m_state, m_rows, m_name->text()); });
+    m_commands.run([&] { PoolCommands::startNewPool(m_state, m_rows, m_name->text()); });
     accept();
 }

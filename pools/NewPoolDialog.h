@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/CommandRunner.h"
+
 #include <QDialog>
 
 class QLineEdit;
@@ -27,4 +29,5 @@ private:
     ShownRows &m_rows;
     QLineEdit *m_name = nullptr;  // LabeledEdit1
     QPushButton *m_ok = nullptr;  // BitBtn1
+    CommandRunner m_commands;
 };

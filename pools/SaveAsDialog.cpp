@@ -1,7 +1,7 @@
 #include "pools/SaveAsDialog.h"
 
 #include "base/LineFieldValidator.h"
-#include "base/MessageBoxes.h"
+#include "base/WindowKit.h"
 #include "pools/PoolCommands.h"
 
 #include <QCheckBox>
@@ -9,26 +9,22 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
+using namespace WindowKit;
 
 SaveAsDialog::SaveAsDialog(ProgramState &state, ShownRows &rows, QWidget *parent)
-    : QDialog(parent), m_state(state), m_rows(rows)
+    : QDialog(parent), m_state(state), m_rows(rows), m_commands(this)
 {
-    setObjectName(u"TForm4"_s);
-    setWindowTitle(u"Yeni Ders Havuzu Oluştur"_s);
-    setFixedSize(245, 249);
+    fixedWindow(this, u"TForm4"_s, u"Yeni Ders Havuzu Oluştur"_s, {245, 249});
 
-    auto *nameLabel = new QLabel(u"Oluşturulacak Havuz İsmi:"_s, this);
-    nameLabel->setStyleSheet(u"color: red;"_s);
-    nameLabel->setGeometry(10, 8, 225, 16);
-    m_name = new QLineEdit(u"Özel"_s, this);
+    const LabelledEdit name =
+        labelledEdit(this, u"LabeledEdit1"_s, u"Oluşturulacak Havuz İsmi:"_s, {10, 8, 225, 16}, {10, 26, 225, 21});
+    name.label->setStyleSheet(u"color: red;"_s);
+    m_name = name.edit;
+    m_name->setText(u"Özel"_s);
     m_name->setValidator(new LineFieldValidator(LineFieldValidator::CodePage::Cp1254Only, m_name));
-    m_name->setObjectName(u"LabeledEdit1"_s);
-    m_name->setGeometry(10, 26, 225, 21);
-    nameLabel->setBuddy(m_name);
 
     auto *extras = new QGroupBox(u"Ek İşlemler"_s, this);
     extras->setGeometry(10, 56, 225, 140);
@@ -39,23 +35,18 @@ SaveAsDialog::SaveAsDialog(ProgramState &state, ShownRows &rows, QWidget *parent
     m_makeSetup = new QCheckBox(u"Ders Havuzu Kurulum Dosyası yap"_s, extras);
     m_makeSetup->setObjectName(u"CheckBox2"_s);
     m_makeSetup->setGeometry(8, 44, 212, 20);
-    auto *labelLabel = new QLabel(u"Ders Havuzunun İlgili Olduğu Sınıf-Dönem"_s, extras);
-    labelLabel->setWordWrap(true);
-    labelLabel->setGeometry(8, 68, 208, 28);
-    m_label = new QLineEdit(u"Fizik"_s, extras);
+    const LabelledEdit label = labelledEdit(extras, u"LabeledEdit2"_s, u"Ders Havuzunun İlgili Olduğu Sınıf-Dönem"_s,
+                                            {8, 68, 208, 28}, {8, 98, 208, 21});
+    label.label->setWordWrap(true);
+    m_label = label.edit;
+    m_label->setText(u"Fizik"_s);
     m_label->setValidator(new LineFieldValidator(LineFieldValidator::CodePage::Cp1254Only, m_label));
-    m_label->setObjectName(u"LabeledEdit2"_s);
-    m_label->setGeometry(8, 98, 208, 21);
-    labelLabel->setBuddy(m_label);
     setLabelFieldEnabled(false);
 
-    m_ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), u"Tamam"_s, this);
-    m_ok->setObjectName(u"BitBtn1"_s);
-    m_ok->setGeometry(30, 210, 85, 28);
+    m_ok = pictureButton(this, u"BitBtn1"_s, QStyle::SP_DialogOkButton, u"Tamam"_s, {30, 210, 85, 28});
     m_ok->setDefault(true);
-    auto *cancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), u"İptal"_s, this);
-    cancel->setObjectName(u"BitBtn2"_s);
-    cancel->setGeometry(130, 210, 85, 28);
+    QPushButton *cancel =
+        pictureButton(this, u"BitBtn2"_s, QStyle::SP_DialogCancelButton, u"İptal"_s, {130, 210, 85, 28});
 
     // Checks every 100 ms whether "Tamam" may be pressed, for the whole run.
     m_timer = new QTimer(this);
@@ -72,10 +63,8 @@ SaveAsDialog::SaveAsDialog(ProgramState &state, ShownRows &rows, QWidget *parent
 void SaveAsDialog::setLabelFieldEnabled(bool enabled)
 {
     m_label->setEnabled(enabled);
-    QPalette palette = m_label->palette();
-    palette.setColor(QPalette::Base, enabled ? QColor(Qt::white) : QColor(192, 192, 192));
-    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(64, 64, 64)); // readable on silver
-    m_label->setPalette(palette);
+    paint(m_label, QPalette::Base, enabled ? QColor(Qt::white) : Silver);
+    paint(m_label, QPalette::Text, QColor(64, 64, 64), QPalette::Disabled); // readable on silver
 }
 
 void SaveAsDialog::setupFileToggled()
@@ -90,9 +79,8 @@ void SaveAsDialog::updateOkButton()
 
 void SaveAsDialog::save()
 {
-    MessageBoxNotifier notifier(this);
-    MessageBoxes::run(this, [&] {
-        PoolCommands::saveAs(m_state, m_rows, notifier,
+    m_commands.run([&] {
+        PoolCommands::saveAs(m_state, m_rows, m_commands.notifier(),
                              {m_name->text(), m_usePool->isChecked(), m_makeSetup->isChecked(), m_label->text()});
     });
     accept();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/CommandRunner.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -35,4 +37,5 @@ private:
     QLineEdit *m_label = nullptr;     // LabeledEdit2
     QPushButton *m_ok = nullptr;
     QTimer *m_timer = nullptr;
+    CommandRunner m_commands;
 };

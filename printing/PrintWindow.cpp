@@ -2,8 +2,8 @@
 
 #include "base/DialogSeams.h"
 #include "base/Errors.h"
-#include "base/MessageBoxes.h"
 #include "base/TextFile.h"
+#include "base/WindowKit.h"
 
 #include <QAction>
 #include <QAbstractTextDocumentLayout>
@@ -14,17 +14,15 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
-#include <QStyle>
 #include <QTextDocument>
 #include <QTextEdit>
 
 using namespace Qt::Literals::StringLiterals;
+using namespace WindowKit;
 
-PrintWindow::PrintWindow(QWidget *parent) : QDialog(parent)
+PrintWindow::PrintWindow(QWidget *parent) : QDialog(parent), m_commands(this)
 {
-    setObjectName(u"TForm6"_s);
-    setWindowTitle(u"Not Sonuçları Yazdırımı"_s);
-    setFixedSize(528, 382);
+    fixedWindow(this, u"TForm6"_s, u"Not Sonuçları Yazdırımı"_s, {528, 382});
 
     m_font = QFont(u"MS Sans Serif"_s);
     m_font.setPixelSize(13);
@@ -46,19 +44,13 @@ PrintWindow::PrintWindow(QWidget *parent) : QDialog(parent)
     m_text->addAction(fontAction);
     connect(fontAction, &QAction::triggered, this, &PrintWindow::chooseFont);
 
-    auto *printButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton),
-                                        u"Çıktı Al"_s, this);
-    printButton->setObjectName(u"BitBtn1"_s);
-    printButton->setGeometry(16, 336, 97, 33);
+    QPushButton *printButton =
+        pictureButton(this, u"BitBtn1"_s, QStyle::SP_DialogSaveButton, u"Çıktı Al"_s, {16, 336, 97, 33});
     printButton->setDefault(true);
-    auto *pdfButton = new QPushButton(style()->standardIcon(QStyle::SP_FileIcon),
-                                      u"PDF Olarak Kaydet"_s, this);
-    pdfButton->setObjectName(u"BitBtn4"_s);
-    pdfButton->setGeometry(121, 336, 161, 33);
-    auto *cancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                                   u"İptal Et"_s, this);
-    cancel->setObjectName(u"BitBtn2"_s);
-    cancel->setGeometry(416, 336, 97, 33);
+    QPushButton *pdfButton =
+        pictureButton(this, u"BitBtn4"_s, QStyle::SP_FileIcon, u"PDF Olarak Kaydet"_s, {121, 336, 161, 33});
+    QPushButton *cancel =
+        pictureButton(this, u"BitBtn2"_s, QStyle::SP_DialogCancelButton, u"İptal Et"_s, {416, 336, 97, 33});
     for (QPushButton *button : {printButton, pdfButton, cancel}) {
         QFont bold = button->font();
         bold.setBold(true);
@@ -122,7 +114,7 @@ void PrintWindow::saveAsPdf()
         + u"\n\nKlasörün var olduğunu ve yazılabilir olduğunu denetleyin."_s;
     QTemporaryDir scratch;
     if (!scratch.isValid()) {
-        MessageBoxes::showError(this, failed);
+        m_commands.notifier().error(failed);
         return;
     }
     const QString scratchPdf = scratch.filePath(u"pages.pdf"_s);
@@ -131,17 +123,17 @@ void PrintWindow::saveAsPdf()
     printer.setOutputFileName(scratchPdf);
     printer.setDocName(QString::fromUtf16(JobTitle));
     if (!drawPages(printer, 1)) {
-        MessageBoxes::showError(this, failed);
+        m_commands.notifier().error(failed);
         return;
     }
     try {
         TextFile::writeBytes(path, TextFile::readBytes(scratchPdf));
     } catch (const NotakarError &) {
-        MessageBoxes::showError(this, failed);
+        m_commands.notifier().error(failed);
         return;
     }
     // Nothing else shows that the file was written, nor where.
-    MessageBoxes::showMessage(this, u"PDF dosyası kaydedildi:\n"_s + QDir::toNativeSeparators(path));
+    m_commands.notifier().message(u"PDF dosyası kaydedildi:\n"_s + QDir::toNativeSeparators(path));
 }
 
 bool PrintWindow::drawPages(QPrinter &printer, int copies) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/CommandRunner.h"
 #include "base/PrintOutput.h"
 
 #include <QDialog>
@@ -43,4 +44,5 @@ private:
     QTextEdit *m_text = nullptr; // RichEdit1
     QStringList m_lines;
     QFont m_font;
+    CommandRunner m_commands;
 };

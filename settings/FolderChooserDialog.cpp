@@ -1,5 +1,7 @@
 #include "settings/FolderChooserDialog.h"
 
+#include "base/WindowKit.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -8,17 +10,15 @@
 #include <QItemSelectionModel>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyle>
 #include <QTreeView>
 
 using namespace Qt::Literals::StringLiterals;
+using namespace WindowKit;
 
 FolderChooserDialog::FolderChooserDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_folder(QDir::currentPath())
 {
-    setObjectName(u"TForm3"_s);
-    setWindowTitle(u"Yer Seçin"_s);
-    setFixedSize(185, 214);
+    fixedWindow(this, u"TForm3"_s, u"Yer Seçin"_s, {185, 214});
     QFont bold = font();
     bold.setBold(true);
     setFont(bold);
@@ -44,13 +44,10 @@ FolderChooserDialog::FolderChooserDialog(QWidget *parent)
     m_folders->setIndentation(10);
     m_folders->setStyleSheet(u"QTreeView { color: red; font-weight: bold; }"_s);
 
-    auto *ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), u"Tamam"_s, this);
-    ok->setObjectName(u"BitBtn1"_s);
-    ok->setGeometry(6, 180, 83, 28);
+    QPushButton *ok = pictureButton(this, u"BitBtn1"_s, QStyle::SP_DialogOkButton, u"Tamam"_s, {6, 180, 83, 28});
     ok->setDefault(true);
-    auto *cancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), u"İptal"_s, this);
-    cancel->setObjectName(u"BitBtn2"_s);
-    cancel->setGeometry(96, 180, 83, 28);
+    QPushButton *cancel =
+        pictureButton(this, u"BitBtn2"_s, QStyle::SP_DialogCancelButton, u"İptal"_s, {96, 180, 83, 28});
 
     connect(m_drives, &QComboBox::activated, this, &FolderChooserDialog::driveChosen);
     // The folders are listed in the background: as they come in, are sorted or change on the

@@ -1,9 +1,9 @@
 #include "settings/PasswordDialog.h"
 
 #include "base/LineFieldValidator.h"
-#include "base/MessageBoxes.h"
 #include "base/WebAddress.h"
 #include "base/WebLinks.h"
+#include "base/WindowKit.h"
 #include "settings/SystemList.h"
 
 #include <QAction>
@@ -15,18 +15,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 
 using namespace Qt::Literals::StringLiterals;
+using namespace WindowKit;
 
 PasswordDialog::PasswordDialog(const SystemList &system)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_system(system)
+      m_system(system), m_commands(this)
 {
-    setObjectName(u"Tsifre1"_s);
-    setWindowTitle(QString(23, u' ') + u"Giriş"_s);
-    setFixedSize(241, 177);
+    fixedWindow(this, u"Tsifre1"_s, QString(23, u' ') + u"Giriş"_s, {241, 177});
 
     auto *group = new QGroupBox(u"Kullanıcı Girişi"_s, this);
     group->setObjectName(u"GroupBox1"_s);
@@ -36,10 +34,8 @@ PasswordDialog::PasswordDialog(const SystemList &system)
     auto *label = new QLabel(u"Şifre:"_s, group);
     label->setStyleSheet(u"color: black; font-weight: normal;"_s);
     label->setGeometry(12, 30, 40, 20);
-    auto *panel = new QFrame(group);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setGeometry(56, 26, 156, 29);
-    m_entry = new QLineEdit(panel);
+    QFrame *entryPanel = panel(group, {}, QFrame::Panel | QFrame::Sunken, {56, 26, 156, 29});
+    m_entry = new QLineEdit(entryPanel);
     m_entry->setValidator(new LineFieldValidator(LineFieldValidator::CodePage::Any, m_entry));
     m_entry->setObjectName(u"Edit32"_s);
     m_entry->setEchoMode(QLineEdit::Password);
@@ -48,13 +44,10 @@ PasswordDialog::PasswordDialog(const SystemList &system)
     m_entry->setGeometry(4, 4, 148, 21);
     label->setBuddy(m_entry);
 
-    auto *ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), u"Tamam"_s, group);
-    ok->setObjectName(u"BitBtn1"_s);
-    ok->setGeometry(12, 76, 96, 32);
+    QPushButton *ok = pictureButton(group, u"BitBtn1"_s, QStyle::SP_DialogOkButton, u"Tamam"_s, {12, 76, 96, 32});
     ok->setDefault(true);
-    auto *cancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), u"İptal"_s, group);
-    cancel->setObjectName(u"BitBtn2"_s);
-    cancel->setGeometry(116, 76, 96, 32);
+    QPushButton *cancel =
+        pictureButton(group, u"BitBtn2"_s, QStyle::SP_DialogCancelButton, u"İptal"_s, {116, 76, 96, 32});
     for (QPushButton *button : {ok, cancel}) {
         button->setStyleSheet(u"font-weight: bold; color: black;"_s);
         button->setCursor(Qt::PointingHandCursor);
@@ -97,7 +90,7 @@ void PasswordDialog::checkEntry()
         emit passwordAccepted();
         return;
     }
-    MessageBoxes::showMessage(this, u"Girdiğiniz Şifre Yanlış!"_s);
+    m_commands.notifier().message(u"Girdiğiniz Şifre Yanlış!"_s);
     m_entry->clear();
     m_entry->setFocus();
 }
@@ -110,12 +103,12 @@ void PasswordDialog::leave()
 
 void PasswordDialog::explainWayOut()
 {
-    MessageBoxes::showMessage(this, u"Programdan Çıkmak İçin İptal Tuşunu Kullanın!"_s);
+    m_commands.notifier().message(u"Programdan Çıkmak İçin İptal Tuşunu Kullanın!"_s);
 }
 
 void PasswordDialog::openProductPage()
 {
-    WebLinks::open(this, QString::fromUtf16(WebAddress::Product));
+    WebLinks::open(m_commands.notifier(), QString::fromUtf16(WebAddress::Product));
 }
 
 void PasswordDialog::reject()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/CommandRunner.h"
+
 #include <QDialog>
 
 class QLineEdit;
@@ -36,4 +38,5 @@ private:
     const SystemList &m_system;
     QLineEdit *m_entry = nullptr; // Edit32
     bool m_leaving = false;
+    CommandRunner m_commands;
 };

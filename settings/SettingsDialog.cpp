@@ -3,7 +3,7 @@
 #include "base/DialogSeams.h"
 #include "base/DriveC.h"
 #include "base/LineFieldValidator.h"
-#include "base/MessageBoxes.h"
+#include "base/WindowKit.h"
 #include "pools/ProgramState.h"
 #include "pools/SettingsCommands.h"
 #include "settings/FolderChooserDialog.h"
@@ -14,13 +14,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 
 using namespace Qt::Literals::StringLiterals;
+using namespace WindowKit;
 
 const QString SettingsDialog::SetupFilter = u"Kurulum Dosyaları(*.klm)|*.klm"_s;
 const QString SettingsDialog::SetupTitle = u"Ders Havuzu Setup Dosyasını Seçiniz"_s;
@@ -28,21 +28,16 @@ const QString SettingsDialog::PoolFilter = u"Ders Havuzu Dosyalrı (*.ntk)|*.ntk
 
 namespace {
 
-QLabel *redLabel(const QString &text, QWidget *parent, int x, int y, int width, bool bold = false)
+// A field that only a chooser fills, under its red caption (captionName) of 300 pixels.
+QLineEdit *chosenField(QWidget *parent, const QString &captionName, const QString &caption, const QString &name,
+                       QPoint at, int width, bool bold = false)
 {
-    auto *label = new QLabel(text, parent);
-    label->setStyleSheet(bold ? u"color: red; font-weight: bold;"_s : u"color: red;"_s);
-    label->setGeometry(x, y, width, 16);
-    return label;
-}
-
-QLineEdit *readOnlyField(QWidget *parent, const QString &name, int x, int y, int width)
-{
-    auto *field = new QLineEdit(parent);
-    field->setObjectName(name);
-    field->setReadOnly(true);
-    field->setGeometry(x, y, width, 22);
-    return field;
+    const LabelledEdit made =
+        labelledEdit(parent, name, caption, {at.x(), at.y(), 300, 16}, {at.x(), at.y() + 18, width, 22});
+    made.label->setObjectName(captionName);
+    made.label->setStyleSheet(bold ? u"color: red; font-weight: bold;"_s : u"color: red;"_s);
+    made.edit->setReadOnly(true);
+    return made.edit;
 }
 
 QToolButton *browseButton(QWidget *parent, const QString &name, const QString &text, int x, int y)
@@ -60,16 +55,12 @@ QToolButton *browseButton(QWidget *parent, const QString &name, const QString &t
 SettingsDialog::SettingsDialog(ProgramState &state, ShownRows &rows, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::MSWindowsFixedSizeDialogHint),
-      m_state(state), m_rows(rows)
+      m_state(state), m_rows(rows), m_commands(this)
 {
-    setObjectName(u"TForm2"_s);
-    setWindowTitle(u"Program Ayarları"_s);
-    setFixedSize(357, 299);
+    fixedWindow(this, u"TForm2"_s, u"Program Ayarları"_s, {357, 299});
 
-    auto *folderLabel = redLabel(u"Yüklemelerin Yapılacağı Klasör :"_s, this, 8, 6, 300, true);
-    folderLabel->setObjectName(u"Label1"_s);
-    m_folder = readOnlyField(this, u"Edit1"_s, 8, 24, 298);
-    folderLabel->setBuddy(m_folder);
+    m_folder =
+        chosenField(this, u"Label1"_s, u"Yüklemelerin Yapılacağı Klasör :"_s, u"Edit1"_s, {8, 6}, 298, true);
     auto *chooseFolderButton = new QPushButton(u"..."_s, this);
     chooseFolderButton->setObjectName(u"Button2"_s);
     chooseFolderButton->setGeometry(312, 23, 37, 24);
@@ -86,13 +77,11 @@ SettingsDialog::SettingsDialog(ProgramState &state, ShownRows &rows, QWidget *pa
     m_tabs->addTab(buildPasswordTab(), u"Parola Korumalı"_s);
 
     // Enter in any field but a password field presses "Uygula".
-    auto *applyButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), u"Uygula"_s, this);
-    applyButton->setObjectName(u"BitBtn1"_s);
-    applyButton->setGeometry(76, 263, 98, 28);
+    QPushButton *applyButton =
+        pictureButton(this, u"BitBtn1"_s, QStyle::SP_DialogApplyButton, u"Uygula"_s, {76, 263, 98, 28});
     applyButton->setDefault(true);
-    auto *cancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), u"İptal"_s, this);
-    cancel->setObjectName(u"BitBtn2"_s);
-    cancel->setGeometry(184, 263, 98, 28);
+    QPushButton *cancel =
+        pictureButton(this, u"BitBtn2"_s, QStyle::SP_DialogCancelButton, u"İptal"_s, {184, 263, 98, 28});
     cancel->setAutoDefault(false);
 
     m_folderChooser = new FolderChooserDialog(this);
@@ -132,10 +121,8 @@ QWidget *SettingsDialog::buildInstallTab()
     explanation->setStyleSheet(u"color: blue; background-color: silver;"_s);
     explanation->setGeometry(6, 6, 323, 36);
 
-    auto *caption = redLabel(u"Yüklenecek Ders Havuzu Dosyasını Seçin"_s, tab, 6, 48, 300);
-    caption->setObjectName(u"Label2"_s);
-    m_setupFile = readOnlyField(tab, u"Edit2"_s, 6, 66, 277);
-    caption->setBuddy(m_setupFile);
+    m_setupFile =
+        chosenField(tab, u"Label2"_s, u"Yüklenecek Ders Havuzu Dosyasını Seçin"_s, u"Edit2"_s, {6, 48}, 277);
     QToolButton *choose = browseButton(tab, u"SpeedButton3"_s, u"----"_s, 289, 66);
 
     auto *note = new QLabel(u"Yüklenilen Dosya Kullanılacak Ders Havuzu Olarak ayarlanır.Uygula "
@@ -145,9 +132,7 @@ QWidget *SettingsDialog::buildInstallTab()
     note->setAlignment(Qt::AlignCenter);
     note->setGeometry(6, 94, 323, 34);
 
-    m_install = new QPushButton(style()->standardIcon(QStyle::SP_ArrowDown), u"Yükle"_s, tab);
-    m_install->setObjectName(u"BitBtn3"_s);
-    m_install->setGeometry(118, 134, 98, 28);
+    m_install = pictureButton(tab, u"BitBtn3"_s, QStyle::SP_ArrowDown, u"Yükle"_s, {118, 134, 98, 28});
     m_install->setAutoDefault(false);
     m_install->setEnabled(false);
 
@@ -164,10 +149,7 @@ QWidget *SettingsDialog::buildInstallTab()
 QWidget *SettingsDialog::buildPoolTab()
 {
     auto *tab = new QWidget;
-    auto *caption = redLabel(u"Kullanılacak Ders Havuzu Seçin"_s, tab, 6, 12, 300);
-    caption->setObjectName(u"Label3"_s);
-    m_pool = readOnlyField(tab, u"Edit4"_s, 6, 30, 277);
-    caption->setBuddy(m_pool);
+    m_pool = chosenField(tab, u"Label3"_s, u"Kullanılacak Ders Havuzu Seçin"_s, u"Edit4"_s, {6, 12}, 277);
     QToolButton *choose = browseButton(tab, u"SpeedButton2"_s, u"----"_s, 289, 30);
     connect(choose, &QToolButton::clicked, this, &SettingsDialog::choosePool);
     return tab;
@@ -175,16 +157,12 @@ QWidget *SettingsDialog::buildPoolTab()
 
 QLineEdit *SettingsDialog::addPasswordField(QWidget *tab, const QString &name, const QString &label, int y)
 {
-    auto *caption = new QLabel(label, tab);
-    caption->setGeometry(8, y, 200, 16);
-    auto *field = new QLineEdit(tab);
-    field->setObjectName(name);
+    const LabelledEdit made = labelledEdit(tab, name, label, {8, y, 200, 16}, {8, y + 16, 200, 22});
+    QLineEdit *field = made.edit;
     field->setEchoMode(QLineEdit::Password);
     field->setStyleSheet(u"lineedit-password-character: 42;"_s); // shown as "*"
     field->setValidator(new LineFieldValidator(LineFieldValidator::CodePage::Any, field));
-    field->setGeometry(8, y + 16, 200, 22);
-    caption->setBuddy(field);
-    m_captions.insert(field, caption); // comes and goes with its field
+    m_captions.insert(field, made.label); // comes and goes with its field
     return field;
 }
 
@@ -207,9 +185,7 @@ QWidget *SettingsDialog::buildPasswordTab()
     m_newPassword = addPasswordField(tab, u"LabeledEdit1"_s, u"Yeni Parola"_s, 78);
     m_repeated = addPasswordField(tab, u"LabeledEdit2"_s, u"Yeni Parola Tekrar"_s, 120);
 
-    m_savePassword = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), u"Tamam"_s, tab);
-    m_savePassword->setObjectName(u"BitBtn4"_s);
-    m_savePassword->setGeometry(226, 134, 98, 28);
+    m_savePassword = pictureButton(tab, u"BitBtn4"_s, QStyle::SP_DialogOkButton, u"Tamam"_s, {226, 134, 98, 28});
     m_savePassword->setAutoDefault(false);
 
     showPasswordControls(false, false, false);
@@ -235,7 +211,7 @@ void SettingsDialog::showPasswordControls(bool changeButton, bool oldField, bool
 void SettingsDialog::prepare()
 {
     m_tabs->setCurrentIndex(0);
-    MessageBoxes::run(this, [&] {
+    m_commands.run([&] {
         m_folder->setText(m_state.settings.workingFolder());
         m_pool->setText(m_state.settings.poolPath());
     });
@@ -280,10 +256,10 @@ void SettingsDialog::updateInstallButton()
 
 void SettingsDialog::install()
 {
-    MessageBoxNotifier notifier(this);
-    MessageBoxes::run(this, [&] {
+    m_commands.run([&] {
         const auto installed =
-            SettingsCommands::installSetupFile(m_state, m_setupFile->text(), m_folder->text(), notifier);
+            SettingsCommands::installSetupFile(m_state, m_setupFile->text(), m_folder->text(),
+                                               m_commands.notifier());
         if (!installed)
             return;
         m_setupLabel->setText(installed->label);
@@ -295,9 +271,8 @@ void SettingsDialog::install()
 
 void SettingsDialog::apply()
 {
-    MessageBoxNotifier notifier(this);
-    MessageBoxes::run(this, [&] {
-        SettingsCommands::apply(m_state, m_rows, notifier,
+    m_commands.run([&] {
+        SettingsCommands::apply(m_state, m_rows, m_commands.notifier(),
                                 {m_folder->text(), m_pool->text(), m_askPassword->isChecked()});
     });
     accept();
@@ -317,11 +292,10 @@ void SettingsDialog::showPasswordChange()
 
 void SettingsDialog::savePassword()
 {
-    MessageBoxNotifier notifier(this);
-    MessageBoxes::run(this, [&] {
+    m_commands.run([&] {
         const PasswordSettings::Entry entry{!m_oldPassword->isHidden(), m_oldPassword->text(),
                                             m_newPassword->text(), m_repeated->text()};
-        if (!PasswordSettings::save(m_state.system, notifier, entry))
+        if (!PasswordSettings::save(m_state.system, m_commands.notifier(), entry))
             return;
         for (QLineEdit *field : {m_oldPassword, m_newPassword, m_repeated})
             field->clear();

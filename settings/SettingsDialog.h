@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/CommandRunner.h"
+
 #include <QDialog>
 #include <QHash>
 
@@ -70,4 +72,5 @@ private:
     QPushButton *m_savePassword = nullptr; // BitBtn4
     QTimer *m_timer = nullptr;           // Timer1
     QHash<QLineEdit *, QLabel *> m_captions; // the password fields' captions
+    CommandRunner m_commands;
 };

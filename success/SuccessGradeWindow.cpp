@@ -2,8 +2,8 @@
 
 #include "base/LabelFit.h"
 #include "base/LineFieldValidator.h"
-#include "base/MessageBoxes.h"
 #include "base/PrintOutput.h"
+#include "base/WindowKit.h"
 #include "grading/NumericFields.h"
 #include "pools/ProgramState.h"
 #include "success/SuccessGrade.h"
@@ -16,13 +16,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QStyle>
 
 using namespace Qt::Literals::StringLiterals;
+using namespace WindowKit;
 
 namespace {
 
-const QColor SkyBlue(166, 202, 240);
 const QColor Red(255, 0, 0);
 const QColor Navy(0, 0, 128);
 const QColor Orange(255, 128, 64);
@@ -32,29 +31,10 @@ constexpr int FieldHeight = 21;
 constexpr int GroupTop = 88;
 constexpr int GroupHeight = 281;
 
-void paint(QLineEdit *field, const QColor &base, const QColor &text = Qt::black)
+void paintField(QLineEdit *field, const QColor &base, const QColor &text = Qt::black)
 {
-    QPalette palette = field->palette();
-    if (palette.color(QPalette::Base) == base && palette.color(QPalette::Text) == text)
-        return;
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Base, base);
-        palette.setColor(group, QPalette::Text, text);
-    }
-    field->setPalette(palette);
-}
-
-// A field set by the program: only a real change is written, and its change rule does
-// not run again.
-void setShown(QLineEdit *field, const QString &text, bool fromStart = false)
-{
-    if (field->text() == text)
-        return;
-    const QSignalBlocker blocker(field);
-    field->setText(text);
-    // A long result shows its first digits, a long course name its first words.
-    if (field->isReadOnly() || (fromStart && !field->hasFocus()))
-        field->setCursorPosition(0);
+    paint(field, QPalette::Base, base);
+    paint(field, QPalette::Text, text);
 }
 
 QLineEdit *boldReadOnly(QWidget *parent, const QString &name, const QColor &base)
@@ -66,7 +46,7 @@ QLineEdit *boldReadOnly(QWidget *parent, const QString &name, const QColor &base
     QFont bold = field->font();
     bold.setBold(true);
     field->setFont(bold);
-    paint(field, base, Qt::white);
+    paintField(field, base, Qt::white);
     return field;
 }
 
@@ -81,12 +61,9 @@ void fitResult(QLineEdit *box)
 
 SuccessGradeWindow::SuccessGradeWindow(ProgramState &state, ShownRows &rows, PrintOutput &print,
                                        QWidget *parent)
-    : QDialog(parent), m_state(state), m_rows(rows), m_print(print),
-      m_notifier(std::make_unique<MessageBoxNotifier>(this))
+    : QDialog(parent), m_state(state), m_rows(rows), m_print(print), m_commands(this)
 {
-    setObjectName(u"TForm10"_s);
-    setWindowTitle(u"Başarı Notu Hesaplama"_s);
-    setFixedSize(Width, ShortHeight - CaptionHeight);
+    fixedWindow(this, u"TForm10"_s, u"Başarı Notu Hesaplama"_s, {Width, ShortHeight - CaptionHeight});
 
     buildControls();
     buildRows();
@@ -121,15 +98,9 @@ void SuccessGradeWindow::buildControls()
         });
     }
 
-    auto *notes = new QFrame(this);
-    notes->setObjectName(u"Panel1"_s);
-    notes->setGeometry(176, 8, 377, 73);
-    notes->setFrameShape(QFrame::Panel);
-    notes->setFrameShadow(QFrame::Raised);
-    auto *transcript = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogDetailedView),
-                                       u"Transkript"_s, notes);
-    transcript->setObjectName(u"BitBtn3"_s);
-    transcript->setGeometry(16, 8, 129, 57);
+    QFrame *notes = panel(this, u"Panel1"_s, QFrame::Panel | QFrame::Raised, {176, 8, 377, 73});
+    QPushButton *transcript =
+        pictureButton(notes, u"BitBtn3"_s, QStyle::SP_FileDialogDetailedView, u"Transkript"_s, {16, 8, 129, 57});
     transcript->setCursor(Qt::PointingHandCursor);
     m_transcript = transcript;
     auto *note = new QLabel(u"Notlar:Ortalamda yalnız başarılı derslerin ortalaması hesaplanır."
@@ -144,14 +115,10 @@ void SuccessGradeWindow::buildControls()
     small.setPixelSize(10);
     note->setFont(small);
 
-    auto *calculate = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton),
-                                      u"Hesapla"_s, this);
-    calculate->setObjectName(u"BitBtn1"_s);
-    calculate->setGeometry(432, 256, 129, 57);
-    auto *quit = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
-                                 u"Çıkış"_s, this);
-    quit->setObjectName(u"BitBtn2"_s);
-    quit->setGeometry(432, 312, 129, 57);
+    QPushButton *calculate =
+        pictureButton(this, u"BitBtn1"_s, QStyle::SP_DialogApplyButton, u"Hesapla"_s, {432, 256, 129, 57});
+    QPushButton *quit =
+        pictureButton(this, u"BitBtn2"_s, QStyle::SP_DialogCloseButton, u"Çıkış"_s, {432, 312, 129, 57});
     for (QPushButton *button : {calculate, quit})
         button->setCursor(Qt::PointingHandCursor);
     // No button is a default: Enter in a field presses nothing (it would open the
@@ -216,7 +183,7 @@ void SuccessGradeWindow::buildRows()
         field->setObjectName(name);
         field->setGeometry(x, RowPitch * row, width, FieldHeight);
         field->setFrame(false);
-        paint(field, SkyBlue);
+        paintField(field, SkyBlue);
         return field;
     };
     for (int row = 1; row <= RowCount; ++row) {
@@ -303,8 +270,8 @@ void SuccessGradeWindow::buildYearEnd()
 
 void SuccessGradeWindow::openFromMain()
 {
-    const bool opened = MessageBoxes::run(this, [&] {
-        SuccessGrade::open(m_sheet, m_state.sheet, m_rows, m_rows.shownSemester(), *m_notifier);
+    const bool opened = m_commands.run([&] {
+        SuccessGrade::open(m_sheet, m_state.sheet, m_rows, m_rows.shownSemester(), m_commands.notifier());
     });
     mirror();
     if (opened)
@@ -313,7 +280,7 @@ void SuccessGradeWindow::openFromMain()
 
 void SuccessGradeWindow::modeSelected(SuccessMode mode)
 {
-    MessageBoxes::run(this, [&] { SuccessGrade::selectMode(m_sheet, m_state.sheet, mode, *m_notifier); });
+    m_commands.run([&] { SuccessGrade::selectMode(m_sheet, m_state.sheet, mode, m_commands.notifier()); });
     mirror();
 }
 
@@ -325,8 +292,8 @@ void SuccessGradeWindow::fieldEdited(Column column, int row)
                        : column == Column::Midterm ? f.midterm
                                                    : f.finalGrade;
     bool selectAll = false;
-    MessageBoxes::run(this, [&] {
-        selectAll = SuccessGrade::edit(m_sheet, column, row, field->text(), *m_notifier);
+    m_commands.run([&] {
+        selectAll = SuccessGrade::edit(m_sheet, column, row, field->text(), m_commands.notifier());
     });
     mirror();
     // An emptied credit shows "0" selected, so that the next digit typed replaces it.
@@ -339,7 +306,7 @@ void SuccessGradeWindow::fieldEdited(Column column, int row)
 void SuccessGradeWindow::compute()
 {
     QStringList text = m_print.lines();
-    MessageBoxes::run(this, [&] { SuccessGrade::compute(m_sheet, m_state.sheet, text, *m_notifier); });
+    m_commands.run([&] { SuccessGrade::compute(m_sheet, m_state.sheet, text, m_commands.notifier()); });
     m_print.setLines(text);
     mirror();
 }
@@ -348,7 +315,7 @@ void SuccessGradeWindow::showTranscript()
 {
     QStringList text = m_print.lines();
     bool show = false;
-    MessageBoxes::run(this, [&] { show = SuccessTranscript::compose(m_sheet, text, *m_notifier); });
+    m_commands.run([&] { show = SuccessTranscript::compose(m_sheet, text, m_commands.notifier()); });
     m_print.setLines(text);
     if (show)
         m_print.showModal();
@@ -356,7 +323,7 @@ void SuccessGradeWindow::showTranscript()
 
 void SuccessGradeWindow::clearResults()
 {
-    MessageBoxes::run(this, [&] { SuccessGrade::clear(m_sheet, m_state.sheet, *m_notifier); });
+    m_commands.run([&] { SuccessGrade::clear(m_sheet, m_state.sheet, m_commands.notifier()); });
     mirror();
 }
 
@@ -383,7 +350,7 @@ void SuccessGradeWindow::mirror()
         const SuccessRow &data = m_sheet.row(row);
         const RowFields &f = m_fields[row - 1];
         setShown(f.credit, data.credit);
-        setShown(f.name, data.name, true);
+        setShown(f.name, data.name, true); // a long course name shows its first words
         setShown(f.midterm, data.midterm);
         setShown(f.finalGrade, data.finalGrade);
         setShown(f.average, data.average);
@@ -391,7 +358,7 @@ void SuccessGradeWindow::mirror()
         // Hovering any field of the row shows how its average and weighted value came about.
         const QString &working = m_sheet.rowWorkings.at(row - 1);
         for (QLineEdit *field : {f.credit, f.name, f.midterm, f.finalGrade, f.average, f.weighted}) {
-            paint(field, data.excluded ? Red : SkyBlue);
+            paintField(field, data.excluded ? Red : SkyBlue);
             field->setToolTip(working);
         }
     }

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "base/CommandRunner.h"
 #include "success/SuccessSheet.h"
 
 #include <QDialog>
 #include <array>
-#include <memory>
 
-class MessageBoxNotifier;
 class PrintOutput;
 class QAbstractButton;
 class QLabel;
@@ -63,7 +62,7 @@ private:
     ProgramState &m_state;
     ShownRows &m_rows;
     PrintOutput &m_print;
-    std::unique_ptr<MessageBoxNotifier> m_notifier;
+    CommandRunner m_commands;
     SuccessSheet m_sheet;
 
     struct RowFields

@@ -1,19 +1,18 @@
 #include "timetable/TimetableWindow.h"
 
-#include "base/MessageBoxes.h"
 #include "base/ScriptFont.h"
+#include "base/WindowKit.h"
 #include "timetable/TimetableCommands.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 
 using namespace Qt::Literals::StringLiterals;
+using namespace WindowKit;
 
 namespace {
 
-const QColor Cream(255, 251, 240);
 const QColor LightGreen(204, 255, 204);
 
 constexpr int Left = 8;
@@ -33,12 +32,10 @@ int columnLeft(int column) // 0 = the clock times, 1 to 5 = Monday to Friday
 } // namespace
 
 TimetableWindow::TimetableWindow(QWidget *parent)
-    : QDialog(parent), m_notifier(std::make_unique<MessageBoxNotifier>(this))
+    : QDialog(parent), m_commands(this)
 {
-    setObjectName(u"TForm13"_s);
-    setWindowTitle(u"Ders Programı"_s);
+    fixedWindow(this, u"TForm13"_s, u"Ders Programı"_s, {560, 289});
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
-    setFixedSize(560, 289);
 
     const QString headings[] = {u"Zaman Aralığı"_s, u"Pazartesi"_s, u"Salı"_s,
                                 u"Çarşamba"_s, u"Perşembe"_s, u"Cuma"_s};
@@ -69,18 +66,13 @@ TimetableWindow::TimetableWindow(QWidget *parent)
     caption->setStyleSheet(u"color: blue;"_s);
     caption->setGeometry(Left, 236, 260, 44);
 
-    m_save = new QPushButton(u"Kaydet"_s, this);
-    m_save->setObjectName(u"BitBtn1"_s);
-    m_save->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    m_save = pictureButton(this, u"BitBtn1"_s, QStyle::SP_DialogSaveButton, u"Kaydet"_s, {364, 244, 90, 33});
     m_save->setStyleSheet(u"color: red; font-weight: bold;"_s);
-    m_save->setGeometry(364, 244, 90, 33);
     m_save->setAutoDefault(false);
     connect(m_save, &QPushButton::clicked, this, &TimetableWindow::BitBtn1Click);
 
-    auto *cancel = new QPushButton(u"İptal"_s, this);
-    cancel->setObjectName(u"BitBtn2"_s);
-    cancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    cancel->setGeometry(462, 244, 90, 33);
+    QPushButton *cancel =
+        pictureButton(this, u"BitBtn2"_s, QStyle::SP_DialogCancelButton, u"İptal"_s, {462, 244, 90, 33});
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject); // Esc rejects as well
 }
@@ -129,7 +121,7 @@ void TimetableWindow::setCellText(int cell, const QString &text)
 bool TimetableWindow::prepare()
 {
     bool ready = false;
-    MessageBoxes::run(this, [&] { ready = TimetableCommands::open(m_list, *this); });
+    m_commands.run([&] { ready = TimetableCommands::open(m_list, *this); });
     m_save->setFocus();
     return ready;
 }
@@ -142,5 +134,5 @@ void TimetableWindow::openTimetable()
 
 void TimetableWindow::BitBtn1Click()
 {
-    MessageBoxes::run(this, [&] { TimetableCommands::save(m_list, *this, *m_notifier); });
+    m_commands.run([&] { TimetableCommands::save(m_list, *this, m_commands.notifier()); });
 }

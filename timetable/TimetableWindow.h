@@ -1,14 +1,13 @@
 #pragma once
 
+#include "base/CommandRunner.h"
 #include "timetable/TimetableCells.h"
 #include "timetable/TimetableList.h"
 
 #include <QDialog>
 
 #include <array>
-#include <memory>
 
-class MessageBoxNotifier;
 class QLineEdit;
 class QPushButton;
 
@@ -38,7 +37,7 @@ private:
     QLineEdit *makeCell(int cell, int x, int y, int width, const QColor &colour);
 
     TimetableList m_list; // ListBox1
-    std::unique_ptr<MessageBoxNotifier> m_notifier;
+    CommandRunner m_commands;
     std::array<QLineEdit *, CellCount> m_cells{};
     QPushButton *m_save = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "app/MainWindow.h"
 #include "app/Program.h"
 #include "app/SplashWindow.h"
+#include "base/CommandRunner.h"
 #include "base/MessageBoxes.h"
 #include "base/TextFile.h"
 #include "grading/TargetAverageWindow.h"
@@ -168,7 +169,7 @@ void saveQtDialogsAndAnError(MainWindow &main, const QString &folder)
     main.printWindow().findChild<QAction *>(u"YazSeenekleri1"_s)->trigger();
 
     whenShown(u"MessageBox"_s, [&](QDialog *box) { save(box, folder, u"error-box"_s); });
-    MessageBoxes::run(&main, [] { TextFile::readBytes(u"C:/Belgelerim/Fizik -I- 1.Dönem.ntk"_s); });
+    CommandRunner(&main).run([] { TextFile::readBytes(u"C:/Belgelerim/Fizik -I- 1.Dönem.ntk"_s); });
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/GuardedApplication.h"
+#include "base/CommandRunner.h"
 #include "base/Errors.h"
 #include "base/MessageBoxes.h"
 
@@ -69,7 +70,7 @@ TEST_F(GuardedApplicationTest, ACommandEndsWithAMessageWhateverItThrows)
 {
     for (const Case &c : cases()) {
         SCOPED_TRACE(c.name);
-        EXPECT_FALSE(MessageBoxes::run(nullptr, c.thrower));
+        EXPECT_FALSE(CommandRunner(nullptr).run(c.thrower));
         const QList<MessageBoxes::Shown> shown = MessageBoxes::takeShown();
         ASSERT_EQ(shown.size(), 1);
         EXPECT_EQ(shown[0].kind, MessageBoxes::Kind::Error);
@@ -118,7 +119,7 @@ TEST_F(GuardedApplicationTest, AnErrorBoxShowsItsTurkishLineBeneathTheText)
         });
     };
     noteNextBox();
-    MessageBoxes::run(nullptr, [] { throw FileOpenError(u"C:/Belgelerim/Özel.ntk"_s); });
+    CommandRunner(nullptr).run([] { throw FileOpenError(u"C:/Belgelerim/Özel.ntk"_s); });
     noteNextBox();
     MessageBoxNotifier(nullptr).error(FileCreateError(u"C:/Notakar.dll"_s));
     MessageBoxes::setRecording(true);

@@ -4,6 +4,7 @@
 
 #include "support/ProgramFixture.h"
 
+#include "base/CommandRunner.h"
 #include "base/MessageBoxes.h"
 #include "pools/SettingsCommands.h"
 #include "timetable/TimetableList.h"
@@ -117,13 +118,13 @@ protected:
     {
         start();
         if (c.slot == Slot::Setup) {
-            MessageBoxNotifier notifier(&main());
-            MessageBoxes::run(&main(), [&] {
-                SettingsCommands::installSetupFile(state(), SetupPath, u"C:/Hedef"_s, notifier);
+            CommandRunner commands(&main());
+            commands.run([&] {
+                SettingsCommands::installSetupFile(state(), SetupPath, u"C:/Hedef"_s, commands.notifier());
             });
         } else if (c.slot == Slot::Timetable) {
             TimetableList timetable;
-            MessageBoxes::run(&main(), [&] { timetable.read(); });
+            CommandRunner(&main()).run([&] { timetable.read(); });
         }
         handOver();
         QStringList shown = MessageBoxes::takeShownTexts();

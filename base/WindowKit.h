@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+#include <QRect>
+#include <QStyle>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// What every window builds the same way: its fixed frame, its colours, its captioned fields
+// and picture buttons, and fields that show what a command left. Windows talk to the
+// student through their CommandRunner.
+namespace WindowKit {
+
+// The colours of the program's windows.
+inline const QColor SkyBlue{166, 202, 240};
+inline const QColor Cream{255, 251, 240};
+inline const QColor Silver{192, 192, 192};
+inline const QColor MoneyGreen{192, 220, 192};
+
+// A window of fixed size: its established name, its caption (none for a window without a
+// title bar) and its client area, which the student cannot resize.
+void fixedWindow(QWidget *window, const QString &name, const QString &caption, QSize clientSize);
+
+// A panel: a frame of the given QFrame style (shape and shadow) around a part of a window.
+QFrame *panel(QWidget *parent, const QString &name, int frameStyle, const QRect &at, int lineWidth = 1);
+
+// Gives the widget that colour in that role, in the given states of its window (all by
+// default). A widget that has it already is left alone, so that showing the same again
+// repaints nothing.
+void paint(QWidget *widget, QPalette::ColorRole role, const QColor &colour,
+           QPalette::ColorGroup group = QPalette::All);
+
+// A one-line field with its caption. The caption is the field's buddy: it names the field
+// and its underlined letter takes the focus there.
+struct LabelledEdit
+{
+    QLabel *label;
+    QLineEdit *edit;
+};
+LabelledEdit labelledEdit(QWidget *parent, const QString &name, const QString &caption,
+                          const QRect &captionAt, const QRect &fieldAt);
+
+// A push button with one of the style's standard pictures, as the dialogs' "Tamam",
+// "İptal", "Kaydet" buttons have.
+QPushButton *pictureButton(QWidget *parent, const QString &name, QStyle::StandardPixmap picture,
+                           const QString &text, const QRect &at);
+
+// A field that shows what a command left: only a real change is written, and the field's
+// change rule does not run for it (the command ran it). A read-only field shows the text
+// from its beginning; so does another one when asked, unless the student is typing in it.
+void setShown(QLineEdit *field, const QString &text, bool showBeginning = false);
+
+} // namespace WindowKit
