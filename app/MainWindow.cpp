@@ -2,9 +2,8 @@
 
 #include "app/CourseRowsPanel.h"
 #include "app/HelpPanel.h"
-#include "app/MainMenus.h"
+#include "app/MainActions.h"
 #include "app/StartupShutdown.h"
-#include "app/ToolPictures.h"
 #include "base/WindowKit.h"
 #include "grading/Evaluations.h"
 #include "grading/TargetAverageWindow.h"
@@ -32,7 +31,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
-#include <QToolButton>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -43,7 +41,7 @@ constexpr int RowPitch = 24; // result lines stand 24 pixels apart, level with t
 } // namespace
 
 MainWindow::MainWindow(ProgramState &state, QWidget *parent)
-    : QMainWindow(parent), m_state(state), m_commands(this)
+    : QMainWindow(parent), m_state(state), m_commands(this), m_actions(MainActions::table(*this))
 {
     setObjectName(u"TForm1"_s);
     setWindowTitle(u"KiLoVa Corp. Notakar v2.2"_s);
@@ -59,8 +57,7 @@ MainWindow::MainWindow(ProgramState &state, QWidget *parent)
     m_rows = std::make_unique<CourseRowsPanel>(central, m_commands);
     buildSide(central);
     m_help = new HelpPanel(central);
-    buildToolPanel(central);
-    buildMenus(); // the windows the menus open are made when first needed
+    buildCommands(central); // the windows the menus open are made when first needed
 
     auto *bar = new QStatusBar(this);
     bar->setObjectName(u"StatusBar1"_s);
@@ -189,79 +186,17 @@ void MainWindow::buildSide(QWidget *central)
     m_atmis->hide();
 }
 
-void MainWindow::buildToolPanel(QWidget *central)
+void MainWindow::buildCommands(QWidget *central)
 {
     auto *tools = new QFrame(central);
     tools->setObjectName(u"Panel1"_s);
     tools->setGeometry(606, 80, 94, 90);
-    struct Tool
-    {
-        const char16_t *name, *hint;
-        QIcon (*icon)();
-        int x, y;
-        std::function<void()> handler;
-    };
-    const Tool toolButtons[] = {
-        {u"SpeedButton3", u"Vize Değerlendir", ToolPictures::midterms, 2, 2,
-         [this] { m_commands.run([&] { Evaluations::evaluateMidterms(*this); }); }},
-        {u"SpeedButton4", u"Vize-Final Değerlendir", ToolPictures::midtermFinals, 48, 2,
-         [this] { m_commands.run([&] { Evaluations::evaluateMidtermFinals(*this); }); }},
-        {u"SpeedButton2", u"Çalışılan Ders Havuzuna Kaydet", ToolPictures::save, 2, 46,
-         [this] { m_commands.run([&] { PoolCommands::saveToWorkingPool(m_state, *this, m_commands.notifier(), u"Değişiklikler Çalışılan Ders Havuzuna Kaydedildi"_s); }); }},
-        {u"SpeedButton1", u"Yazdırım Bilgilerini Temizler", ToolPictures::clear, 48, 46,
-         [this] {
-             clearResults(*this);
-             m_commands.run([&] { PoolCommands::reloadPool(m_state, *this, m_commands.notifier(), true); });
-         }},
-    };
-    for (const Tool &tool : toolButtons) {
-        auto *button = new QToolButton(tools);
-        button->setObjectName(QString::fromUtf16(tool.name));
-        button->setToolTip(QString::fromUtf16(tool.hint));
-        button->setStatusTip(button->toolTip());
-        button->setIcon(tool.icon());
-        button->setIconSize(QSize(20, 20));
-        button->setAutoRaise(true);
-        button->setCursor(Qt::PointingHandCursor);
-        button->setGeometry(tool.x, tool.y, 44, 42);
-        connect(button, &QToolButton::clicked, this, tool.handler);
-    }
-    auto *clear = tools->findChild<QToolButton *>(u"SpeedButton1"_s);
-    clear->setText(u"Temizle"_s);
-    clear->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-
     auto *quit = new QPushButton(u"&Çıkış"_s, central);
     quit->setObjectName(u"BitBtn1"_s);
-    quit->setIcon(ToolPictures::quit());
     quit->setGeometry(600, 304, 97, 65);
     quit->setCursor(Qt::PointingHandCursor);
-    connect(quit, &QPushButton::clicked, this, &QWidget::close);
-}
 
-void MainWindow::buildMenus()
-{
-    MainMenuHandlers h;
-    h.newPool = [this] { newPoolDialog().prepareAndExec(); };
-    h.clearCalculations = [this] { m_commands.run([&] { PoolCommands::clearCalculations(m_state, *this); }); };
-    h.printResults = [this] { printResults(); };
-    h.timetable = [this] { timetableWindow().openTimetable(); };
-    h.quit = [this] { close(); };
-    h.saveMenuOpening = [this] { m_semesterMenu->setEnabled(PoolCommands::semesterCommandsOffered(m_state)); };
-    h.saveToWorkingPool = [this] {
-        m_commands.run([&] { PoolCommands::saveToWorkingPool(m_state, *this, m_commands.notifier(), u"Değişiklikler Kaydedildi"_s); });
-    };
-    h.saveAs = [this] { saveAsDialog().exec(); };
-    h.copyFirstSemester = [this] { m_commands.run([&] { PoolCommands::copyFirstSemesterNames(m_state, *this); }); };
-    h.reloadPool = [this] { m_commands.run([&] { PoolCommands::reloadPool(m_state, *this, m_commands.notifier(), false); }); };
-    h.evaluateMidterms = [this] { m_commands.run([&] { Evaluations::evaluateMidterms(*this); }); };
-    h.evaluateMidtermFinals = [this] { m_commands.run([&] { Evaluations::evaluateMidtermFinals(*this); }); };
-    h.targetAverage = [this] { openTargetAverage(); };
-    h.successGrade = [this] { openSuccessGrade(); };
-    h.settings = [this] { settingsDialog().prepareAndExec(); };
-    h.credits = [this] { creditsWindow().openCredits(); };
-    h.usageHelp = [this] { usageHelpWindow().exec(); };
-    h.about = [this] { aboutWindow().openAbout(); };
-    MainMenus::build(*this, *m_results, h);
+    MainActions::build(*this, m_actions, *m_results, *tools, *quit);
     m_semesterMenu = menuBar()->findChild<QAction *>(u"DnemIlemleri1"_s);
     m_semesterMenu->setEnabled(false);
 }
@@ -327,9 +262,14 @@ void MainWindow::switchSemester(Semester semester)
         m_commands.run([&] { PoolCommands::showSemester(m_state, *this, semester, true, m_commands.notifier()); });
 }
 
-void MainWindow::openSuccessGrade()
+void MainWindow::openNewPool()
 {
-    successGradeWindow().openFromMain();
+    newPoolDialog().prepareAndExec();
+}
+
+void MainWindow::clearCalculations()
+{
+    m_commands.run([&] { PoolCommands::clearCalculations(m_state, *this); });
 }
 
 void MainWindow::printResults()
@@ -342,9 +282,95 @@ void MainWindow::printResults()
         printWindow().showModal();
 }
 
+void MainWindow::openTimetable()
+{
+    timetableWindow().openTimetable();
+}
+
+void MainWindow::quit()
+{
+    close();
+}
+
+void MainWindow::offerSemesterCommands()
+{
+    m_semesterMenu->setEnabled(PoolCommands::semesterCommandsOffered(m_state));
+}
+
+void MainWindow::saveToWorkingPool()
+{
+    m_commands.run([&] {
+        PoolCommands::saveToWorkingPool(m_state, *this, m_commands.notifier(), u"Değişiklikler Kaydedildi"_s);
+    });
+}
+
+void MainWindow::saveFromToolPanel()
+{
+    m_commands.run([&] {
+        PoolCommands::saveToWorkingPool(m_state, *this, m_commands.notifier(),
+                                        u"Değişiklikler Çalışılan Ders Havuzuna Kaydedildi"_s);
+    });
+}
+
+void MainWindow::openSaveAs()
+{
+    saveAsDialog().exec();
+}
+
+void MainWindow::copyFirstSemester()
+{
+    m_commands.run([&] { PoolCommands::copyFirstSemesterNames(m_state, *this); });
+}
+
+void MainWindow::reloadPool()
+{
+    m_commands.run([&] { PoolCommands::reloadPool(m_state, *this, m_commands.notifier(), false); });
+}
+
+void MainWindow::clearAndReload()
+{
+    clearResults(*this);
+    m_commands.run([&] { PoolCommands::reloadPool(m_state, *this, m_commands.notifier(), true); });
+}
+
+void MainWindow::evaluateMidterms()
+{
+    m_commands.run([&] { Evaluations::evaluateMidterms(*this); });
+}
+
+void MainWindow::evaluateMidtermFinals()
+{
+    m_commands.run([&] { Evaluations::evaluateMidtermFinals(*this); });
+}
+
 void MainWindow::openTargetAverage()
 {
     targetAverageWindow().exec();
+}
+
+void MainWindow::openSuccessGrade()
+{
+    successGradeWindow().openFromMain();
+}
+
+void MainWindow::openSettings()
+{
+    settingsDialog().prepareAndExec();
+}
+
+void MainWindow::openCredits()
+{
+    creditsWindow().openCredits();
+}
+
+void MainWindow::openUsageHelp()
+{
+    usageHelpWindow().exec();
+}
+
+void MainWindow::openAbout()
+{
+    aboutWindow().openAbout();
 }
 
 void MainWindow::startUp()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ActionTable.h"
 #include "base/CommandRunner.h"
 #include "base/CourseRows.h"
 
@@ -28,7 +29,8 @@ struct ProgramState;
 // The main window: the ten course rows of the shown semester, the results beside them,
 // the menus and the tool panel. Its rows are the working copy of the shown semester's
 // sheet lines; the commands behind its menus live in the core and work on the program
-// state and these rows.
+// state and these rows. Its menus and buttons are built from its action table
+// (MainActions), whose handlers are the public commands below.
 class MainWindow : public QMainWindow, public ShownRows
 {
     Q_OBJECT
@@ -67,6 +69,31 @@ public:
     SuccessGradeWindow &successGradeWindow();
     TargetAverageWindow &targetAverageWindow();
 
+    // Every command of the window, once.
+    const ActionTable &actionTable() const { return m_actions; }
+
+    // The commands of the menus, the tool panel and the results list's menu.
+    void openNewPool();           // "Yeni Ders Havuzu"
+    void clearCalculations();     // "Hesaplamaları Temizle"
+    void printResults();          // "Yazdır", in the menu and on the results list
+    void openTimetable();         // "Ders Programı"
+    void quit();                  // "Çıkış :(" and the "Çıkış" button
+    void offerSemesterCommands(); // opening "Kayıt işlemleri"
+    void saveToWorkingPool();     // "Çalışılan Ders Havuzuna"
+    void saveFromToolPanel();     // the tool panel's "Çalışılan Ders Havuzuna Kaydet"
+    void openSaveAs();            // "Farklı Kaydet"
+    void copyFirstSemester();     // "I.Dönem Derslerini II.Döneme de Aktar"
+    void reloadPool();            // "Verileri Yükle"
+    void clearAndReload();        // the tool panel's "Temizle"
+    void evaluateMidterms();      // "Vize Değerlendir"
+    void evaluateMidtermFinals(); // "Vize-Final Değerlendir"
+    void openTargetAverage();     // "Özel Hesap"
+    void openSuccessGrade();      // "Başarı Notu - Transkript"
+    void openSettings();          // "Seçenekler"
+    void openCredits();           // "yapımıc", in no menu
+    void openUsageHelp();         // "Kullanım"
+    void openAbout();             // "Program"
+
 signals:
     // The window closed for good: the program ends.
     void programEnds();
@@ -78,17 +105,13 @@ protected:
 
 private:
     void buildSide(QWidget *central);
-    void buildToolPanel(QWidget *central);
-    void buildMenus();
+    void buildCommands(QWidget *central);
     void switchSemester(Semester semester);
-    // "Başarı Notu - Transkript", "Yazdır" (menu and results list) and "Özel Hesap".
-    void openSuccessGrade();
-    void printResults();
-    void openTargetAverage();
     template <typename Window, typename Make> Window &madeOnce(Window *&window, Make &&make);
 
     ProgramState &m_state;
     CommandRunner m_commands;
+    ActionTable m_actions;
     std::unique_ptr<CourseRowsPanel> m_rows;
     HelpPanel *m_help = nullptr;
     QListWidget *m_results = nullptr;   // ListBox2

@@ -1,17 +1,20 @@
 #include "MainWindowFixture.h"
 
 #include "app/HelpText.h"
-#include "app/MainMenus.h"
+#include "app/MainActions.h"
 #include "info/UsageHelpWindow.h"
 
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
 
 #include <functional>
+#include <stdexcept>
 
 using namespace MainWindowTesting;
 
@@ -265,12 +268,161 @@ TEST_F(MainMenusTest, UsageHelpNamesEveryMenuItem)
         for (const MenuEntry &entry : entries) {
             if (entry.name.isEmpty() || entry.hidden)
                 continue;
-            if (!text.contains(entry.text))
-                missing.append(entry.text);
-            look(entry.submenu);
+            const QString &itemText = form.actionTable().entry(entry.name).text;
+            if (!text.contains(itemText))
+                missing.append(itemText);
+            look(entry.items);
         }
     };
-    for (const MenuEntry &menu : MainMenus::menuBar(MainMenuHandlers{}))
-        look(menu.submenu);
+    for (const MenuEntry &menu : MainActions::menuBar())
+        look(menu.items);
     EXPECT_EQ(missing, QStringList());
+}
+
+namespace {
+
+// The image a picture shows at the tool panel's size.
+QImage imageOf(const QIcon &icon)
+{
+    return icon.pixmap(QSize(20, 20)).toImage();
+}
+
+} // namespace
+
+// Every menu item, submenu, tool button and the results list's menu entry is one entry of
+// the window's action table: its name, text, keys and picture are the entry's, and every
+// entry is offered somewhere, as one item or as a tool button of its own.
+TEST_F(MainMenusTest, EveryItemAndToolButtonIsOneEntryOfTheActionTable)
+{
+    showWindow();
+    const ActionTable &table = form.actionTable();
+    for (QMenu *menu : form.findChildren<QMenu *>()) {
+        menu->popup(QPoint()); // the pictures are drawn when a menu first opens
+        menu->hide();
+    }
+    QMap<QString, int> offered;
+    for (const QAction *action : form.findChildren<QAction *>()) {
+        if (action->objectName().isEmpty())
+            continue; // separators and Qt's own actions
+        SCOPED_TRACE(action->objectName().toStdString());
+        const ActionEntry *entry = nullptr;
+        ASSERT_NO_THROW(entry = &table.entry(action->objectName()));
+        EXPECT_EQ(action->text(), entry->text);
+        EXPECT_EQ(action->shortcuts(), entry->keys);
+        const bool barMenu = form.menuBar()->actions().contains(action);
+        if (entry->picture && !barMenu)
+            EXPECT_EQ(imageOf(action->icon()), imageOf(entry->picture()));
+        else
+            EXPECT_TRUE(action->icon().isNull());
+        ++offered[entry->name];
+    }
+    const QList<ToolPlace> places = MainActions::toolPanel();
+    const auto buttons = child<QWidget>(u"Panel1"_s)->findChildren<QToolButton *>();
+    EXPECT_EQ(buttons.size(), places.size());
+    for (const ToolPlace &place : places) {
+        SCOPED_TRACE(place.button.toStdString());
+        const ActionEntry &entry = table.entry(place.command);
+        const auto *button = child<QToolButton>(place.button);
+        EXPECT_EQ(button->toolTip(), entry.hint.isEmpty() ? entry.text : entry.hint);
+        EXPECT_EQ(imageOf(button->icon()), imageOf(entry.picture()));
+        ++offered[entry.name];
+    }
+    EXPECT_EQ(imageOf(child<QAbstractButton>(u"BitBtn1"_s)->icon()), imageOf(table.entry(u"k1"_s).picture()));
+
+    QStringList notOffered;
+    for (const ActionEntry &entry : table.entries()) {
+        if (!offered.contains(entry.name))
+            notOffered.append(entry.name);
+        // A command offered both in a menu and on the tool panel is one entry; a menu offers
+        // an entry once.
+        EXPECT_LE(offered.value(entry.name), 2) << entry.name.toStdString();
+    }
+    EXPECT_EQ(notOffered, QStringList());
+}
+
+// Every key of every command in the table, pressed as the student presses it, runs that
+// command exactly once and no other: from a course name, a credit and a final field, and
+// for a key that belongs to one control (Y of the results list) from that control.
+TEST_F(MainMenusTest, EveryShortcutOfTheTableRunsItsCommandOnce)
+{
+    showWindow();
+    QList<QAction *> actions;
+    for (QAction *action : form.findChildren<QAction *>()) {
+        if (!action->objectName().isEmpty())
+            actions.append(action);
+    }
+    int pressed = 0;
+    for (const ActionEntry &entry : form.actionTable().entries()) {
+        if (entry.keys.isEmpty())
+            continue;
+        QAction *action = this->action(entry.name);
+        QList<QWidget *> starts = {field(Column::Name, 1), field(Column::Credit, 3), field(Column::Final, 10)};
+        if (action->shortcutContext() == Qt::WidgetShortcut) {
+            starts.clear();
+            for (QObject *owner : action->associatedObjects()) {
+                if (auto *widget = qobject_cast<QWidget *>(owner); widget && !qobject_cast<QMenu *>(widget))
+                    starts.append(widget);
+            }
+        }
+        for (const QKeySequence &key : entry.keys) {
+            for (QWidget *start : starts) {
+                SCOPED_TRACE(QString(entry.name + u" "_s + key.toString() + u" from "_s + start->objectName()).toStdString());
+                std::vector<std::unique_ptr<QSignalSpy>> spies;
+                for (QAction *each : std::as_const(actions))
+                    spies.push_back(std::make_unique<QSignalSpy>(each, &QAction::triggered));
+                QApplication::setActiveWindow(&form);
+                start->setFocus();
+                press({entry.name, key[0].key(), key[0].keyboardModifiers(), {}});
+                for (qsizetype i = 0; i < actions.size(); ++i)
+                    EXPECT_EQ(spies[i]->count(), actions[i] == action ? 1 : 0) << actions[i]->objectName().toStdString();
+                ++pressed;
+            }
+        }
+    }
+    EXPECT_GE(pressed, 12 * 3);
+    takeShownBoxes();
+}
+
+// The builder gives every place the entry it names: an item runs its own handler once, a
+// submenu runs its handler as it opens, a hidden item's keys belong to the window, a tool
+// button and a button with its own caption run their command, and a place naming no entry
+// is refused.
+TEST(ActionTable, EveryPlaceRunsTheEntryItNames)
+{
+    QStringList ran;
+    const auto note = [&ran](const QString &name) { return [&ran, name] { ran.append(name); }; };
+    const ActionTable table({
+        {u"Menu1"_s, u"Menü"_s, {}, {}, note(u"Menu1 opened"_s)},
+        {u"Item1"_s, u"Bir"_s, {QKeySequence(Qt::CTRL | Qt::Key_B)}, {}, note(u"Item1"_s)},
+        {u"Item2"_s, u"İki"_s, {}, {}, note(u"Item2"_s)},
+        {u"Hidden1"_s, u"Gizli"_s, {QKeySequence(Qt::Key_F9)}, {}, note(u"Hidden1"_s)},
+        {.name = u"Tool1"_s, .text = u"Araç"_s, .handler = note(u"Tool1"_s), .hint = u"Araç ipucu"_s},
+    });
+    QMainWindow window;
+    table.buildMenuBar(window.menuBar(), {{u"Menu1"_s, {{u"Item1"_s}, {}, {u"Item2"_s}, {.name = u"Hidden1"_s, .hidden = true}}}});
+    auto *panel = new QWidget(&window);
+    QToolButton *tool = table.buildToolButton(panel, {u"Tool1"_s, u"SpeedButton9"_s, {0, 0, 40, 40}});
+    QPushButton button(u"Kendi yazısı"_s);
+    table.offer(&button, u"Item2"_s);
+
+    auto *menu = window.findChild<QMenu *>(u"Menu1"_s);
+    ASSERT_TRUE(menu);
+    QStringList shown;
+    for (const QAction *item : menu->actions())
+        shown.append(item->isSeparator() ? u"-"_s : item->objectName() + u" "_s + item->text());
+    EXPECT_EQ(shown, (QStringList{u"Item1 Bir"_s, u"-"_s, u"Item2 İki"_s}));
+    EXPECT_TRUE(window.actions().contains(window.findChild<QAction *>(u"Hidden1"_s)));
+    EXPECT_EQ(window.findChild<QAction *>(u"Item1"_s)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
+
+    for (const QString &name : {u"Item1"_s, u"Item2"_s, u"Hidden1"_s})
+        window.findChild<QAction *>(name)->trigger();
+    emit menu->aboutToShow();
+    tool->click();
+    button.click();
+    EXPECT_EQ(ran, (QStringList{u"Item1"_s, u"Item2"_s, u"Hidden1"_s, u"Menu1 opened"_s, u"Tool1"_s, u"Item2"_s}));
+    EXPECT_EQ(tool->toolTip(), u"Araç ipucu"_s);
+    EXPECT_EQ(button.text(), u"Kendi yazısı"_s);
+
+    QMenu other;
+    EXPECT_THROW(table.buildMenu(&other, {{u"Missing1"_s}}), std::logic_error);
 }
