@@ -9,7 +9,6 @@
 #include "grading/TargetAverageWindow.h"
 #include "info/AboutWindow.h"
 #include "info/CreditsWindow.h"
-#include "info/IntroPictureWindow.h"
 #include "info/UsageHelpWindow.h"
 #include "pools/NewPoolDialog.h"
 #include "pools/PoolCommands.h"
@@ -41,7 +40,8 @@ constexpr int RowPitch = 24; // result lines stand 24 pixels apart, level with t
 } // namespace
 
 MainWindow::MainWindow(ProgramState &state, QWidget *parent)
-    : QMainWindow(parent), m_state(state), m_commands(this), m_actions(MainActions::table(*this))
+    : QMainWindow(parent), m_state(state), m_commands(this), m_actions(MainActions::table(*this)),
+      m_windows(state, *this, this)
 {
     setObjectName(u"TForm1"_s);
     setWindowTitle(u"KiLoVa Corp. Notakar v2.2"_s);
@@ -69,70 +69,6 @@ MainWindow::MainWindow(ProgramState &state, QWidget *parent)
 }
 
 MainWindow::~MainWindow() = default;
-
-template <typename Window, typename Make>
-Window &MainWindow::madeOnce(Window *&window, Make &&make)
-{
-    if (!window)
-        window = make(); // owned by this window as its Qt parent
-    return *window;
-}
-
-SaveAsDialog &MainWindow::saveAsDialog()
-{
-    return madeOnce(m_saveAs, [this] { return new SaveAsDialog(m_state, *this, this); });
-}
-
-NewPoolDialog &MainWindow::newPoolDialog()
-{
-    return madeOnce(m_newPool, [this] { return new NewPoolDialog(m_state, *this, this); });
-}
-
-SettingsDialog &MainWindow::settingsDialog()
-{
-    return madeOnce(m_settings, [this] { return new SettingsDialog(m_state, *this, this); });
-}
-
-TimetableWindow &MainWindow::timetableWindow()
-{
-    return madeOnce(m_timetable, [this] { return new TimetableWindow(this); });
-}
-
-IntroPictureWindow &MainWindow::introPictureWindow()
-{
-    return madeOnce(m_intro, [this] { return new IntroPictureWindow(this); });
-}
-
-AboutWindow &MainWindow::aboutWindow()
-{
-    return madeOnce(m_about, [this] { return new AboutWindow(introPictureWindow(), this); });
-}
-
-UsageHelpWindow &MainWindow::usageHelpWindow()
-{
-    return madeOnce(m_usageHelp, [this] { return new UsageHelpWindow(this); });
-}
-
-CreditsWindow &MainWindow::creditsWindow()
-{
-    return madeOnce(m_credits, [this] { return new CreditsWindow(this); });
-}
-
-PrintWindow &MainWindow::printWindow()
-{
-    return madeOnce(m_print, [this] { return new PrintWindow(this); });
-}
-
-SuccessGradeWindow &MainWindow::successGradeWindow()
-{
-    // The success-grade window writes its transcript into the print window.
-    return madeOnce(m_successGrade, [this] { return new SuccessGradeWindow(m_state, *this, printWindow(), this); });
-}
-
-TargetAverageWindow &MainWindow::targetAverageWindow()
-{
-    return madeOnce(m_targetAverage, [this] { return new TargetAverageWindow(this); });
-}
 
 void MainWindow::buildSide(QWidget *central)
 {
@@ -264,7 +200,7 @@ void MainWindow::switchSemester(Semester semester)
 
 void MainWindow::openNewPool()
 {
-    newPoolDialog().prepareAndExec();
+    m_windows.newPoolDialog().prepareAndExec();
 }
 
 void MainWindow::clearCalculations()
@@ -277,14 +213,14 @@ void MainWindow::printResults()
     QStringList text;
     bool show = false;
     m_commands.run([&] { show = ResultsReport::compose(*this, text, m_commands.notifier()); });
-    printWindow().setLines(text);
+    m_windows.printWindow().setLines(text);
     if (show)
-        printWindow().showModal();
+        m_windows.printWindow().showModal();
 }
 
 void MainWindow::openTimetable()
 {
-    timetableWindow().openTimetable();
+    m_windows.timetableWindow().openTimetable();
 }
 
 void MainWindow::quit()
@@ -314,7 +250,7 @@ void MainWindow::saveFromToolPanel()
 
 void MainWindow::openSaveAs()
 {
-    saveAsDialog().exec();
+    m_windows.saveAsDialog().exec();
 }
 
 void MainWindow::copyFirstSemester()
@@ -345,32 +281,32 @@ void MainWindow::evaluateMidtermFinals()
 
 void MainWindow::openTargetAverage()
 {
-    targetAverageWindow().exec();
+    m_windows.targetAverageWindow().exec();
 }
 
 void MainWindow::openSuccessGrade()
 {
-    successGradeWindow().openFromMain();
+    m_windows.successGradeWindow().openFromMain();
 }
 
 void MainWindow::openSettings()
 {
-    settingsDialog().prepareAndExec();
+    m_windows.settingsDialog().prepareAndExec();
 }
 
 void MainWindow::openCredits()
 {
-    creditsWindow().openCredits();
+    m_windows.creditsWindow().openCredits();
 }
 
 void MainWindow::openUsageHelp()
 {
-    usageHelpWindow().exec();
+    m_windows.usageHelpWindow().exec();
 }
 
 void MainWindow::openAbout()
 {
-    aboutWindow().openAbout();
+    m_windows.aboutWindow().openAbout();
 }
 
 void MainWindow::startUp()

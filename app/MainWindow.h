@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/SecondaryWindows.h"
 #include "base/ActionTable.h"
 #include "base/CommandRunner.h"
 #include "base/CourseRows.h"
@@ -7,23 +8,12 @@
 #include <QMainWindow>
 #include <memory>
 
-class AboutWindow;
 class CourseRowsPanel;
-class CreditsWindow;
-class IntroPictureWindow;
-class TimetableWindow;
-class UsageHelpWindow;
 class HelpPanel;
-class NewPoolDialog;
-class PrintWindow;
 class QAction;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
-class SaveAsDialog;
-class SettingsDialog;
-class SuccessGradeWindow;
-class TargetAverageWindow;
 struct ProgramState;
 
 // The main window: the ten course rows of the shown semester, the results beside them,
@@ -55,19 +45,8 @@ public:
     void setResultWorking(int row, const QString &working) override;
     QString passThrough(Scratch field, const QString &text) override;
 
-    // The windows this one opens. Each is made the first time it is needed and then kept
-    // (with what it remembers) until the program ends, so none costs anything at start.
-    SaveAsDialog &saveAsDialog();
-    NewPoolDialog &newPoolDialog();
-    SettingsDialog &settingsDialog();
-    TimetableWindow &timetableWindow();
-    IntroPictureWindow &introPictureWindow();
-    AboutWindow &aboutWindow();
-    UsageHelpWindow &usageHelpWindow();
-    CreditsWindow &creditsWindow();
-    PrintWindow &printWindow();
-    SuccessGradeWindow &successGradeWindow();
-    TargetAverageWindow &targetAverageWindow();
+    // The windows this one opens, made when first needed.
+    SecondaryWindows &windows() { return m_windows; }
 
     // Every command of the window, once.
     const ActionTable &actionTable() const { return m_actions; }
@@ -107,11 +86,11 @@ private:
     void buildSide(QWidget *central);
     void buildCommands(QWidget *central);
     void switchSemester(Semester semester);
-    template <typename Window, typename Make> Window &madeOnce(Window *&window, Make &&make);
 
     ProgramState &m_state;
     CommandRunner m_commands;
     ActionTable m_actions;
+    SecondaryWindows m_windows;
     std::unique_ptr<CourseRowsPanel> m_rows;
     HelpPanel *m_help = nullptr;
     QListWidget *m_results = nullptr;   // ListBox2
@@ -120,16 +99,5 @@ private:
     QLineEdit *m_kirk = nullptr;
     QLineEdit *m_atmis = nullptr;
     QAction *m_semesterMenu = nullptr;  // "Dönem İşlemleri"
-    SaveAsDialog *m_saveAs = nullptr;   // TForm4
-    NewPoolDialog *m_newPool = nullptr; // TForm11
-    SettingsDialog *m_settings = nullptr; // TForm2
-    TimetableWindow *m_timetable = nullptr; // TForm13
-    IntroPictureWindow *m_intro = nullptr;  // TForm14
-    AboutWindow *m_about = nullptr;         // TForm5
-    UsageHelpWindow *m_usageHelp = nullptr; // TForm9
-    CreditsWindow *m_credits = nullptr;     // TForm12
-    PrintWindow *m_print = nullptr;     // TForm6
-    SuccessGradeWindow *m_successGrade = nullptr;   // TForm10
-    TargetAverageWindow *m_targetAverage = nullptr; // TForm8
     bool m_markingSemester = false;
 };

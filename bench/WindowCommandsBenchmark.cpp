@@ -184,7 +184,7 @@ void successCompute(benchmark::State &state, const char16_t *mode)
             calculate->click();
             drawFrame();
             state.PauseTiming();
-            mainWindow().printWindow().setLines({});
+            mainWindow().windows().printWindow().setLines({});
             state.ResumeTiming();
         }
     });
@@ -202,7 +202,7 @@ void successTranscript(benchmark::State &state)
         auto *transcript = child<QAbstractButton>(&window, u"BitBtn3");
         for (auto _ : state) {
             state.PauseTiming();
-            mainWindow().printWindow().setLines({});
+            mainWindow().windows().printWindow().setLines({});
             calculate->click();
             drawFrame();
             state.ResumeTiming();

@@ -151,7 +151,7 @@ void saveTargetAverage(MainWindow &main, const QString &folder)
         click(window, u"SpeedButton1"_s); // "Hesapla"
         save(window, folder, u"TForm8"_s);
     });
-    main.targetAverageWindow().exec();
+    main.windows().targetAverageWindow().exec();
 }
 
 // Qt's own dialogs as the program shows them, in Turkish: the settings' pool chooser (a file
@@ -163,10 +163,10 @@ void saveQtDialogsAndAnError(MainWindow &main, const QString &folder)
         whenShown(u"O2"_s, [&](QDialog *files) { save(files, folder, u"file-dialog"_s); });
         click(settings, u"SpeedButton2"_s); // "----" on the tab "Kullanılan Ders Havuzu"
     });
-    main.settingsDialog().prepareAndExec();
+    main.windows().settingsDialog().prepareAndExec();
 
     whenShown(u"QFontDialog"_s, [&](QDialog *fonts) { save(fonts, folder, u"font-dialog"_s); });
-    main.printWindow().findChild<QAction *>(u"YazSeenekleri1"_s)->trigger();
+    main.windows().printWindow().findChild<QAction *>(u"YazSeenekleri1"_s)->trigger();
 
     whenShown(u"MessageBox"_s, [&](QDialog *box) { save(box, folder, u"error-box"_s); });
     CommandRunner(&main).run([] { TextFile::readBytes(u"C:/Belgelerim/Fizik -I- 1.Dönem.ntk"_s); });
@@ -206,15 +206,15 @@ int main(int argc, char **argv)
 
     // Every window the main window opens (each is made on first use), shown without
     // running its modal loop.
-    main.saveAsDialog();
-    main.newPoolDialog();
-    main.settingsDialog();
-    main.timetableWindow();
-    main.aboutWindow();
-    main.usageHelpWindow();
-    main.creditsWindow();
-    main.successGradeWindow();
-    main.targetAverageWindow();
+    main.windows().saveAsDialog();
+    main.windows().newPoolDialog();
+    main.windows().settingsDialog();
+    main.windows().timetableWindow();
+    main.windows().aboutWindow();
+    main.windows().usageHelpWindow();
+    main.windows().creditsWindow();
+    main.windows().successGradeWindow();
+    main.windows().targetAverageWindow();
     for (QDialog *dialog : main.findChildren<QDialog *>(Qt::FindDirectChildrenOnly)) {
         save(dialog, folder, dialog->objectName());
         dialog->hide();

@@ -43,18 +43,18 @@ TEST_F(MainWindowTest, EscClosesEveryDialogFromEveryField)
         QDialog *dialog;
         std::function<void()> prepare; // shows what only shows on the student's doing
     } dialogs[] = {
-        {&form.settingsDialog(), [this] { form.settingsDialog().showPasswordChange(); }},
+        {&form.windows().settingsDialog(), [this] { form.windows().settingsDialog().showPasswordChange(); }},
         {child<QDialog>(u"TForm3"_s), {}},
-        {&form.saveAsDialog(), {}},
-        {&form.newPoolDialog(), {}},
-        {&form.timetableWindow(), {}},
-        {&form.introPictureWindow(), {}},
-        {&form.aboutWindow(), {}},
-        {&form.usageHelpWindow(), {}},
-        {&form.creditsWindow(), {}},
-        {&form.printWindow(), {}},
-        {&form.successGradeWindow(), {}},
-        {&form.targetAverageWindow(), {}},
+        {&form.windows().saveAsDialog(), {}},
+        {&form.windows().newPoolDialog(), {}},
+        {&form.windows().timetableWindow(), {}},
+        {&form.windows().introPictureWindow(), {}},
+        {&form.windows().aboutWindow(), {}},
+        {&form.windows().usageHelpWindow(), {}},
+        {&form.windows().creditsWindow(), {}},
+        {&form.windows().printWindow(), {}},
+        {&form.windows().successGradeWindow(), {}},
+        {&form.windows().targetAverageWindow(), {}},
     };
     int tried = 0;
     for (const auto &d : dialogs) {
@@ -87,7 +87,7 @@ TEST_F(MainWindowTest, EscClosesEveryDialogFromEveryField)
 // Enter in "Özel Hesaplama" computes, from either input.
 TEST_F(MainWindowTest, EnterInTheTargetAverageWindowComputes)
 {
-    TargetAverageWindow &window = form.targetAverageWindow();
+    TargetAverageWindow &window = form.windows().targetAverageWindow();
     for (const QString &name : {u"Edit11"_s, u"Edit1"_s}) {
         SCOPED_TRACE(name.toStdString());
         WindowDriver::showWindow(&window);
@@ -108,7 +108,7 @@ TEST_F(MainWindowTest, EnterInTheTargetAverageWindowComputes)
 TEST_F(MainWindowTest, EnterInTheSuccessGradeWindowPressesNoButton)
 {
     setRow(1, u"Matematik"_s, u"60"_s, u"70"_s, u"4"_s);
-    SuccessGradeWindow &window = form.successGradeWindow();
+    SuccessGradeWindow &window = form.windows().successGradeWindow();
     int printShown = 0;
     const auto opened = onModal(u"TForm10"_s, [&](QDialog *) {
         WindowDriver::child<QAbstractButton>(&window, u"BitBtn1"_s)->click();
@@ -140,8 +140,8 @@ TEST_F(MainWindowTest, EnterInTheSuccessGradeWindowPressesNoButton)
 TEST_F(MainWindowTest, DialogsShowCentredOverTheMainWindow)
 {
     QMessageBox box(QMessageBox::NoIcon, u"Notakar v2.2"_s, u"Değer 40 tan büyük olamaz"_s, QMessageBox::Ok, &form);
-    QDialog *dialogs[] = {&form.settingsDialog(), &form.successGradeWindow(), &form.targetAverageWindow(),
-                          &form.printWindow(), &box};
+    QDialog *dialogs[] = {&form.windows().settingsDialog(), &form.windows().successGradeWindow(), &form.windows().targetAverageWindow(),
+                          &form.windows().printWindow(), &box};
     WindowDriver::showWindow(&form);
     for (const QPoint mainAt : {QPoint(20, 20), QPoint(90, 140)}) { // within the 800 x 600 test screen
         form.move(mainAt);

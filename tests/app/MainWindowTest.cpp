@@ -151,7 +151,7 @@ TEST_F(MainWindowTest, StartingZeroOfACreditIsReplacedByTheDigitTyped)
         SCOPED_TRACE(c.what);
         EXPECT_EQ(enterAndType(&form, c.way, c.typed), c.expected) << "main window";
     }
-    SuccessGradeWindow &success = form.successGradeWindow();
+    SuccessGradeWindow &success = form.windows().successGradeWindow();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         QString shown;
@@ -389,17 +389,17 @@ TEST_F(MainWindowTest, APasteOfSeveralLinesOrForeignCharactersArrivesAsOneLine)
         int beeps;
     } cases[] = {
         {nullptr, u"Edit1"_s, cp1254, 1},
-        {&form.successGradeWindow(), u"Edit2"_s, any, 0},
-        {&form.newPoolDialog(), u"LabeledEdit1"_s, cp1254, 1},
-        {&form.saveAsDialog(), u"LabeledEdit1"_s, cp1254, 1},
-        {&form.saveAsDialog(), u"LabeledEdit2"_s, cp1254, 1},
-        {&form.settingsDialog(), u"LabeledEdit3"_s, any, 0},
-        {&form.settingsDialog(), u"LabeledEdit2"_s, any, 0},
+        {&form.windows().successGradeWindow(), u"Edit2"_s, any, 0},
+        {&form.windows().newPoolDialog(), u"LabeledEdit1"_s, cp1254, 1},
+        {&form.windows().saveAsDialog(), u"LabeledEdit1"_s, cp1254, 1},
+        {&form.windows().saveAsDialog(), u"LabeledEdit2"_s, cp1254, 1},
+        {&form.windows().settingsDialog(), u"LabeledEdit3"_s, any, 0},
+        {&form.windows().settingsDialog(), u"LabeledEdit2"_s, any, 0},
         {&password, u"Edit32"_s, any, 0},
     };
-    form.settingsDialog().showPasswordChange();
-    WindowDriver::child<QTabWidget>(&form.settingsDialog(), u"TabbedNotebook1"_s)->setCurrentIndex(2);
-    WindowDriver::child<QAbstractButton>(&form.saveAsDialog(), u"CheckBox2"_s)->click(); // the label field
+    form.windows().settingsDialog().showPasswordChange();
+    WindowDriver::child<QTabWidget>(&form.windows().settingsDialog(), u"TabbedNotebook1"_s)->setCurrentIndex(2);
+    WindowDriver::child<QAbstractButton>(&form.windows().saveAsDialog(), u"CheckBox2"_s)->click(); // the label field
     for (const auto &c : cases) {
         QWidget *window = c.dialog ? static_cast<QWidget *>(c.dialog) : &form;
         SCOPED_TRACE(QString(window->objectName() + u" "_s + c.field).toStdString());

@@ -17,7 +17,7 @@ const QString NothingComputed = u"message: Notlarınız hakkında hesaplama yap�
 class PrintCommandTest : public MainWindowTest
 {
 protected:
-    PrintWindow *printWindow() { return &form.printWindow(); }
+    PrintWindow *printWindow() { return &form.windows().printWindow(); }
 
     // Runs `start` and returns the text the print window showed, or nothing when it was
     // not shown.

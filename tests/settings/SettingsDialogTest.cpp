@@ -28,7 +28,7 @@ protected:
         ProgramTest::TearDown();
     }
 
-    SettingsDialog &dialog() { return main().settingsDialog(); }
+    SettingsDialog &dialog() { return main().windows().settingsDialog(); }
     FolderChooserDialog &chooser() { return *child<FolderChooserDialog>(&dialog(), u"TForm3"_s); }
     QLineEdit *edit(const QString &name) { return child<QLineEdit>(&dialog(), name); }
     QAbstractButton *button(const QString &name) { return child<QAbstractButton>(&dialog(), name); }

@@ -225,8 +225,8 @@ protected:
     ProgramState &state() { return program->state(); }
     // The splash window's hand-over, without waiting its four seconds.
     void handOver() { program->splashWindow().handOver(); }
-    SaveAsDialog &saveAsWindow() { return main().saveAsDialog(); }
-    NewPoolDialog &newPoolWindow() { return main().newPoolDialog(); }
+    SaveAsDialog &saveAsWindow() { return main().windows().saveAsDialog(); }
+    NewPoolDialog &newPoolWindow() { return main().windows().newPoolDialog(); }
 
     QLineEdit *field(Column column, int row) { return WindowDriver::field(&main(), column, row); }
     QWidget *cover() { return child<QWidget>(&main(), u"Panel2"_s); }

@@ -1,0 +1,84 @@
+#include "app/SecondaryWindows.h"
+
+#include "grading/TargetAverageWindow.h"
+#include "info/AboutWindow.h"
+#include "info/CreditsWindow.h"
+#include "info/IntroPictureWindow.h"
+#include "info/UsageHelpWindow.h"
+#include "pools/NewPoolDialog.h"
+#include "pools/SaveAsDialog.h"
+#include "printing/PrintWindow.h"
+#include "settings/SettingsDialog.h"
+#include "success/SuccessGradeWindow.h"
+#include "timetable/TimetableWindow.h"
+
+SecondaryWindows::SecondaryWindows(ProgramState &state, ShownRows &rows, QWidget *owner)
+    : m_state(state), m_rows(rows), m_owner(owner)
+{
+}
+
+template <typename Window, typename Make>
+Window &SecondaryWindows::madeOnce(Window *&window, Make &&make)
+{
+    if (!window)
+        window = make(); // owned by the main window as its Qt parent
+    return *window;
+}
+
+SaveAsDialog &SecondaryWindows::saveAsDialog()
+{
+    return madeOnce(m_saveAs, [this] { return new SaveAsDialog(m_state, m_rows, m_owner); });
+}
+
+NewPoolDialog &SecondaryWindows::newPoolDialog()
+{
+    return madeOnce(m_newPool, [this] { return new NewPoolDialog(m_state, m_rows, m_owner); });
+}
+
+SettingsDialog &SecondaryWindows::settingsDialog()
+{
+    return madeOnce(m_settings, [this] { return new SettingsDialog(m_state, m_rows, m_owner); });
+}
+
+TimetableWindow &SecondaryWindows::timetableWindow()
+{
+    return madeOnce(m_timetable, [this] { return new TimetableWindow(m_owner); });
+}
+
+IntroPictureWindow &SecondaryWindows::introPictureWindow()
+{
+    return madeOnce(m_intro, [this] { return new IntroPictureWindow(m_owner); });
+}
+
+AboutWindow &SecondaryWindows::aboutWindow()
+{
+    // "Tamam" of the about window passes through the intro picture.
+    return madeOnce(m_about, [this] { return new AboutWindow(introPictureWindow(), m_owner); });
+}
+
+UsageHelpWindow &SecondaryWindows::usageHelpWindow()
+{
+    return madeOnce(m_usageHelp, [this] { return new UsageHelpWindow(m_owner); });
+}
+
+CreditsWindow &SecondaryWindows::creditsWindow()
+{
+    return madeOnce(m_credits, [this] { return new CreditsWindow(m_owner); });
+}
+
+PrintWindow &SecondaryWindows::printWindow()
+{
+    return madeOnce(m_print, [this] { return new PrintWindow(m_owner); });
+}
+
+SuccessGradeWindow &SecondaryWindows::successGradeWindow()
+{
+    // The success-grade window writes its transcript into the print window.
+    return madeOnce(m_successGrade,
+                    [this] { return new SuccessGradeWindow(m_state, m_rows, printWindow(), m_owner); });
+}
+
+TargetAverageWindow &SecondaryWindows::targetAverageWindow()
+{
+    return madeOnce(m_targetAverage, [this] { return new TargetAverageWindow(m_owner); });
+}
