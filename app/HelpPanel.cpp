@@ -33,7 +33,7 @@ HelpPanel::HelpPanel(QWidget *parent) : QObject(parent)
     m_timer = new QTimer(parent);
     m_timer->setObjectName(u"Timer1"_s);
     m_timer->setInterval(2000);
-    connect(m_timer, &QTimer::timeout, this, &HelpPanel::Timer1Timer);
+    connect(m_timer, &QTimer::timeout, this, &HelpPanel::scrollOneLine);
 
     auto *caption = new QLabel(u"Açıklamaları durdurmak için bir,devam etmek için iki kez tıklayın.."_s, parent);
     caption->setObjectName(u"Label5"_s);
@@ -45,7 +45,7 @@ void HelpPanel::start()
     m_timer->start();
 }
 
-void HelpPanel::Timer1Timer()
+void HelpPanel::scrollOneLine()
 {
     m_text->setPlainText(HelpText::scrolled(m_text->toPlainText().split(u'\n')).join(u'\n'));
 }

@@ -14,7 +14,7 @@ public:
     explicit HelpPanel(QWidget *parent);
 
     void start();
-    void Timer1Timer(); // one step of the scrolling
+    void scrollOneLine(); // Timer1: one step of the scrolling
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

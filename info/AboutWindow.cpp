@@ -106,7 +106,7 @@ AboutWindow::AboutWindow(IntroPictureWindow &intro, QWidget *parent)
     m_ok->setFont(buttonFont);
     m_ok->setStyleSheet(u"QPushButton { color: maroon; }"_s);
     m_ok->setAutoDefault(false);
-    connect(m_ok, &QPushButton::clicked, this, &AboutWindow::SpeedButton1Click);
+    connect(m_ok, &QPushButton::clicked, this, &AboutWindow::closeThroughIntro);
     prepare();
 }
 
@@ -122,7 +122,7 @@ void AboutWindow::openAbout()
     exec();
 }
 
-void AboutWindow::SpeedButton1Click()
+void AboutWindow::closeThroughIntro()
 {
     m_intro.exec();
     accept();

@@ -25,7 +25,7 @@ public:
     void prepare();
 
 private:
-    void SpeedButton1Click(); // "Tamam"
+    void closeThroughIntro(); // "Tamam": the intro picture, then the window closes
 
     IntroPictureWindow &m_intro;
     QPushButton *m_ok = nullptr;

@@ -72,7 +72,7 @@ CreditsWindow::CreditsWindow(QWidget *parent) : QDialog(parent)
     m_timer = new QTimer(this);
     m_timer->setObjectName(u"Timer1"_s);
     m_timer->setInterval(2000);
-    connect(m_timer, &QTimer::timeout, this, &CreditsWindow::Timer1Timer);
+    connect(m_timer, &QTimer::timeout, this, &CreditsWindow::scrollOneLine);
 }
 
 void CreditsWindow::prepare()
@@ -88,7 +88,7 @@ void CreditsWindow::openCredits()
     exec();
 }
 
-void CreditsWindow::Timer1Timer()
+void CreditsWindow::scrollOneLine()
 {
     m_text->setPlainText(ScrollingText::scrolledUp(m_text->toPlainText().split(u'\n')).join(u'\n'));
 }

@@ -19,7 +19,7 @@ public:
     // The opening's first part, without the modal loop.
     void prepare();
 
-    void Timer1Timer(); // one step of the scrolling
+    void scrollOneLine(); // Timer1: one step of the scrolling
     void done(int result) override;
 
 private:

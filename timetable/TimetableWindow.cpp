@@ -69,7 +69,7 @@ TimetableWindow::TimetableWindow(QWidget *parent)
     m_save = pictureButton(this, u"BitBtn1"_s, QStyle::SP_DialogSaveButton, u"Kaydet"_s, {364, 244, 90, 33});
     m_save->setStyleSheet(u"color: red; font-weight: bold;"_s);
     m_save->setAutoDefault(false);
-    connect(m_save, &QPushButton::clicked, this, &TimetableWindow::BitBtn1Click);
+    connect(m_save, &QPushButton::clicked, this, &TimetableWindow::save);
 
     QPushButton *cancel =
         pictureButton(this, u"BitBtn2"_s, QStyle::SP_DialogCancelButton, u"İptal"_s, {462, 244, 90, 33});
@@ -132,7 +132,7 @@ void TimetableWindow::openTimetable()
         exec();
 }
 
-void TimetableWindow::BitBtn1Click()
+void TimetableWindow::save()
 {
     m_commands.run([&] { TimetableCommands::save(m_list, *this, m_commands.notifier()); });
 }

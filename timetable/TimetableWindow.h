@@ -33,7 +33,7 @@ public:
     void setCellText(int cell, const QString &text) override;
 
 private:
-    void BitBtn1Click(); // "Kaydet"
+    void save(); // "Kaydet"
     QLineEdit *makeCell(int cell, int x, int y, int width, const QColor &colour);
 
     TimetableList m_list; // ListBox1

@@ -25,8 +25,8 @@ TEST(CreditsWindow, ScrollsOnlyWhileOpenAndKeepsItsPlaceBetweenOpenings)
     credits.prepare();
     showWindow(&credits);
     EXPECT_TRUE(timer->isActive());
-    credits.Timer1Timer();
-    credits.Timer1Timer();
+    credits.scrollOneLine();
+    credits.scrollOneLine();
     child<QPushButton>(&credits, u"SpeedButton1"_s)->click();
     EXPECT_FALSE(credits.isVisible());
     EXPECT_FALSE(timer->isActive());
