@@ -114,12 +114,8 @@ void MainWindow::buildSide(QWidget *central)
     connect(m_second, &QRadioButton::toggled, this, [this](bool on) { if (on) switchSemester(Semester::Second); });
 
     // Hidden scratch fields through which the evaluations pass their shares.
-    m_kirk = new QLineEdit(central);
-    m_kirk->setObjectName(u"kirk"_s);
-    m_atmis = new QLineEdit(central);
-    m_atmis->setObjectName(u"atmis"_s);
-    m_kirk->hide();
-    m_atmis->hide();
+    m_kirk = WindowKit::hiddenField(central, u"kirk"_s);
+    m_atmis = WindowKit::hiddenField(central, u"atmis"_s);
 }
 
 void MainWindow::buildCommands(QWidget *central)

@@ -62,6 +62,14 @@ QPushButton *pictureButton(QWidget *parent, const QString &name, QStyle::Standar
     return button;
 }
 
+QLineEdit *hiddenField(QWidget *parent, const QString &name)
+{
+    auto *field = new QLineEdit(parent);
+    field->setObjectName(name);
+    field->hide();
+    return field;
+}
+
 void setShown(QLineEdit *field, const QString &text, bool showBeginning)
 {
     if (field->text() == text)

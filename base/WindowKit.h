@@ -50,6 +50,10 @@ LabelledEdit labelledEdit(QWidget *parent, const QString &name, const QString &c
 QPushButton *pictureButton(QWidget *parent, const QString &name, QStyle::StandardPixmap picture,
                            const QString &text, const QRect &at);
 
+// A hidden field that holds a text for the window's commands (the scratch fields through
+// which a computation passes its shares).
+QLineEdit *hiddenField(QWidget *parent, const QString &name);
+
 // A field that shows what a command left: only a real change is written, and the field's
 // change rule does not run for it (the command ran it). A read-only field shows the text
 // from its beginning; so does another one when asked, unless the student is typing in it.

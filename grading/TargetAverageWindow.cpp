@@ -69,9 +69,7 @@ TargetAverageWindow::TargetAverageWindow(QWidget *parent) : QDialog(parent), m_c
     paint(m_computed, QPalette::Base, SkyBlue);
     paint(m_needed, QPalette::Base, Cream);
 
-    m_kirk = new QLineEdit(this);
-    m_kirk->setObjectName(u"kirk"_s);
-    m_kirk->hide();
+    m_kirk = hiddenField(this, u"kirk"_s);
 
     auto button = [this](const QString &name, const QString &text, int left) {
         auto *speed = new QToolButton(this);

@@ -137,9 +137,7 @@ QWidget *SettingsDialog::buildInstallTab()
     m_install->setEnabled(false);
 
     // The label of the setup file being installed.
-    m_setupLabel = new QLineEdit(tab);
-    m_setupLabel->setObjectName(u"Edit3"_s);
-    m_setupLabel->hide();
+    m_setupLabel = hiddenField(tab, u"Edit3"_s);
 
     connect(choose, &QToolButton::clicked, this, &SettingsDialog::chooseSetupFile);
     connect(m_install, &QPushButton::clicked, this, &SettingsDialog::install);

@@ -145,12 +145,8 @@ void SuccessGradeWindow::buildControls()
     m_programName->setGeometry(480, 384, 81, 16);
 
     // Hidden holders of the two shares of a course average.
-    m_kirk = new QLineEdit(this);
-    m_kirk->setObjectName(u"kirk"_s);
-    m_atmis = new QLineEdit(this);
-    m_atmis->setObjectName(u"atmis"_s);
-    m_kirk->hide();
-    m_atmis->hide();
+    m_kirk = hiddenField(this, u"kirk"_s);
+    m_atmis = hiddenField(this, u"atmis"_s);
 
     connect(calculate, &QPushButton::clicked, this, &SuccessGradeWindow::compute);
     connect(quit, &QPushButton::clicked, this, &QDialog::reject);
