@@ -4,6 +4,7 @@
 #include "app/HelpPanel.h"
 #include "app/MainActions.h"
 #include "app/StartupShutdown.h"
+#include "base/ScreenReader.h"
 #include "base/WindowKit.h"
 #include "grading/Evaluations.h"
 #include "grading/TargetAverageWindow.h"
@@ -37,6 +38,16 @@ namespace {
 
 constexpr int RowPitch = 24; // result lines stand 24 pixels apart, level with the rows
 
+// What a screen reader calls the controls whose captions do not name them.
+QList<ScreenReader::Name> screenReaderNames()
+{
+    return ScreenReader::rowNames(ScreenReader::CourseColumns)
+           + QList<ScreenReader::Name>{{u"ListBox2"_s, u"Sonuçlar listesi"_s},
+                                       {u"RadioButton1"_s, u"I. Dönem"_s},
+                                       {u"RadioButton2"_s, u"II. Dönem"_s},
+                                       {u"Memo1"_s, u"Açıklamalar"_s}};
+}
+
 } // namespace
 
 MainWindow::MainWindow(ProgramState &state, QWidget *parent)
@@ -63,6 +74,7 @@ MainWindow::MainWindow(ProgramState &state, QWidget *parent)
     bar->setObjectName(u"StatusBar1"_s);
     bar->setSizeGripEnabled(false);
     setStatusBar(bar);
+    ScreenReader::nameControls(this, screenReaderNames());
 
     setFixedSize(sizeHint());
     m_rows->field(Column::Credit, 1)->setFocus();
@@ -169,6 +181,7 @@ void MainWindow::setResult(int row, const QString &text)
     QListWidgetItem *line = m_results->item(row - 1);
     line->setText(text);
     line->setToolTip(text); // a long line is cut at the list's edge
+    ScreenReader::announceNewLines(m_results);
 }
 
 void MainWindow::setResultWorking(int row, const QString &working)
@@ -176,6 +189,7 @@ void MainWindow::setResultWorking(int row, const QString &working)
     // Hovering a line shows it whole, then how it was reached.
     QListWidgetItem *line = m_results->item(row - 1);
     line->setToolTip(working.isEmpty() ? line->text() : line->text() + u"\n\n"_s + working);
+    line->setData(Qt::AccessibleDescriptionRole, working); // a screen reader reads it after the line
 }
 
 QString MainWindow::passThrough(Scratch field, const QString &text)

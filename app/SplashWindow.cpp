@@ -1,5 +1,6 @@
 #include "app/SplashWindow.h"
 
+#include "base/ScreenReader.h"
 #include "base/WindowKit.h"
 
 #include <QCloseEvent>
@@ -71,6 +72,8 @@ SplashWindow::SplashWindow()
     m_handOverTimer->setSingleShot(true);
     m_handOverTimer->setInterval(4000);
     connect(m_handOverTimer, &QTimer::timeout, this, &SplashWindow::handOver);
+
+    ScreenReader::nameControls(this, {{u"TForm7"_s, u"Notakar v2.2"_s}, {u"Gauge1"_s, u"Yükleniyor"_s}});
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

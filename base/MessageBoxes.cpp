@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QQueue>
 
@@ -96,6 +97,9 @@ int execBox(QWidget *parent, QMessageBox::Icon icon, const QString &text,
         if (QAbstractButton *shown = box.button(button))
             shown->setText(caption);
     }
+    // A screen reader says what the error box's picture means.
+    if (auto *picture = box.findChild<QLabel *>(u"qt_msgboxex_icon_label"_s); picture && icon == QMessageBox::Critical)
+        picture->setAccessibleName(u"Hata"_s);
     return box.exec();
 }
 

@@ -1,6 +1,7 @@
 #include "grading/TargetAverageWindow.h"
 
 #include "base/LabelFit.h"
+#include "base/ScreenReader.h"
 #include "base/WindowKit.h"
 #include "grading/NumericFields.h"
 
@@ -84,6 +85,7 @@ TargetAverageWindow::TargetAverageWindow(QWidget *parent) : QDialog(parent), m_c
             &TargetAverageWindow::calculate);
     connect(button(u"SpeedButton2"_s, u"Çıkış"_s, 74), &QToolButton::clicked, this,
             &TargetAverageWindow::leave);
+    ScreenReader::nameControls(this);
 }
 
 TargetAverageFields TargetAverageWindow::read() const

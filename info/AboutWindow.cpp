@@ -2,6 +2,7 @@
 
 #include "base/WebAddress.h"
 #include "base/WebLinks.h"
+#include "base/ScreenReader.h"
 #include "base/WindowKit.h"
 #include "info/IntroPictureWindow.h"
 #include "info/Pictures.h"
@@ -107,6 +108,7 @@ AboutWindow::AboutWindow(IntroPictureWindow &intro, QWidget *parent)
     m_ok->setStyleSheet(u"QPushButton { color: maroon; }"_s);
     m_ok->setAutoDefault(false);
     connect(m_ok, &QPushButton::clicked, this, &AboutWindow::closeThroughIntro);
+    ScreenReader::nameControls(this, {{u"Image1"_s, u"Kitap resmi"_s}, {u"Image2"_s, u"Kitap resmi"_s}});
     prepare();
 }
 

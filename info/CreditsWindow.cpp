@@ -1,6 +1,7 @@
 #include "info/CreditsWindow.h"
 
 #include "base/ScriptFont.h"
+#include "base/ScreenReader.h"
 #include "base/WindowKit.h"
 #include "info/Pictures.h"
 #include "info/ScrollingText.h"
@@ -73,6 +74,7 @@ CreditsWindow::CreditsWindow(QWidget *parent) : QDialog(parent)
     m_timer->setObjectName(u"Timer1"_s);
     m_timer->setInterval(2000);
     connect(m_timer, &QTimer::timeout, this, &CreditsWindow::scrollOneLine);
+    ScreenReader::nameControls(this, {{u"Image1"_s, u"Yapımcının resmi"_s}, {u"Memo1"_s, u"Teşekkürler"_s}});
 }
 
 void CreditsWindow::prepare()

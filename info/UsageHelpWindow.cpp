@@ -1,5 +1,6 @@
 #include "info/UsageHelpWindow.h"
 
+#include "base/ScreenReader.h"
 #include "base/WindowKit.h"
 
 #include <QPlainTextEdit>
@@ -119,4 +120,5 @@ UsageHelpWindow::UsageHelpWindow(QWidget *parent) : QDialog(parent)
     ok->setObjectName(u"BitBtn1"_s);
     ok->setGeometry(194, 322, 81, 27);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    ScreenReader::nameControls(this, {{u"TabbedNotebook1"_s, u"Yardım sayfaları"_s}});
 }

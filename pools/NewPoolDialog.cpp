@@ -1,6 +1,7 @@
 #include "pools/NewPoolDialog.h"
 
 #include "base/LineFieldValidator.h"
+#include "base/ScreenReader.h"
 #include "base/WindowKit.h"
 #include "pools/PoolCommands.h"
 
@@ -29,6 +30,7 @@ NewPoolDialog::NewPoolDialog(ProgramState &state, ShownRows &rows, QWidget *pare
     connect(m_name, &QLineEdit::textChanged, this, &NewPoolDialog::nameChanged);
     connect(m_ok, &QPushButton::clicked, this, &NewPoolDialog::createPool);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    ScreenReader::nameControls(this);
 }
 
 int NewPoolDialog::prepareAndExec()

@@ -1,6 +1,7 @@
 #include "pools/SaveAsDialog.h"
 
 #include "base/LineFieldValidator.h"
+#include "base/ScreenReader.h"
 #include "base/WindowKit.h"
 #include "pools/PoolCommands.h"
 
@@ -58,6 +59,7 @@ SaveAsDialog::SaveAsDialog(ProgramState &state, ShownRows &rows, QWidget *parent
     connect(m_timer, &QTimer::timeout, this, &SaveAsDialog::updateOkButton);
     connect(m_ok, &QPushButton::clicked, this, &SaveAsDialog::save);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    ScreenReader::nameControls(this);
 }
 
 void SaveAsDialog::setLabelFieldEnabled(bool enabled)

@@ -3,6 +3,7 @@
 #include "base/DialogSeams.h"
 #include "base/Errors.h"
 #include "base/TextFile.h"
+#include "base/ScreenReader.h"
 #include "base/WindowKit.h"
 
 #include <QAction>
@@ -66,6 +67,7 @@ PrintWindow::PrintWindow(QWidget *parent) : QDialog(parent), m_commands(this)
     connect(printButton, &QPushButton::clicked, this, &PrintWindow::print);
     connect(pdfButton, &QPushButton::clicked, this, &PrintWindow::saveAsPdf);
     connect(cancel, &QPushButton::clicked, this, [this] { done(Aborted); });
+    ScreenReader::nameControls(this, {{u"RichEdit1"_s, u"Yazdırılacak metin"_s}});
 }
 
 QStringList PrintWindow::lines() const

@@ -6,6 +6,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+# What the test of the accessible tree needs: an X server, a session bus, the AT-SPI bus and
+# its Python client.
+source scripts/packages.sh
+install_missing at-spi2-core python3-pyatspi xvfb xauth dbus
 export QT_QPA_PLATFORM=offscreen
 
 source scripts/locales.sh

@@ -1,5 +1,6 @@
 #include "settings/FolderChooserDialog.h"
 
+#include "base/ScreenReader.h"
 #include "base/WindowKit.h"
 
 #include <QComboBox>
@@ -65,6 +66,7 @@ FolderChooserDialog::FolderChooserDialog(QWidget *parent)
     connect(m_folders->verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { m_keptInView.clear(); });
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    ScreenReader::nameControls(this, {{u"DriveComboBox1"_s, u"Sürücü"_s}, {u"Dir1"_s, u"Klasörler"_s}});
 }
 
 void FolderChooserDialog::listFolders()

@@ -3,6 +3,7 @@
 #include "base/LineFieldValidator.h"
 #include "base/WebAddress.h"
 #include "base/WebLinks.h"
+#include "base/ScreenReader.h"
 #include "base/WindowKit.h"
 #include "settings/SystemList.h"
 
@@ -70,6 +71,7 @@ PasswordDialog::PasswordDialog(const SystemList &system)
     connect(cancel, &QPushButton::clicked, this, &PasswordDialog::cancelRequested);
     connect(altF4, &QAction::triggered, this, &PasswordDialog::explainWayOut);
     connect(link, &QLabel::linkActivated, this, &PasswordDialog::openProductPage);
+    ScreenReader::nameControls(this);
 }
 
 void PasswordDialog::showForStart()

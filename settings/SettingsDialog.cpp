@@ -3,6 +3,7 @@
 #include "base/DialogSeams.h"
 #include "base/DriveC.h"
 #include "base/LineFieldValidator.h"
+#include "base/ScreenReader.h"
 #include "base/WindowKit.h"
 #include "pools/ProgramState.h"
 #include "pools/SettingsCommands.h"
@@ -107,6 +108,12 @@ SettingsDialog::SettingsDialog(ProgramState &state, ShownRows &rows, QWidget *pa
     connect(m_timer, &QTimer::timeout, this, &SettingsDialog::updateInstallButton);
     connect(applyButton, &QPushButton::clicked, this, &SettingsDialog::apply);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    // The choosers' buttons show only dots and dashes.
+    ScreenReader::nameControls(this, {{u"TabbedNotebook1"_s, u"Ayar sayfaları"_s},
+                                      {u"Button2"_s, u"Klasörü Seçin"_s},
+                                      {u"SpeedButton3"_s, u"Kurulum Dosyasını Seçin"_s},
+                                      {u"SpeedButton2"_s, u"Ders Havuzunu Seçin"_s}});
 }
 
 QWidget *SettingsDialog::buildInstallTab()

@@ -3,6 +3,7 @@
 #include "base/LabelFit.h"
 #include "base/LineFieldValidator.h"
 #include "base/PrintOutput.h"
+#include "base/ScreenReader.h"
 #include "base/WindowKit.h"
 #include "grading/NumericFields.h"
 #include "pools/ProgramState.h"
@@ -50,6 +51,22 @@ QLineEdit *boldReadOnly(QWidget *parent, const QString &name, const QColor &base
     return field;
 }
 
+// What a screen reader calls the fields whose captions do not name them: the rows by their
+// columns and the year-end boxes by their column and row captions.
+QList<ScreenReader::Name> screenReaderNames()
+{
+    using ScreenReader::RowColumn;
+    return ScreenReader::rowNames(ScreenReader::CourseColumns
+                                  + QList<RowColumn>{{u"Edit"_s, 30, u"ders ortalaması"_s},
+                                                     {u"Edit"_s, 40, u"ders ağırlıklı ortalaması"_s}})
+           + QList<ScreenReader::Name>{{u"Edit51"_s, u"I. Dönem ağırlıklı ortalama"_s},
+                                       {u"Edit52"_s, u"II. Dönem ağırlıklı ortalama"_s},
+                                       {u"Edit53"_s, u"Yılsonu ortalaması"_s},
+                                       {u"Edit54"_s, u"I. Dönem toplam kredi"_s},
+                                       {u"Edit55"_s, u"II. Dönem toplam kredi"_s},
+                                       {u"Edit56"_s, u"Yılsonu en yakın tamdeğer"_s}};
+}
+
 // A result box keeps its longest text in view: a general-format number of 15 significant
 // digits, its decimal comma and a sign's room.
 void fitResult(QLineEdit *box)
@@ -69,6 +86,7 @@ SuccessGradeWindow::SuccessGradeWindow(ProgramState &state, ShownRows &rows, Pri
     buildRows();
     buildTotals();
     buildYearEnd();
+    ScreenReader::nameControls(this, screenReaderNames());
     mirror();
 }
 

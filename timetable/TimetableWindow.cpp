@@ -1,6 +1,7 @@
 #include "timetable/TimetableWindow.h"
 
 #include "base/ScriptFont.h"
+#include "base/ScreenReader.h"
 #include "base/WindowKit.h"
 #include "timetable/TimetableCommands.h"
 
@@ -27,6 +28,22 @@ constexpr int CellHeight = 21;
 int columnLeft(int column) // 0 = the clock times, 1 to 5 = Monday to Friday
 {
     return column == 0 ? Left : Left + TimeWidth + ColumnGap + (column - 1) * (DayWidth + ColumnGap);
+}
+
+// What a screen reader calls the cells: a day's by its heading and the period, the clock
+// times by the period.
+QList<ScreenReader::Name> screenReaderNames(const QString (&headings)[6])
+{
+    QList<ScreenReader::Name> names;
+    for (int day = 0; day < TimetableList::DayCount; ++day) {
+        for (int period = 0; period < TimetableList::PeriodCount; ++period)
+            names.append({u"Edit%1"_s.arg(TimetableList::PeriodCount * day + period + 1),
+                          u"%1 %2. ders saati"_s.arg(headings[day + 1]).arg(period + 1)});
+    }
+    for (int period = 0; period < TimetableList::PeriodCount; ++period)
+        names.append({u"Edit%1"_s.arg(TimetableWindow::FirstClockCell + period),
+                      u"%1. ders saati zaman aralığı"_s.arg(period + 1)});
+    return names;
 }
 
 } // namespace
@@ -75,6 +92,7 @@ TimetableWindow::TimetableWindow(QWidget *parent)
         pictureButton(this, u"BitBtn2"_s, QStyle::SP_DialogCancelButton, u"İptal"_s, {462, 244, 90, 33});
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject); // Esc rejects as well
+    ScreenReader::nameControls(this, screenReaderNames(headings));
 }
 
 TimetableWindow::~TimetableWindow() = default;

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -138,6 +139,25 @@ inline std::unique_ptr<ModalWatch> onModal(const QString &name, std::function<vo
     });
     w->timer.start(10);
     return watch;
+}
+
+// Shows a real message box through the call (recording off for it), runs the body on the box,
+// then closes it (a question answered "Hayır").
+inline void onMessageBox(const std::function<void()> &show, const std::function<void(QMessageBox *)> &body)
+{
+    const bool recording = MessageBoxes::recording();
+    MessageBoxes::setRecording(false);
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seen = true;
+        body(box);
+        box->done(QMessageBox::No);
+    });
+    show();
+    MessageBoxes::setRecording(recording);
+    EXPECT_TRUE(seen);
 }
 
 // Message boxes are recorded instead of shown for the lifetime of the object.

@@ -1,0 +1,197 @@
+// What a screen reader finds in the program: a name for every control a student can reach or
+// read in every window, the course fields named by row and column, and result lines read
+// whole. What it is told after a command is in ScreenReaderAnnouncementsTest.cpp.
+
+#include "support/ProgramFixture.h"
+
+#include "app/SplashWindow.h"
+#include "grading/TargetAverageWindow.h"
+#include "info/AboutWindow.h"
+#include "info/CreditsWindow.h"
+#include "info/IntroPictureWindow.h"
+#include "info/UsageHelpWindow.h"
+#include "printing/PrintWindow.h"
+#include "settings/SettingsDialog.h"
+#include "success/SuccessGradeWindow.h"
+#include "timetable/TimetableWindow.h"
+
+#include <QAccessible>
+#include <QMessageBox>
+#include <QTabWidget>
+
+#include <functional>
+
+using namespace ProgramTesting;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Roles a student reads or works even where the keyboard does not stop (a label's name is
+// its text, so a label with text is never nameless and one without has nothing to read).
+bool mustBeNamed(QAccessibleInterface *node)
+{
+    static const QList<QAccessible::Role> roles = {
+        QAccessible::EditableText, QAccessible::PushButton, QAccessible::CheckBox, QAccessible::RadioButton,
+        QAccessible::List,         QAccessible::ComboBox,   QAccessible::SpinBox,  QAccessible::ProgressBar,
+        QAccessible::PageTab,      QAccessible::Tree,       QAccessible::Table,    QAccessible::Graphic,
+        QAccessible::MenuItem,     QAccessible::ButtonMenu, QAccessible::Dialog,   QAccessible::Window,
+        QAccessible::AlertMessage,
+    };
+    return node->state().focusable || roles.contains(node->role());
+}
+
+// The controls of the window, as its accessible tree holds them, that a student can reach or
+// read and that have no name: "role objectName" each. A list's lines read their own text.
+QStringList unnamedControls(QWidget *window)
+{
+    QStringList unnamed;
+    const std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *node) {
+        const auto *widget = qobject_cast<const QWidget *>(node->object());
+        if (widget && widget != window && !widget->isVisibleTo(window))
+            return; // hidden: neither reachable nor readable
+        if (mustBeNamed(node) && node->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed.append(u"%1 %2"_s.arg(int(node->role()), 0, 16).arg(widget ? widget->objectName() : u"?"_s));
+        if (node->tableInterface())
+            return;
+        for (int i = 0; i < node->childCount(); ++i)
+            walk(node->child(i));
+    };
+    walk(QAccessible::queryAccessibleInterface(window));
+    return unnamed;
+}
+
+// The same on every page of the window's tabbed notebooks.
+QStringList unnamedOnEveryPage(QWidget *window)
+{
+    QStringList unnamed = unnamedControls(window);
+    for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            unnamed += unnamedControls(window);
+        }
+    }
+    return unnamed;
+}
+
+QString nameOf(QObject *control)
+{
+    return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+}
+
+} // namespace
+
+class ScreenReaderTest : public ProgramTest
+{
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        start();
+        handOver();
+    }
+};
+
+// Every window, the message boxes among them, names each control a student can reach or read.
+TEST_F(ScreenReaderTest, EveryControlOfEveryWindowHasAName)
+{
+    SecondaryWindows &windows = main().windows();
+    windows.settingsDialog().showPasswordChange(); // the password fields show
+    QWidget *const all[] = {
+        &main(),
+        &program->splashWindow(),
+        &program->passwordWindow(),
+        &windows.settingsDialog(),
+        WindowDriver::child<QDialog>(&windows.settingsDialog(), u"TForm3"_s),
+        &windows.saveAsDialog(),
+        &windows.newPoolDialog(),
+        &windows.successGradeWindow(),
+        &windows.targetAverageWindow(),
+        &windows.printWindow(),
+        &windows.timetableWindow(),
+        &windows.aboutWindow(),
+        &windows.usageHelpWindow(),
+        &windows.creditsWindow(),
+        &windows.introPictureWindow(),
+    };
+    for (QWidget *window : all) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        EXPECT_FALSE(nameOf(window).isEmpty());
+        EXPECT_EQ(unnamedOnEveryPage(window), QStringList());
+    }
+
+    // Qt's message boxes, an error with its advice and a question.
+    const std::function<void()> shows[] = {
+        [this] { MessageBoxes::showError(&main(), u"Cannot open file C:/x.ntk"_s, u"Dosya açılamadı."_s); },
+        [this] { MessageBoxes::askYesNo(&main(), ClosingQuestion); },
+    };
+    for (const auto &show : shows) {
+        onMessageBox(show, [](QMessageBox *box) {
+            EXPECT_EQ(nameOf(box), u"Notakar v2.2"_s);
+            EXPECT_EQ(unnamedControls(box), QStringList());
+        });
+    }
+}
+
+// The fields say their row and column; the main controls and the password field say what
+// they are, the results list and the semester buttons read their hints as descriptions.
+TEST_F(ScreenReaderTest, ControlsHaveTheirNames)
+{
+    SuccessGradeWindow &success = main().windows().successGradeWindow();
+    const struct
+    {
+        QWidget *window;
+        QString control, name;
+    } expected[] = {
+        {&main(), u"kr1"_s, u"1. ders kredisi"_s},
+        {&main(), u"Edit2"_s, u"2. ders adı"_s},
+        {&main(), u"Edit13"_s, u"3. ders vize notu"_s},
+        {&main(), u"Edit22"_s, u"2. ders final notu"_s},
+        {&main(), u"kr10"_s, u"10. ders kredisi"_s},
+        {&main(), u"Edit30"_s, u"10. ders final notu"_s},
+        {&main(), u"ListBox2"_s, u"Sonuçlar listesi"_s},
+        {&main(), u"RadioButton1"_s, u"I. Dönem"_s},
+        {&main(), u"RadioButton2"_s, u"II. Dönem"_s},
+        {&main(), u"SpeedButton3"_s, u"Vize Değerlendir"_s},
+        {&main(), u"SpeedButton1"_s, u"Yazdırım Bilgilerini Temizler"_s},
+        {&main(), u"BitBtn1"_s, u"Çıkış"_s},
+        {&success, u"Edit13"_s, u"3. ders vize notu"_s},
+        {&success, u"Edit33"_s, u"3. ders ortalaması"_s},
+        {&success, u"Edit50"_s, u"10. ders ağırlıklı ortalaması"_s},
+        {&success, u"LabeledEdit3"_s, u"Sonuç"_s},
+        {&success, u"Edit56"_s, u"Yılsonu en yakın tamdeğer"_s},
+        {&program->passwordWindow(), u"Edit32"_s, u"Şifre"_s},
+        {&main().windows().settingsDialog(), u"Edit1"_s, u"Yüklemelerin Yapılacağı Klasör"_s},
+        {&main().windows().settingsDialog(), u"SpeedButton3"_s, u"Kurulum Dosyasını Seçin"_s},
+        {&main().windows().timetableWindow(), u"Edit10"_s, u"Salı 2. ders saati"_s},
+        {&main().windows().timetableWindow(), u"Edit48"_s, u"8. ders saati zaman aralığı"_s},
+    };
+    for (const auto &e : expected) {
+        SCOPED_TRACE(e.control.toStdString());
+        EXPECT_EQ(nameOf(WindowDriver::child<QWidget>(e.window, e.control)), e.name);
+    }
+    EXPECT_EQ(nameOf(&main()), u"KiLoVa Corp. Notakar v2.2"_s);
+    EXPECT_EQ(nameOf(&program->passwordWindow()), u"Giriş"_s);
+    EXPECT_EQ(nameOf(&main().windows().targetAverageWindow()), u"Özel Hesaplama"_s);
+
+    for (const auto &[control, hint] : {std::pair{u"ListBox2"_s, u"Notakar Sonuçları"_s},
+                                        std::pair{u"RadioButton2"_s, u"2.Dönem Bilgileri"_s}}) {
+        QWidget *shown = WindowDriver::child<QWidget>(&main(), control);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(shown)->text(QAccessible::Description), hint);
+    }
+}
+
+// A line too long for the list is cut on the screen but read whole, then how it was reached.
+TEST_F(ScreenReaderTest, ResultLinesReadWholeWithTheirWorking)
+{
+    const QString line = u"Öğrenme Psikolojisi: Finalden en az 73 almanız gerekiyor, bütünlemede 81"_s;
+    const QString working = u"Vize 45 × %40 = 18; (50 − 18) / %60 = 53,33"_s;
+    main().setResult(3, line);
+    main().setResultWorking(3, working);
+    ASSERT_GT(resultsList()->fontMetrics().horizontalAdvance(line), resultsList()->viewport()->width());
+
+    QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(resultsList())->tableInterface();
+    ASSERT_NE(table, nullptr);
+    QAccessibleInterface *third = table->cellAt(2, 0);
+    EXPECT_EQ(third->text(QAccessible::Name), line);
+    EXPECT_EQ(third->text(QAccessible::Description), working);
+}
