@@ -26,6 +26,18 @@ const QList<RowColumn> CourseColumns = {
 
 namespace {
 
+// A caption as a screen reader should say it: no & marker, one line, no closing colon.
+QString spoken(QString caption)
+{
+    // "&&" shows one "&"; a single "&" only marks the letter that follows.
+    for (qsizetype at = caption.indexOf(u'&'); at >= 0 && at < caption.size(); at = caption.indexOf(u'&', at + 1))
+        caption.remove(at, 1);
+    caption = caption.simplified();
+    while (caption.endsWith(u':'))
+        caption = caption.chopped(1).trimmed();
+    return caption;
+}
+
 // The window's own widgets (not those of the dialogs it owns), the window first.
 QList<QWidget *> widgetsOf(QWidget *window)
 {
@@ -49,17 +61,6 @@ QString ruleName(QWidget *widget)
 }
 
 } // namespace
-
-QString spoken(QString caption)
-{
-    // "&&" shows one "&"; a single "&" only marks the letter that follows.
-    for (qsizetype at = caption.indexOf(u'&'); at >= 0 && at < caption.size(); at = caption.indexOf(u'&', at + 1))
-        caption.remove(at, 1);
-    caption = caption.simplified();
-    while (caption.endsWith(u':'))
-        caption = caption.chopped(1).trimmed();
-    return caption;
-}
 
 QList<Name> rowNames(const QList<RowColumn> &columns)
 {
@@ -105,6 +106,8 @@ void nameControls(QWidget *window, const QList<Name> &table)
 void announceNewLines(QAbstractItemView *list)
 {
     // The first line written asks for the announcement; it goes out once the command is done.
+    if (!QAccessible::isActive())
+        return; // no assistive technology listens
     static const char *const Pending = "screenReaderAnnouncementPending";
     if (list->property(Pending).toBool())
         return;

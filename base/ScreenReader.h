@@ -7,8 +7,7 @@ class QAbstractItemView;
 class QWidget;
 
 // What a screen reader reads of a window, and how it learns that a command's results came.
-// Every window names its controls once, from one table and the rule below; nothing else in
-// a window sets an accessible name.
+// Every window names its controls once, from one table and the rule below.
 namespace ScreenReader {
 
 // A control's name as a screen reader says it, by the control's established name. The
@@ -42,9 +41,6 @@ QList<Name> rowNames(const QList<RowColumn> &columns);
 // tab's title. A control's hint, where it is not its name, is its description. A name in
 // the table that the window lacks throws std::logic_error.
 void nameControls(QWidget *window, const QList<Name> &table = {});
-
-// The text as a screen reader should say a caption: no & marker, one line, no closing colon.
-QString spoken(QString caption);
 
 // Tells a screen reader that a command wrote new lines into the list: each line that reads
 // something says its new name. However many lines the command writes, they are told once,
