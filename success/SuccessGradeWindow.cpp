@@ -70,6 +70,15 @@ SuccessGradeWindow::SuccessGradeWindow(ProgramState &state, ShownRows &rows, Pri
     buildTotals();
     buildYearEnd();
     mirror();
+
+    // Tab walks the window as the student reads it: the kind of average, the transcript, the
+    // rows, then "Hesapla", "Çıkış" and "Temizle".
+    QList<QWidget *> readingOrder(m_modes.begin(), m_modes.end());
+    readingOrder << m_transcript;
+    for (const RowFields &f : m_fields)
+        readingOrder << f.credit << f.name << f.midterm << f.finalGrade;
+    readingOrder << m_calculate << m_quit << m_clear;
+    tabOrder(readingOrder);
 }
 
 SuccessGradeWindow::~SuccessGradeWindow() = default;
@@ -98,6 +107,8 @@ void SuccessGradeWindow::buildControls()
         });
     }
 
+    arrowKeysChoose({m_modes.begin(), m_modes.end()});
+
     QFrame *notes = panel(this, u"Panel1"_s, QFrame::Panel | QFrame::Raised, {176, 8, 377, 73});
     QPushButton *transcript =
         pictureButton(notes, u"BitBtn3"_s, QStyle::SP_FileDialogDetailedView, u"Transkript"_s, {16, 8, 129, 57});
@@ -121,13 +132,16 @@ void SuccessGradeWindow::buildControls()
         pictureButton(this, u"BitBtn2"_s, QStyle::SP_DialogCloseButton, u"Çıkış"_s, {432, 312, 129, 57});
     for (QPushButton *button : {calculate, quit})
         button->setCursor(Qt::PointingHandCursor);
+    m_calculate = calculate;
+    m_quit = quit;
     // No button is a default: Enter in a field presses nothing (it would open the
     // transcript or close the window while the student types).
     for (QPushButton *button : {transcript, calculate, quit})
         button->setAutoDefault(false);
 
-    // "Temizle" is a label that works as a link.
+    // "Temizle" is a label that works as a link, from the keyboard too (Space or Enter).
     m_clear = new QLabel(u"Temizle"_s, this);
+    keyboardClickable(m_clear, [this] { clearResults(); });
     m_clear->setObjectName(u"Label2"_s);
     QFont link = m_clear->font();
     link.setPointSize(10);
