@@ -90,15 +90,6 @@ CourseRowsPanel::CourseRowsPanel(QWidget *parent, CommandRunner &commands)
             m_fields[int(column)][row - 1] = edit;
         }
     }
-    // Tab order row by row: credit, name, midterm, final.
-    QWidget *previous = nullptr;
-    for (int row = 1; row <= RowCount; ++row) {
-        for (const Column column : {Column::Credit, Column::Name, Column::Midterm, Column::Final}) {
-            if (previous)
-                QWidget::setTabOrder(previous, field(column, row));
-            previous = field(column, row);
-        }
-    }
     for (int row = 1; row <= RowCount; ++row)
         field(Column::Credit, row)->setText(u"0"_s);
 
@@ -117,4 +108,14 @@ CourseRowsPanel::CourseRowsPanel(QWidget *parent, CommandRunner &commands)
     coverText->setFont(coverFont);
     coverText->setStyleSheet(u"color: red;"_s);
     m_cover->hide();
+}
+
+QList<QWidget *> CourseRowsPanel::readingOrder() const
+{
+    QList<QWidget *> fields;
+    for (int row = 1; row <= RowCount; ++row) {
+        for (const Column column : {Column::Credit, Column::Name, Column::Midterm, Column::Final})
+            fields.append(field(column, row));
+    }
+    return fields;
 }

@@ -2,6 +2,8 @@
 
 #include "base/CourseRows.h"
 
+#include <QList>
+
 class CommandRunner;
 class QFrame;
 class QLineEdit;
@@ -18,6 +20,9 @@ public:
 
     QLineEdit *field(Column column, int row) const { return m_fields[int(column)][row - 1]; }
     QFrame *cover() const { return m_cover; }
+    // The fields as the student fills a course in: row by row, each row's credit, name,
+    // midterm and final.
+    QList<QWidget *> readingOrder() const;
 
 private:
     QLineEdit *m_fields[4][RowCount] = {};

@@ -3,6 +3,8 @@
 #include "app/QtTranslation.h"
 #include "base/CommandRunner.h"
 #include "base/DialogPlacement.h"
+#include "base/FocusReturn.h"
+#include "base/FocusRing.h"
 
 #include <cstdio>
 
@@ -22,6 +24,9 @@ GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(ar
                      qPrintable(QtTranslation::folder()));
     // Every dialog and message shows centred over its window, or on the screen.
     installEventFilter(new DialogPlacement(this));
+    // The keyboard's place is always seen, and comes back where it was when a dialog closes.
+    new FocusRing(this);
+    installEventFilter(new FocusReturn(this));
 }
 
 bool GuardedApplication::notify(QObject *receiver, QEvent *event)

@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QToolButton>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -122,6 +123,7 @@ void MainWindow::buildSide(QWidget *central)
         button->setStatusTip(button->toolTip());
     }
     m_first->setChecked(true);
+    WindowKit::arrowKeysChoose({m_first, m_second});
     connect(m_first, &QRadioButton::toggled, this, [this](bool on) { if (on) switchSemester(Semester::First); });
     connect(m_second, &QRadioButton::toggled, this, [this](bool on) { if (on) switchSemester(Semester::Second); });
 
@@ -143,6 +145,15 @@ void MainWindow::buildCommands(QWidget *central)
     MainActions::build(*this, m_actions, *m_results, *tools, *quit);
     m_semesterMenu = menuBar()->findChild<QAction *>(u"DnemIlemleri1"_s);
     m_semesterMenu->setEnabled(false);
+
+    // Tab walks the window as the student reads it: the rows, the results, the semester, the
+    // tools, "Çıkış".
+    QList<QWidget *> readingOrder = m_rows->readingOrder();
+    readingOrder << m_results << m_first << m_second;
+    for (QToolButton *tool : tools->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly))
+        readingOrder << tool;
+    readingOrder << quit;
+    WindowKit::tabOrder(readingOrder);
 }
 
 // --- the rows as commands see them ---------------------------------------------------------

@@ -16,7 +16,9 @@ using namespace WindowKit;
 
 namespace {
 
-QLabel *titleLabel(QWidget *parent, const QColor &colour, QPoint at)
+// The title, drawn `offset` into the room that it and its shadow share, so that neither
+// reaches over the other's edges.
+QLabel *titleLabel(QWidget *parent, const QColor &colour, QMargins offset)
 {
     auto *label = new QLabel(u"Notakar"_s, parent);
     QFont font(u"Monotype Corsiva"_s);
@@ -25,7 +27,8 @@ QLabel *titleLabel(QWidget *parent, const QColor &colour, QPoint at)
     font.setItalic(true);
     label->setFont(font);
     paint(label, QPalette::WindowText, colour);
-    label->setGeometry(at.x(), at.y(), 300, 70);
+    label->setGeometry(82, 80, 290, 86);
+    label->setContentsMargins(offset);
     return label;
 }
 
@@ -41,8 +44,8 @@ SplashWindow::SplashWindow()
     back->setAutoFillBackground(true);
     paint(back, QPalette::Window, QColor(94, 159, 232));
 
-    titleLabel(back, Silver, QPoint(82, 96)); // the silver shadow
-    titleLabel(back, Qt::red, QPoint(90, 80));
+    titleLabel(back, Silver, {0, 16, 8, 0}); // the silver shadow, below and left of the title
+    titleLabel(back, Qt::red, {8, 0, 0, 16});
 
     auto *signature = new QLabel(u"KiLoVa Corp. — Notakar v2.2"_s, back);
     QFont bold = signature->font();

@@ -1,12 +1,85 @@
 #include "base/WindowKit.h"
 
+#include <QAbstractButton>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace WindowKit {
+
+namespace {
+
+// Moves the choice along a column of option buttons on the arrow keys. Qt's own handling
+// looks for a button in the key's direction, so Left and Right find none in a column.
+class ArrowKeysChoose : public QObject
+{
+public:
+    ArrowKeysChoose(const QList<QAbstractButton *> &column, QObject *parent)
+        : QObject(parent), m_column(column)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() & ~Qt::KeypadModifier)
+            return QObject::eventFilter(watched, event);
+        int step = 0;
+        if (key->key() == Qt::Key_Left || key->key() == Qt::Key_Up)
+            step = -1;
+        else if (key->key() == Qt::Key_Right || key->key() == Qt::Key_Down)
+            step = 1;
+        const auto at = m_column.indexOf(static_cast<QAbstractButton *>(watched));
+        if (step == 0 || at < 0)
+            return QObject::eventFilter(watched, event);
+        QAbstractButton *chosen = m_column.at(std::clamp<qsizetype>(at + step, 0, m_column.size() - 1));
+        if (!chosen->isEnabled() || chosen->isHidden())
+            return true;
+        // The click runs what a click runs, once; the focus stays in the column even when
+        // the click's command moved it, so that the next arrow goes on from here.
+        if (!chosen->isChecked())
+            chosen->click();
+        chosen->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+        return true;
+    }
+
+private:
+    QList<QAbstractButton *> m_column;
+};
+
+// Space and Enter on a label click it.
+class KeysClick : public QObject
+{
+public:
+    KeysClick(std::function<void()> click, QObject *parent) : QObject(parent), m_click(std::move(click)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
+                && (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+                m_click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_click;
+};
+
+} // namespace
 
 void fixedWindow(QWidget *window, const QString &name, const QString &caption, QSize clientSize)
 {
@@ -78,6 +151,27 @@ void setShown(QLineEdit *field, const QString &text, bool showBeginning)
     field->setText(text);
     if (field->isReadOnly() || (showBeginning && !field->hasFocus()))
         field->setCursorPosition(0);
+}
+
+void tabOrder(const QList<QWidget *> &readingOrder)
+{
+    for (qsizetype i = 1; i < readingOrder.size(); ++i)
+        QWidget::setTabOrder(readingOrder.at(i - 1), readingOrder.at(i));
+}
+
+void arrowKeysChoose(const QList<QAbstractButton *> &column)
+{
+    if (column.isEmpty())
+        return;
+    auto *filter = new ArrowKeysChoose(column, column.first());
+    for (QAbstractButton *button : column)
+        button->installEventFilter(filter);
+}
+
+void keyboardClickable(QLabel *label, std::function<void()> click)
+{
+    label->setFocusPolicy(Qt::StrongFocus);
+    label->installEventFilter(new KeysClick(std::move(click), label));
 }
 
 } // namespace WindowKit

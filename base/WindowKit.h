@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QPalette>
 #include <QRect>
 #include <QStyle>
 
+#include <functional>
+
+class QAbstractButton;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -58,5 +62,19 @@ QLineEdit *hiddenField(QWidget *parent, const QString &name);
 // change rule does not run for it (the command ran it). A read-only field shows the text
 // from its beginning; so does another one when asked, unless the student is typing in it.
 void setShown(QLineEdit *field, const QString &text, bool showBeginning = false);
+
+// The order in which Tab walks the window's controls (Shift+Tab the other way round): the
+// order in which the student reads them. Given whole, once every control of the window is
+// made: a control made afterwards would otherwise land at the end of the walk.
+void tabOrder(const QList<QWidget *> &readingOrder);
+
+// A column of option buttons answers all four arrow keys: Left and Up choose the one above,
+// Right and Down the one below, each as a click on it does (the first and the last stay
+// where they are).
+void arrowKeysChoose(const QList<QAbstractButton *> &column);
+
+// A label that works as a link or a button is reached by Tab too, and Space or Enter on it
+// does what a click on it does.
+void keyboardClickable(QLabel *label, std::function<void()> click);
 
 } // namespace WindowKit

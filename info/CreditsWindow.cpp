@@ -42,7 +42,7 @@ CreditsWindow::CreditsWindow(QWidget *parent) : QDialog(parent)
 
     auto *picture = new QLabel(this);
     picture->setObjectName(u"Image1"_s);
-    picture->setGeometry(0, 0, 432, 417);
+    picture->setGeometry(0, 0, 432, 415); // down to the text box beneath it
     picture->setScaledContents(true);
     picture->setPixmap(Pictures::maker(picture->size()));
 

@@ -88,6 +88,15 @@ SuccessGradeWindow::SuccessGradeWindow(ProgramState &state, ShownRows &rows, Pri
     buildYearEnd();
     ScreenReader::nameControls(this, screenReaderNames());
     mirror();
+
+    // Tab walks the window as the student reads it: the kind of average, the transcript, the
+    // rows, then "Hesapla", "Çıkış" and "Temizle".
+    QList<QWidget *> readingOrder(m_modes.begin(), m_modes.end());
+    readingOrder << m_transcript;
+    for (const RowFields &f : m_fields)
+        readingOrder << f.credit << f.name << f.midterm << f.finalGrade;
+    readingOrder << m_calculate << m_quit << m_clear;
+    tabOrder(readingOrder);
 }
 
 SuccessGradeWindow::~SuccessGradeWindow() = default;
@@ -116,6 +125,8 @@ void SuccessGradeWindow::buildControls()
         });
     }
 
+    arrowKeysChoose({m_modes.begin(), m_modes.end()});
+
     QFrame *notes = panel(this, u"Panel1"_s, QFrame::Panel | QFrame::Raised, {176, 8, 377, 73});
     QPushButton *transcript =
         pictureButton(notes, u"BitBtn3"_s, QStyle::SP_FileDialogDetailedView, u"Transkript"_s, {16, 8, 129, 57});
@@ -128,24 +139,30 @@ void SuccessGradeWindow::buildControls()
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     note->setStyleSheet(u"color: rgb(255, 0, 0);"_s);
-    note->setGeometry(152, 8, 217, 57);
+    // The panel's whole height for the note's four lines, in a smaller font where they would
+    // not fit.
+    note->setGeometry(152, 4, 217, 65);
     QFont small = note->font();
     small.setPixelSize(10);
     note->setFont(small);
+    fitWrapped(note);
 
     QPushButton *calculate =
-        pictureButton(this, u"BitBtn1"_s, QStyle::SP_DialogApplyButton, u"Hesapla"_s, {432, 256, 129, 57});
+        pictureButton(this, u"BitBtn1"_s, QStyle::SP_DialogApplyButton, u"Hesapla"_s, {432, 256, 129, 56});
     QPushButton *quit =
         pictureButton(this, u"BitBtn2"_s, QStyle::SP_DialogCloseButton, u"Çıkış"_s, {432, 312, 129, 57});
     for (QPushButton *button : {calculate, quit})
         button->setCursor(Qt::PointingHandCursor);
+    m_calculate = calculate;
+    m_quit = quit;
     // No button is a default: Enter in a field presses nothing (it would open the
     // transcript or close the window while the student types).
     for (QPushButton *button : {transcript, calculate, quit})
         button->setAutoDefault(false);
 
-    // "Temizle" is a label that works as a link.
+    // "Temizle" is a label that works as a link, from the keyboard too (Space or Enter).
     m_clear = new QLabel(u"Temizle"_s, this);
+    keyboardClickable(m_clear, [this] { clearResults(); });
     m_clear->setObjectName(u"Label2"_s);
     QFont link = m_clear->font();
     link.setPointSize(10);
@@ -204,7 +221,7 @@ void SuccessGradeWindow::buildRows()
         RowFields &f = m_fields[row - 1];
         // Created in tab order along the row.
         f.credit = make(boxes[0], u"kr%1"_s.arg(row), 16 - 8, 33, row);
-        f.name = make(boxes[0], u"Edit%1"_s.arg(row), 48 - 8, 121 + 8, row);
+        f.name = make(boxes[0], u"Edit%1"_s.arg(row), 48 - 7, 121 + 7, row); // beside the credit, not over it
         f.midterm = make(boxes[1], u"Edit%1"_s.arg(10 + row), 8, 33, row);
         f.finalGrade = make(boxes[2], u"Edit%1"_s.arg(20 + row), 8, 33, row);
         f.average = make(boxes[3], u"Edit%1"_s.arg(30 + row), 8, 33, row);
@@ -267,7 +284,7 @@ void SuccessGradeWindow::buildYearEnd()
         int left, top, room;
     };
     const Caption captions[] = {
-        {3, u"I.Dönem", 112, 376, 92},            {4, u"II.Dönem ", 216, 376, 100},
+        {3, u"I.Dönem", 112, 376, 92},            {4, u"II.Dönem ", 216, 376, 96},
         {5, u"Yılsonu Ortalaması", 312, 376, 130}, {7, u"Ağırlıklı Ortalama:", 16, 400, 86},
         {8, u"Toplam Kredi     :", 16, 432, 86},   {9, u"En Yakın Tameğer:", 312, 416, 130},
     };

@@ -75,6 +75,8 @@ private:
     QList<QLabel *> m_yearEndLabels;          // Label3, 4, 5, 7, 8, 9
     std::array<QRadioButton *, 3> m_modes{};  // RadioButton1..3
     QAbstractButton *m_transcript = nullptr;  // BitBtn3
+    QAbstractButton *m_calculate = nullptr;   // BitBtn1
+    QAbstractButton *m_quit = nullptr;        // BitBtn2
     QLabel *m_clear = nullptr;                // Label2
     QLabel *m_programName = nullptr;          // Label6
     QLineEdit *m_kirk = nullptr;

@@ -92,6 +92,16 @@ TimetableWindow::TimetableWindow(QWidget *parent)
         pictureButton(this, u"BitBtn2"_s, QStyle::SP_DialogCancelButton, u"İptal"_s, {462, 244, 90, 33});
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject); // Esc rejects as well
+
+    // Tab walks the timetable as it reads, period by period: the time, then Monday to Friday.
+    QList<QWidget *> readingOrder;
+    for (int period = 0; period < TimetableList::PeriodCount; ++period) {
+        readingOrder << m_cells.at(FirstClockCell + period - 1);
+        for (int day = 0; day < TimetableList::DayCount; ++day)
+            readingOrder << m_cells.at(TimetableList::PeriodCount * day + period);
+    }
+    readingOrder << m_save << cancel;
+    tabOrder(readingOrder);
     ScreenReader::nameControls(this, screenReaderNames(headings));
 }
 

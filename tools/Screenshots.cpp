@@ -172,6 +172,24 @@ void saveQtDialogsAndAnError(MainWindow &main, const QString &folder)
     CommandRunner(&main).run([] { TextFile::readBytes(u"C:/Belgelerim/Fizik -I- 1.Dönem.ntk"_s); });
 }
 
+// Under a larger scale (QT_SCALE_FACTOR), pictures of the larger text, named with the scale
+// in per cent: the main window, the success-grade window after a year-end computation and the
+// settings dialog.
+void saveLargerText(MainWindow &main, const QString &folder, const QString &percent)
+{
+    save(&main, folder, u"main-window-"_s + percent);
+    whenShown(u"TForm10"_s, [&](QDialog *window) {
+        click(window, u"RadioButton3"_s);
+        click(window, u"BitBtn1"_s); // "Hesapla"
+        save(window, folder, u"TForm10-"_s + percent);
+    });
+    main.findChild<QAction *>(u"BaarNotu1"_s)->trigger();
+    SettingsDialog &settings = main.windows().settingsDialog();
+    settings.prepare();
+    save(&settings, folder, u"TForm2-"_s + percent);
+    settings.hide();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -196,11 +214,20 @@ int main(int argc, char **argv)
     desktop.show();
     QTest::qWait(100);
 
+    // Under a larger scale only the pictures of the larger text are taken.
+    const double scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
+    const bool largerText = scale > 1;
+
     Program program;
-    save(&program.splashWindow(), folder, u"splash"_s);
+    if (!largerText)
+        save(&program.splashWindow(), folder, u"splash"_s);
     program.splashWindow().handOver();
     MainWindow &main = program.mainWindow();
     main.findChild<QAction *>(u"VizeFinalDeerlendir1"_s)->trigger();
+    if (largerText) {
+        saveLargerText(main, folder, QString::number(qRound(scale * 100)));
+        return 0;
+    }
     save(&main, folder, u"main-window"_s);
     saveHoveredResult(main, folder);
 

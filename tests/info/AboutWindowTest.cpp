@@ -80,6 +80,33 @@ TEST(AboutWindow, LinksGoToTheBrowserAndTheWindowStaysOpen)
     EXPECT_EQ(takeShownBoxes(), QStringList()) << "the browser took every address";
 }
 
+// The links are reached by Tab and opened with Enter or Space, in the about window as in the
+// password window.
+TEST(AboutWindow, LinksOpenFromTheKeyboard)
+{
+    Browser browser;
+    QWidget main;
+    IntroPictureWindow intro(&main);
+    AboutWindow about(intro, &main);
+    SystemList system;
+    PasswordDialog password(system);
+    const std::pair<QWidget *, QString> links[] = {
+        {&about, u"Label6"_s}, {&about, u"Label7"_s}, {&about, u"Label8"_s}, {&password, u"Label3"_s}};
+    for (const auto &[window, name] : links) {
+        showWindow(window);
+        auto *link = child<QLabel>(window, name);
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+            browser.opened.clear();
+            link->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(link->hasFocus()) << name.toStdString();
+            QTest::keyClick(link, key);
+            EXPECT_EQ(browser.opened.size(), 1) << name.toStdString();
+        }
+    }
+    EXPECT_EQ(browser.opened.value(0), QUrl(QString::fromUtf16(WebAddress::Product)));
+    EXPECT_TRUE(about.isVisible());
+}
+
 // A link that no browser opens (the offscreen desktop has none) says so and names the
 // address, in the about window as in the password window.
 TEST(WebLinks, ALinkNoBrowserOpensSaysSo)

@@ -111,8 +111,9 @@ inline void typeOver(QLineEdit *field, const QString &text)
     type(field, text);
 }
 
-// Watches for the modal window of that name: as soon as it is shown, runs the body on it
-// and then closes it (reject) if the body left it open. `shown` tells whether that
+// Watches for the modal window of that name: as soon as it is shown and is the active
+// window (so that focus and keys go to it, not to a window still active behind it), runs
+// the body on it and then closes it (reject) if the body left it open. `shown` tells whether that
 // happened. The watch ends with the object, or after two seconds without the window.
 struct ModalWatch
 {
@@ -127,7 +128,7 @@ inline std::unique_ptr<ModalWatch> onModal(const QString &name, std::function<vo
     auto tries = std::make_shared<int>(0);
     QObject::connect(&w->timer, &QTimer::timeout, [w, name, body, tries] {
         auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (dialog && dialog->objectName() == name && dialog->isVisible()) {
+        if (dialog && dialog->objectName() == name && dialog->isVisible() && dialog->isActiveWindow()) {
             w->timer.stop();
             w->shown = true;
             body(dialog);
