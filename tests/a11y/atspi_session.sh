@@ -27,10 +27,12 @@ done
 
 scratch="$(mktemp -d)"
 xvfb_pid=
-trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$scratch"' EXIT
+trap '[ -n "$xvfb_pid" ] && { kill "$xvfb_pid"; wait "$xvfb_pid"; } 2>/dev/null; rm -rf "$scratch"' EXIT
 # The server picks a free display itself and names it once it is ready, so that runs side
-# by side never take the same one.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+# by side never take the same one. -noreset: without it the server starts over when its
+# first client (the accessibility bus publishing its address) leaves, and a program that
+# connects in that moment is refused.
+Xvfb -noreset -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do
     [ -s "$scratch/display" ] && break
