@@ -30,9 +30,12 @@ for name in "${targets[@]}"; do
     mkdir -p "$work" "$findings"
     log="build-fuzz/fuzz-$name.log"
     echo "=== fuzz_$name for ${seconds} s ==="
+    corpora=("$work" "fuzz/corpus/$name")
+    # Kept inputs are there once a finding has been mended.
+    [ -d "fuzz/regressions/$name" ] && corpora+=("fuzz/regressions/$name")
     if build-fuzz/fuzz/fuzz_$name -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 \
             -dict=fuzz/notakar.dict -artifact_prefix="$findings/" -print_final_stats=1 \
-            "$work" "fuzz/corpus/$name" "fuzz/regressions/$name" >"$log" 2>&1; then
+            "${corpora[@]}" >"$log" 2>&1; then
         grep -E "^stat::number_of_executed_units|^Done" "$log" || true
     else
         status=1
