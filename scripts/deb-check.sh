@@ -5,13 +5,15 @@
 # the way the desktop menu does (`gio launch` on the installed launcher) under a virtual
 # display, and checks that its window appears. Types a course into the first row and runs
 # the midterm-final evaluation; leaves build-deb/fresh-start.png, a screenshot of it.
-# Needs root (debootstrap and chroot) and Debian's mirror.
+# Needs root (debootstrap and chroot) and a Debian mirror in the machine's apt sources
+# (scripts/apt-mirror.sh finds it).
 #
 # Optional argument: the folder for the fresh system (default build-deb/root; reused when
 # it already holds a system, so a second run skips the download).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
+source scripts/apt-mirror.sh
 
 [ "$(id -u)" -eq 0 ] || { echo "deb-check.sh needs root (debootstrap, chroot)" >&2; exit 1; }
 install_missing cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libsodium-dev \
@@ -19,7 +21,8 @@ install_missing cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libsodiu
 
 build=build-deb
 root=${1:-$build/root}
-mirror=http://deb.debian.org/debian
+# The fresh system comes from the mirror this machine's apt uses.
+mirror=$(apt_mirror bookworm)
 
 # 1. The package, built without the tests: only what a student installs.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null

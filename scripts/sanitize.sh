@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Builds everything with its tests under AddressSanitizer and UndefinedBehaviorSanitizer in
-# ./build-asan and runs the tests once, under the Turkish locale. Any sanitizer report
-# ends the test that made it with a failure. Arguments go to ctest.
+# Builds the program with its tests under AddressSanitizer and UndefinedBehaviorSanitizer in
+# ./build-asan and runs the tests once, under the Turkish locale, side by side. Any
+# sanitizer report ends the test that made it with a failure. The slow tests (label slow)
+# run once per CI run, in scripts/test.sh: the disk full at every byte repeats, thousands of
+# times, the failing saves that the file tests here run once each.
+# Arguments go to ctest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh >/dev/null
@@ -20,4 +23,5 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 # Leaks the C library keeps on purpose are listed there; anything else still fails.
 export LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0"
 echo "=== All tests under AddressSanitizer and UndefinedBehaviorSanitizer, LANG=tr_TR.UTF-8 ==="
-LANG=tr_TR.UTF-8 LC_ALL=tr_TR.UTF-8 ctest --test-dir build-asan --output-on-failure "$@"
+LANG=tr_TR.UTF-8 LC_ALL=tr_TR.UTF-8 ctest --test-dir build-asan --output-on-failure -j "$(nproc)" \
+    -LE slow "$@"

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds Notakar with its tests (installing what it needs) and runs every test twice: under
 # the Turkish locale students run, whose decimal comma must not leak into how numbers are
-# read and written, and under the C locale. Window tests run on Qt's offscreen platform, so
-# no display is needed. Arguments go to both ctest runs.
+# read and written, and under the C locale. The slow tests (label slow), which do the same
+# under every locale, run only in the first. Window tests run on Qt's offscreen platform, so
+# no display is needed; tests run side by side, one per processor core. Arguments go to both
+# ctest runs (e.g. -L core for the quick ones only).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -16,7 +18,8 @@ source scripts/locales.sh
 
 status=0
 echo "=== All tests under LANG=tr_TR.UTF-8 ==="
-LANG=tr_TR.UTF-8 LC_ALL=tr_TR.UTF-8 ctest --test-dir build --output-on-failure "$@" || status=1
-echo "=== All tests under LC_ALL=C ==="
-LANG=C LC_ALL=C ctest --test-dir build --output-on-failure "$@" || status=1
+LANG=tr_TR.UTF-8 LC_ALL=tr_TR.UTF-8 ctest --test-dir build --output-on-failure -j "$(nproc)" "$@" \
+    || status=1
+echo "=== All tests but the slow ones under LC_ALL=C ==="
+LANG=C LC_ALL=C ctest --test-dir build --output-on-failure -j "$(nproc)" -LE slow "$@" || status=1
 exit "$status"

@@ -121,6 +121,9 @@ TEST_F(MainWindowTest, StartingZeroOfACreditIsReplacedByTheDigitTyped)
         QLineEdit *credit = WindowDriver::field(window, Column::Credit, 2);
         QLineEdit *other = WindowDriver::field(window, Column::Name, 1);
         WindowDriver::showWindow(window);
+        // A dialog opened with exec() is shown before it is active, and a click gives focus
+        // only in the active window; on a busy machine the activation comes later.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << "the window never became active";
         credit->setText(u"0"_s);
         other->setFocus();
         const QPoint left(2, credit->height() / 2), right(credit->width() - 2, credit->height() / 2);
