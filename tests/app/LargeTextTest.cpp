@@ -14,6 +14,7 @@
 #include "settings/PasswordDialog.h"
 #include "settings/SettingsDialog.h"
 #include "success/SuccessGradeWindow.h"
+#include "support/EveryWindow.h"
 #include "support/WindowShots.h"
 #include "timetable/TimetableWindow.h"
 #include "app/SplashWindow.h"
@@ -233,12 +234,12 @@ TEST_F(LargeTextTest, EveryWindowShowsWhole)
     }
     settings.hide();
 
-    QWidget *const others[] = {child<QDialog>(u"TForm3"_s), &form.windows().saveAsDialog(),
-                               &form.windows().newPoolDialog(), &form.windows().timetableWindow(),
-                               &form.windows().introPictureWindow(), &form.windows().aboutWindow(),
-                               &form.windows().usageHelpWindow(), &form.windows().creditsWindow(),
-                               &form.windows().printWindow(), &form.windows().targetAverageWindow()};
-    for (QWidget *window : others) {
+    // The others as they open; the settings above and the success-grade window below show
+    // what only shows on the student's doing.
+    SuccessGradeWindow &success = form.windows().successGradeWindow();
+    for (QDialog *window : everyWindowOf(form.windows())) {
+        if (window == &settings || window == &success)
+            continue;
         expectWhole(window, window->objectName());
         window->hide();
     }
@@ -255,7 +256,7 @@ TEST_F(LargeTextTest, EveryWindowShowsWhole)
         WindowDriver::child<QAbstractButton>(window, u"BitBtn1"_s)->click();
         expectWhole(window, u"TForm10-yearend"_s);
     });
-    form.windows().successGradeWindow().openFromMain();
+    success.openFromMain();
     EXPECT_TRUE(shown->shown);
     takeShownBoxes();
 }

@@ -2,6 +2,7 @@
 // read in every window, the course fields named by row and column, and result lines read
 // whole. What it is told after a command is in ScreenReaderAnnouncementsTest.cpp.
 
+#include "support/EveryWindow.h"
 #include "support/ProgramFixture.h"
 
 #include "app/SplashWindow.h"
@@ -96,23 +97,9 @@ TEST_F(ScreenReaderTest, EveryControlOfEveryWindowHasAName)
 {
     SecondaryWindows &windows = main().windows();
     windows.settingsDialog().showPasswordChange(); // the password fields show
-    QWidget *const all[] = {
-        &main(),
-        &program->splashWindow(),
-        &program->passwordWindow(),
-        &windows.settingsDialog(),
-        WindowDriver::child<QDialog>(&windows.settingsDialog(), u"TForm3"_s),
-        &windows.saveAsDialog(),
-        &windows.newPoolDialog(),
-        &windows.successGradeWindow(),
-        &windows.targetAverageWindow(),
-        &windows.printWindow(),
-        &windows.timetableWindow(),
-        &windows.aboutWindow(),
-        &windows.usageHelpWindow(),
-        &windows.creditsWindow(),
-        &windows.introPictureWindow(),
-    };
+    QList<QWidget *> all = {&main(), &program->splashWindow(), &program->passwordWindow()};
+    for (QDialog *window : everyWindowOf(windows))
+        all.append(window);
     for (QWidget *window : all) {
         SCOPED_TRACE(window->objectName().toStdString());
         EXPECT_FALSE(nameOf(window).isEmpty());
