@@ -37,8 +37,9 @@ TEST(Errors, EveryErrorKeepsItsTextAndHasItsTurkishLine)
             ADD_FAILURE() << "nothing thrown: " << c.text.toStdString();
         } catch (const NotakarError &error) {
             SCOPED_TRACE(error.text().toStdString());
-            if (!c.text.isEmpty())
+            if (!c.text.isEmpty()) {
                 EXPECT_EQ(error.text(), c.text);
+            }
             EXPECT_FALSE(error.advice().isEmpty());
             EXPECT_NE(error.advice(), error.text());
         }
