@@ -22,7 +22,7 @@ constexpr int DayWidth = 82;
 constexpr int ColumnGap = 6;
 constexpr int HeadingTop = 8;
 constexpr int FirstRowTop = 28;
-constexpr int RowPitch = 24;
+constexpr int PeriodPitch = 24;
 constexpr int CellHeight = 21;
 
 int columnLeft(int column) // 0 = the clock times, 1 to 5 = Monday to Friday
@@ -67,12 +67,12 @@ TimetableWindow::TimetableWindow(QWidget *parent)
     for (int day = 0; day < TimetableList::DayCount; ++day) {
         for (int period = 0; period < TimetableList::PeriodCount; ++period) {
             const int cell = TimetableList::PeriodCount * day + period + 1;
-            makeCell(cell, columnLeft(day + 1), FirstRowTop + period * RowPitch, DayWidth, Cream)
+            makeCell(cell, columnLeft(day + 1), FirstRowTop + period * PeriodPitch, DayWidth, Cream)
                 ->setText(DefaultCellText.toString());
         }
     }
     for (int period = 0; period < TimetableList::PeriodCount; ++period) {
-        makeCell(FirstClockCell + period, columnLeft(0), FirstRowTop + period * RowPitch,
+        makeCell(FirstClockCell + period, columnLeft(0), FirstRowTop + period * PeriodPitch,
                  TimeWidth, LightGreen)
             ->setText(DefaultClockTimes[period].toString());
     }
