@@ -25,6 +25,9 @@ core|grading/Evaluation.cpp|  #  include "pools/ProgramState.h"|logic includes "
 core|grading/Evaluation.cpp|#include "base/WindowKit.h"|logic includes the window header "base/WindowKit.h"
 core|grading/Evaluation.cpp|#include "grading/NumericFields.h"|logic includes the window header "grading/NumericFields.h"
 core|grading/Evaluation.cpp|#include "Numbers.h"|"Numbers.h" names no folder (include it as "grading/Numbers.h")
+core|grading/Evaluation.cpp|#include "../base/Errors.h"|"../base/Errors.h" is a relative path (include it as "<folder>/<file>" from the top folder)
+core|grading/Evaluation.cpp|#include "./Numbers.h"|"./Numbers.h" is a relative path (include it as "<folder>/<file>" from the top folder)
+core|grading/Evaluation.cpp|#include "grading/../base/Errors.h"|"grading/../base/Errors.h" is a relative path (include it as "<folder>/<file>" from the top folder)
 core|grading/Evaluation.cpp|#include <grading/Numbers.h>|<grading/Numbers.h> is a project header (include it as "grading/Numbers.h")
 gui|settings/SettingsDialog.cpp|#include "settings/SettingsDialog.h"|ok
 gui|settings/SettingsDialog.cpp|#include "pools/ProgramState.h"|ok
