@@ -174,4 +174,9 @@ void keyboardClickable(QLabel *label, std::function<void()> click)
     label->installEventFilter(new KeysClick(std::move(click), label));
 }
 
+void keyboardLink(QLabel *label, const QString &address)
+{
+    keyboardClickable(label, [label, address] { emit label->linkActivated(address); });
+}
+
 } // namespace WindowKit

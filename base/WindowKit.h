@@ -76,5 +76,7 @@ void arrowKeysChoose(const QList<QAbstractButton *> &column);
 // A label that works as a link or a button is reached by Tab too, and Space or Enter on it
 // does what a click on it does.
 void keyboardClickable(QLabel *label, std::function<void()> click);
+// The same for a label that shows a link: Space or Enter activates it, as a click does.
+void keyboardLink(QLabel *label, const QString &address);
 
 } // namespace WindowKit

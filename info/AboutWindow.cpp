@@ -91,7 +91,7 @@ AboutWindow::AboutWindow(IntroPictureWindow &intro, QWidget *parent)
         text->setTextFormat(Qt::RichText);
         text->setCursor(Qt::PointingHandCursor);
         text->setToolTip(address);
-        keyboardClickable(text, [text, address] { emit text->linkActivated(address); });
+        keyboardLink(text, address);
         // The browser opens the address; the window stays open.
         connect(text, &QLabel::linkActivated, this,
                 [this](const QString &url) { WebLinks::open(m_commands.notifier(), url); });

@@ -61,7 +61,7 @@ PasswordDialog::PasswordDialog(const SystemList &system)
     link->setCursor(Qt::PointingHandCursor);
     link->setAlignment(Qt::AlignCenter);
     link->setGeometry(8, 144, 225, 20);
-    keyboardClickable(link, [link] { emit link->linkActivated(QString::fromUtf16(WebAddress::Product)); });
+    keyboardLink(link, QString::fromUtf16(WebAddress::Product));
 
     auto *altF4 = new QAction(this);
     altF4->setObjectName(u"t1"_s);
