@@ -228,6 +228,28 @@ TEST_F(StartupShutdownTest, ClosingWithNoWritesOnlySettingsAndSystemFile)
     EXPECT_TRUE(FileBytes::same(drive.bytes(SystemPath), newSystemFileBytes()));
 }
 
+TEST_F(StartupShutdownTest, ClosingLeftUnansweredWritesNothingAndKeepsTheProgramOpen)
+{
+    QDir().mkpath(drive.hostPath(u"C:/Belgelerim"_s));
+    drive.put(DefaultPool, FileBytes::of(samplePool()));
+    StartupShutdown::startUp(state, rows, notifier);
+    notifier.take();
+    const QByteArray settings = drive.bytes(SettingsPath);
+    const QStringList sheet = state.sheet.lines().lines();
+    rows.setRow(1, u"Yazılan"_s, u"1"_s, u"2"_s, u"3"_s);
+    const QStringList typed = rows.fields();
+    notifier.cancel = true;
+
+    EXPECT_FALSE(StartupShutdown::closeDown(state, rows, notifier));
+
+    EXPECT_EQ(notifier.take(), QStringList{ClosingQuestion});
+    EXPECT_TRUE(FileBytes::same(drive.bytes(DefaultPool), FileBytes::of(samplePool())));
+    EXPECT_EQ(drive.bytes(SettingsPath), settings);
+    EXPECT_FALSE(TextFile::exists(SystemPath));
+    EXPECT_EQ(state.sheet.lines().lines(), sheet) << "the typing is not stored either";
+    EXPECT_EQ(rows.fields(), typed);
+}
+
 TEST_F(StartupShutdownTest, APoolThatCannotBeWrittenKeepsTheProgramOpen)
 {
     StartupShutdown::startUp(state, rows, notifier);
