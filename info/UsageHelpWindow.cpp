@@ -27,7 +27,8 @@ QList<Page> pages()
          "İlk açılışta on satırın ders adı, vize ve final kutuları boştur; kredi kutularında "
          "\"0\" yazar. Derslerinizi, kredilerini ve notlarınızı kendiniz yazıp \"Kayıt "
          "işlemleri/Verileri Kaydet/Çalışılan Ders Havuzuna\" ile kaydedebilirsiniz; ders havuzu "
-         "dosyası ilk kaydettiğinizde oluşturulur.\n\n"
+         "dosyası ilk kaydettiğinizde oluşturulur. Notlar tam sayıdır; kredilerde ve \"Özel "
+         "Hesap\" penceresinde küsuratı virgülle ya da noktayla yazabilirsiniz (2,5).\n\n"
          "\"Hakkında/Kullanım\" (F1) bu yardımı, \"Hakkında/Program\" (F2) program bilgilerini "
          "açar."_s},
         {u"Dosya Menüsü"_s,
