@@ -226,7 +226,7 @@ void MainWindow::openNewPool()
 
 void MainWindow::clearCalculations()
 {
-    m_commands.run([&] { PoolCommands::clearCalculations(m_state, *this); });
+    m_commands.run([&] { PoolCommands::clearCalculations(m_state, *this, m_commands.notifier()); });
 }
 
 void MainWindow::printResults()
@@ -281,13 +281,12 @@ void MainWindow::copyFirstSemester()
 
 void MainWindow::reloadPool()
 {
-    m_commands.run([&] { PoolCommands::reloadPool(m_state, *this, m_commands.notifier(), false); });
+    m_commands.run([&] { PoolCommands::reloadPool(m_state, *this, m_commands.notifier()); });
 }
 
 void MainWindow::clearAndReload()
 {
-    clearResults(*this);
-    m_commands.run([&] { PoolCommands::reloadPool(m_state, *this, m_commands.notifier(), true); });
+    m_commands.run([&] { PoolCommands::clearAndReload(m_state, *this, m_commands.notifier()); });
 }
 
 void MainWindow::evaluateMidterms()

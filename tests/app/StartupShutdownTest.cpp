@@ -348,7 +348,7 @@ TEST_F(StartupShutdownTest, APoolThatCouldNotBeReadIsNeverWrittenOver)
 
     // Read again once it is a pool: the guard is lifted.
     drive.put(DefaultPool, FileBytes::of(samplePool()));
-    PoolCommands::reloadPool(state, rows, notifier, false);
+    PoolCommands::reloadPool(state, rows, notifier);
     rows.setText(Column::Midterm, 1, u"99"_s);
     PoolCommands::saveToWorkingPool(state, rows, notifier, u"Değişiklikler Kaydedildi"_s);
     EXPECT_EQ(notifier.take(), QStringList{u"message: Değişiklikler Kaydedildi"_s});
