@@ -4,6 +4,7 @@
 #include "app/HelpPanel.h"
 #include "app/MainActions.h"
 #include "app/StartupShutdown.h"
+#include "base/Errors.h"
 #include "base/ScreenReader.h"
 #include "base/WindowKit.h"
 #include "pools/PoolCommands.h"
@@ -11,6 +12,7 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -62,6 +64,11 @@ MainWindow::MainWindow(ProgramState &state, QWidget *parent)
     bar->setObjectName(u"StatusBar1"_s);
     bar->setSizeGripEnabled(false);
     setStatusBar(bar);
+    // Which pool the rows belong to; a permanent widget, so that the hints shown in the bar
+    // do not hide it.
+    m_poolName = new QLabel(bar);
+    m_poolName->setObjectName(u"PoolNameLabel"_s);
+    bar->addPermanentWidget(m_poolName, 1);
     ScreenReader::nameControls(this, screenReaderNames());
 
     setFixedSize(sizeHint());
@@ -204,9 +211,31 @@ void MainWindow::switchSemester(Semester semester)
         m_commands.run([&] { PoolCommands::showSemester(m_state, *this, semester, true, m_commands.notifier()); });
 }
 
+void MainWindow::showPoolInUse()
+{
+    const QString path = m_state.currentPoolPath;
+    if (path.isEmpty()) {
+        m_poolName->clear();
+        return;
+    }
+    // The name without the folder and ".ntk"; the whole path in the hint.
+    QString name = path.mid(std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/')) + 1);
+    if (name.endsWith(u".ntk"_s, Qt::CaseInsensitive))
+        name.chop(4);
+    bool pending = false;
+    try {
+        pending = m_state.newPoolPending();
+    } catch (const NotakarError &) {
+        // Settings without a pool line: nothing to compare with.
+    }
+    m_poolName->setText(u"Ders Havuzu: "_s + name + (pending ? u" (henüz kaydedilmedi)"_s : QString()));
+    m_poolName->setToolTip(path);
+}
+
 void MainWindow::startUp()
 {
     m_commands.run([&] { StartupShutdown::startUp(m_state, *this, m_commands.notifier()); });
+    showPoolInUse(); // also when the start stopped at an error
     m_rows->cover()->setVisible(m_state.system.asksPassword());
 }
 

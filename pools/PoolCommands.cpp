@@ -118,8 +118,10 @@ void revertToPoolInUse(ProgramState &state, ShownRows &rows, Notifier &notifier,
         notifier.message(u"Ders Havuzu Oluşturulmamış!"_s);
         return;
     }
-    if (refill(state, rows, notifier, pool, how))
+    if (refill(state, rows, notifier, pool, how)) {
         state.currentPoolPath = pool;
+        rows.showPoolInUse();
+    }
 }
 
 } // namespace
@@ -183,6 +185,7 @@ void saveToWorkingPool(ProgramState &state, ShownRows &rows, Notifier &notifier,
     notifier.message(u"Değişiklikler Oluşturulan Ders Havuzuna Kaydedildi"_s);
     state.settings.setPoolPath(state.currentPoolPath);
     state.writeSettings();
+    rows.showPoolInUse(); // no longer a new pool
 }
 
 void saveAs(ProgramState &state, ShownRows &rows, Notifier &notifier, const SaveAsChoice &choice)
@@ -201,6 +204,7 @@ void saveAs(ProgramState &state, ShownRows &rows, Notifier &notifier, const Save
         state.writeSettings();
         state.workingFolderMirror = state.settings.workingFolder();
         state.currentPoolPath = state.settings.poolPath();
+        rows.showPoolInUse();
         state.readPool(path);
         fillShownSemester(state, rows);
     }
@@ -234,6 +238,7 @@ void startNewPool(ProgramState &state, ShownRows &rows, const QString &name)
     // The new pool is pending: named, emptied in the rows and the sheet, written at its
     // first save. The settings do not change yet.
     state.currentPoolPath = poolPath(state.workingFolderMirror, name);
+    rows.showPoolInUse();
     emptyRows(rows);
     state.sheet.clearForNewPool();
 }

@@ -496,12 +496,15 @@ TEST(ReadFailuresThenWrites, AFileThatCouldNotBeReadIsNeverWrittenOver)
                 EXPECT_TRUE(shown.contains(path)) << "no message names it: " << shown.toStdString();
                 EXPECT_FALSE(shown.contains(u"Cannot create file"_s)) << shown.toStdString();
                 const bool writesPool = action != Action::CloseNo;
-                if (unread == Unread::SettingsAtStart && writesPool) {
+                // A pool "Uygula" could not read does not become the pool in use: the rows stay
+                // the pool they show, and a save writes them there.
+                const bool poolInUseWhole = unread != Unread::PoolAtStart;
+                if (poolInUseWhole && writesPool) {
                     EXPECT_EQ(TextFile::read(DefaultPool).value(10), u"85"_s) << "the pool in use is written";
                 } else {
                     EXPECT_TRUE(wholeFile(DefaultPool) == poolBefore);
                 }
-                if (unread != Unread::SettingsAtStart && writesPool) {
+                if (unread == Unread::PoolAtStart && writesPool) {
                     EXPECT_TRUE(run.shown.contains(refusedPool(path))) << shown.toStdString();
                 }
             }

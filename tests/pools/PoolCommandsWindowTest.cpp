@@ -113,6 +113,7 @@ TEST_P(NewPoolTest, StaysPendingUntilItsFirstSave)
     handOver();
     const QMap<QString, QByteArray> filesBefore = driveContents();
     fillResults(u"sonuç"_s);
+    EXPECT_EQ(poolNameShown(), u"Ders Havuzu: Özel"_s);
 
     NewPoolDialog &window = newPoolWindow();
     auto *name = child<QLineEdit>(&window, u"LabeledEdit1"_s);
@@ -133,6 +134,7 @@ TEST_P(NewPoolTest, StaysPendingUntilItsFirstSave)
     EXPECT_EQ(results(), QStringList(10, u"sonuç"_s)) << "the results are not touched";
     EXPECT_EQ(driveContents(), filesBefore) << "nothing is written";
     EXPECT_EQ(takeShownBoxes(), QStringList());
+    EXPECT_EQ(poolNameShown(), u"Ders Havuzu: Güz Dönemi (henüz kaydedilmedi)"_s);
 
     // Loading has nothing to load yet and changes nothing.
     field(Column::Name, 1)->setText(u"Çalışma Ekonomisi"_s);
@@ -151,6 +153,7 @@ TEST_P(NewPoolTest, StaysPendingUntilItsFirstSave)
     EXPECT_TRUE(sameBytes(bytes(newPool), fileBytes(expected)));
     EXPECT_TRUE(sameBytes(bytes(SettingsPath), fileBytes(settingsLines(newPool))));
     EXPECT_FALSE(state().newPoolPending());
+    EXPECT_EQ(poolNameShown(), u"Ders Havuzu: Güz Dönemi"_s);
 
     field(Column::Midterm, 1)->setText(u"64"_s);
     save();
@@ -449,6 +452,7 @@ TEST_F(SaveAsTest, BothBoxesWritePoolWithGradesAndSetupFileAndUseTheNewPool)
     startWithUnsavedGrades();
     const QStringList shownBefore = shownFields();
     fillResults(u"sonuç"_s);
+    EXPECT_EQ(poolNameShown(), u"Ders Havuzu: Eski"_s);
     // The first opening shows the window as it was made.
     EXPECT_EQ(poolName()->text(), u"Özel"_s);
     EXPECT_EQ(classTerm()->text(), u"Fizik"_s);
@@ -480,6 +484,7 @@ TEST_F(SaveAsTest, BothBoxesWritePoolWithGradesAndSetupFileAndUseTheNewPool)
     EXPECT_TRUE(sameBytes(bytes(SettingsPath), fileBytes(settingsLines(newPool))));
     EXPECT_EQ(state().currentPoolPath, newPool);
     EXPECT_FALSE(state().newPoolPending());
+    EXPECT_EQ(poolNameShown(), u"Ders Havuzu: Özel"_s);
     EXPECT_EQ(sheetLines(), saved);
     EXPECT_EQ(shownFields(), shownBefore) << "the typed grades are still on the window";
     EXPECT_EQ(results(), QStringList(10, u"sonuç"_s));
@@ -508,6 +513,7 @@ TEST_F(SaveAsTest, WithoutUsingItTheNewPoolIsOnlyWrittenAndTheBoxKeepsItsState)
     EXPECT_TRUE(sameBytes(bytes(SettingsPath), settingsBefore));
     EXPECT_EQ(state().currentPoolPath, OldPool);
     EXPECT_FALSE(state().newPoolPending());
+    EXPECT_EQ(poolNameShown(), u"Ders Havuzu: Eski"_s) << "the pool in use stays";
     EXPECT_EQ(shownFields(), shownBefore);
     const QStringList files = driveContents().keys();
     EXPECT_EQ(files, (QStringList{u"Belgelerim/Eski.ntk"_s, u"Belgelerim/Yedek.ntk"_s, u"Notakar.dll"_s}))
