@@ -72,6 +72,7 @@ MainWindow::MainWindow(ProgramState &state, QWidget *parent)
     ScreenReader::nameControls(this, screenReaderNames());
 
     setFixedSize(sizeHint());
+    WindowKit::fitToScreen(this); // with larger text on a small screen the rows scroll
     m_rows->field(Column::Credit, 1)->setFocus();
 }
 

@@ -117,7 +117,7 @@ AboutWindow::AboutWindow(IntroPictureWindow &intro, QWidget *parent)
 
 void AboutWindow::prepare()
 {
-    setFixedSize(ClientWidth, OuterHeight - FrameHeight);
+    setClientSize(this, {ClientWidth, OuterHeight - FrameHeight});
     m_ok->setGeometry(160, ButtonTop, 121, 25);
 }
 
