@@ -26,6 +26,9 @@ bool holdsStartingZero(const QLineEdit *edit)
     return edit && edit->text() == u"0"_s;
 }
 
+// Set on a grade field between a refused decimal point and the next key that is no digit.
+constexpr char DroppingDecimals[] = "notakarDroppingDecimals";
+
 // The decimal point or comma, from the main keys or the keypad (whose decimal key types
 // either, by keyboard layout).
 bool isDecimalKey(const QString &text)
@@ -117,6 +120,8 @@ bool NumericKeyFilter::eventFilter(QObject *watched, QEvent *event)
         edit->selectAll();
         return QObject::eventFilter(watched, event);
     }
+    if (event->type() == QEvent::FocusOut && edit)
+        edit->setProperty(DroppingDecimals, QVariant());
     if (event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
@@ -131,11 +136,20 @@ bool NumericKeyFilter::eventFilter(QObject *watched, QEvent *event)
     const QString text = key->text();
     const bool modified = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     bool refuse = clipboardKey;
+    // The digits typed right after a point or comma refused in a grade are its decimals: they
+    // are left out too, so that "72,5" stays 72 rather than becoming 725. Any other key ends them.
+    const bool digit = text.size() == 1 && text.at(0).isDigit() && !modified;
+    if (edit && m_kind == NumericFields::Kind::Grade && edit->property(DroppingDecimals).toBool()) {
+        if (digit)
+            return true;
+        edit->setProperty(DroppingDecimals, QVariant());
+    }
     if (edit && !modified && !clipboardKey && isDecimalKey(text)) {
         if (m_kind == NumericFields::Kind::Grade) {
             // Grades are whole numbers: "6,5" must not quietly become 65.
             MessageBoxes::beep();
             showNote(edit, NumericFields::WholeGradesNote);
+            edit->setProperty(DroppingDecimals, true);
             return true;
         }
         // A credit takes the point as its decimal comma, once.

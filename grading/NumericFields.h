@@ -40,7 +40,7 @@ void takePointAsComma(QLineEdit *field);
 
 // The key filter of the numeric fields: digits and backspace pass (and one decimal comma in
 // a credit field, typed as a comma or a point; a grade field shows WholeGradesNote for
-// either); any other character, a control character or a clipboard key is dropped
+// either and leaves out the digits typed right after it, its decimals); any other character, a control character or a clipboard key is dropped
 // with a beep. Keys that type nothing (arrows, Tab, Delete, Enter, Esc) and menu shortcuts
 // pass. A credit field holding only its starting "0" has it selected whenever it is
 // entered, by key or by click, so that the digit typed replaces it.

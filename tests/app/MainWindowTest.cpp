@@ -286,10 +286,17 @@ TEST_F(MainWindowTest, DecimalKeysAreACommaOrANote)
         EXPECT_EQ(note && note->isVisible(), c.refused && grade);
         if (c.refused && grade) {
             EXPECT_EQ(note->text(), NumericFields::WholeGradesNote);
-            // The note stays while the student types on, beneath the field.
+            // The note stays while the student types on, beneath the field; the decimals
+            // typed after the point are left out ("72,5" stays 72, never 725), until a key
+            // that is no digit.
             type(field, u"5"_s);
             EXPECT_TRUE(note->isVisible());
             EXPECT_GE(note->y(), field->mapTo(window, QPoint(0, 0)).y() + field->height() - 1);
+            EXPECT_EQ(field->text(), c.after);
+            QTest::keyClick(field, Qt::Key_Backspace);
+            type(field, u"8"_s);
+            EXPECT_EQ(field->text(), c.after.chopped(1) + u"8"_s);
+            EXPECT_TRUE(takeShownBoxes().isEmpty());
         }
         if (c.window)
             c.window->hide();
