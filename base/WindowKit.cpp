@@ -1,6 +1,7 @@
 #include "base/WindowKit.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -133,6 +135,12 @@ QScrollArea *scrollArea(QWidget *window)
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(false);
     area->viewport()->setAutoFillBackground(false);
+    // The control that takes the focus comes into view, however it gets it (Tab, a click, the
+    // program).
+    QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget *, QWidget *now) {
+        if (now && area->widget() && area->widget()->isAncestorOf(now))
+            area->ensureWidgetVisible(now);
+    });
     if (auto *main = qobject_cast<QMainWindow *>(window)) {
         QWidget *central = main->takeCentralWidget();
         area->setWidget(central);
@@ -144,6 +152,7 @@ QScrollArea *scrollArea(QWidget *window)
     auto *content = new QWidget;
     content->setObjectName(u"ScrolledClient"_s);
     const QList<QWidget *> held = window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    QWidget *focus = window->focusWidget(); // Qt clears the focus of a control it reparents
     area->setParent(window);
     for (QWidget *child : held) {
         if (child->isWindow())
@@ -156,6 +165,8 @@ QScrollArea *scrollArea(QWidget *window)
     }
     area->setWidget(content);
     area->show();
+    if (focus)
+        focus->setFocus(Qt::OtherFocusReason);
     return area;
 }
 
@@ -205,6 +216,11 @@ void fitToScreen(QWidget *window)
     const QSize shown = shownSize(client, room, bar);
     area->setGeometry(QRect(QPoint(), shown));
     window->setFixedSize(shown);
+    // The control the window opens on comes into view once the window has its size.
+    QTimer::singleShot(0, area, [area, window] {
+        if (QWidget *focus = window->focusWidget(); focus && area->widget()->isAncestorOf(focus))
+            area->ensureWidgetVisible(focus);
+    });
 }
 
 QFrame *panel(QWidget *parent, const QString &name, int frameStyle, const QRect &at, int lineWidth)
