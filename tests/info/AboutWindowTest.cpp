@@ -75,7 +75,6 @@ TEST(AboutWindow, OpensOnTamamAndEnterClosesIt)
     QString focused;
     bool introShown = false;
     QTimer::singleShot(0, &about, [&] {
-        QTest::qWaitForWindowActive(&about, 1000);
         QWidget *focus = about.focusWidget(); // the focus of the window, active or not
         focused = focus ? focus->objectName() : QString();
         QTimer::singleShot(0, &intro, [&] {
