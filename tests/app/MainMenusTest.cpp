@@ -67,6 +67,8 @@ const QList<Key> &menuKeys()
     return keys;
 }
 
+} // namespace
+
 class MainMenusTest : public MainWindowTest
 {
 protected:
@@ -88,8 +90,6 @@ protected:
         return opened;
     }
 };
-
-} // namespace
 
 TEST_F(MainMenusTest, MenuBarHoldsEveryItemInOrder)
 {
