@@ -39,6 +39,9 @@ QList<QByteArray> samplePoolLines()
 // of the bytes the code page leaves undefined) and every other undefined byte.
 const QByteArray LongLine = QByteArray(40000, 'a') + "\xc5\x9e";
 const QByteArray UndefinedBytes = "Ba\xc5\x9f \xc5\x9e \x81\x8d\x8e\x8f\x90\x9d\x9e son";
+// A line with control bytes and a tab, which the name fields' filter takes out of what the
+// student types or pastes, not out of what a file holds.
+const QByteArray ControlBytes = "Fizik\tI\x01\x1f\x7f";
 
 } // namespace
 
@@ -53,6 +56,7 @@ TEST_F(WhatASaveKeepsTest, ASaveWritesBackEveryByteOfTheLinesNotEdited)
     for (const Semester semester : {Semester::First, Semester::Second}) {
         pool[sheetLine(semester, Column::Name, 1)] = LongLine;
         pool[sheetLine(semester, Column::Name, 2)] = UndefinedBytes;
+        pool[sheetLine(semester, Column::Name, 3)] = ControlBytes;
     }
     putLines(SettingsPath, settingsLines(DefaultPool));
     put(DefaultPool, joined(pool));
