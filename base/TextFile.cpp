@@ -76,8 +76,9 @@ QString decode(const QByteArray &bytes)
 {
     const auto &table = characterOfByte();
     QString text(bytes.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        text[i] = QChar(table[uchar(bytes.at(i))]);
+    QChar *out = text.data();
+    for (const char byte : bytes)
+        *out++ = QChar(table[uchar(byte)]);
     return text;
 }
 
