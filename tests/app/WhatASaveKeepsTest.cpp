@@ -79,6 +79,7 @@ TEST_F(WhatASaveKeepsTest, TheTimetableWritesBackEveryByteOfTheCellsNotEdited)
         lines.append("satir " + QByteArray::number(i));
     lines[8] = LongLine; // the first cell
     lines[9] = UndefinedBytes;
+    lines[10] = ControlBytes; // shown without them, written back with them
     put(TimetableList::FilePath, joined(lines));
     layDown(samplePool());
     start();
