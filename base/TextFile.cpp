@@ -185,7 +185,7 @@ QByteArray readBytes(const QString &path)
         throw FileOpenError(path);
 #endif
     // The size is checked before reading, and the read stops one byte past the limit, so a
-    // file that grows meanwhile or a device without a size is refused as well.
+    // file that grows meanwhile is refused as well.
     if (file.size() > MaxFileBytes)
         throw FileTooLargeError(path);
     QByteArray bytes = file.read(MaxFileBytes + 1);
@@ -406,7 +406,7 @@ QString fileToReplace(const QString &path, const QString &host)
 {
     struct stat info {};
     if (::lstat(QFile::encodeName(host).constData(), &info) != 0 || S_ISREG(info.st_mode))
-        return host; // nothing there yet, or a folder that cannot be looked into: the save says
+        return host; // a file, nothing yet, or a folder that cannot be looked into (the save says so)
     if (S_ISLNK(info.st_mode)) {
         const QString target = QFileInfo(host).canonicalFilePath();
         if (!target.isEmpty() && ::stat(QFile::encodeName(target).constData(), &info) == 0 && S_ISREG(info.st_mode))
