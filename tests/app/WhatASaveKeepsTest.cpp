@@ -64,7 +64,7 @@ TEST_F(WhatASaveKeepsTest, ASaveWritesBackEveryByteOfTheLinesNotEdited)
     handOver();
     field(Column::Midterm, 3)->setText(u"77"_s);
 
-    mainAction(u"allanDersHavuzuna1"_s)->trigger();
+    mainAction(MainCommand::SaveToWorkingPool)->trigger();
 
     EXPECT_EQ(takeShownBoxes(), QStringList{u"message: Değişiklikler Kaydedildi"_s});
     pool[sheetLine(Semester::First, Column::Midterm, 3)] = "77";
@@ -132,13 +132,13 @@ TEST_F(WhatASaveKeepsTest, ASaveOverAFileSizeLimitIsReportedAndTheTypedGradesSta
     small.rlim_cur = 100;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
 
-    mainAction(u"allanDersHavuzuna1"_s)->trigger();
+    mainAction(MainCommand::SaveToWorkingPool)->trigger();
 
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
     EXPECT_EQ(takeShownBoxes(), QStringList{u"error: Cannot create file "_s + DefaultPool});
     EXPECT_TRUE(sameBytes(bytes(DefaultPool), before));
     EXPECT_EQ(field(Column::Midterm, 1)->text(), u"99"_s);
 
-    mainAction(u"allanDersHavuzuna1"_s)->trigger();
+    mainAction(MainCommand::SaveToWorkingPool)->trigger();
     EXPECT_EQ(takeShownBoxes(), QStringList{u"message: Değişiklikler Kaydedildi"_s});
 }
