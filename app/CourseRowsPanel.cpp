@@ -72,8 +72,7 @@ CourseRowsPanel::CourseRowsPanel(QWidget *parent, CommandRunner &commands)
     for (const Column column : Columns) {
         const Place &place = places[int(column)];
         for (int row = 1; row <= RowCount; ++row) {
-            auto *edit = new QLineEdit(boxes[place.group]);
-            edit->setObjectName(fieldName(column, row));
+            QLineEdit *edit = WindowKit::lineField(boxes[place.group], fieldName(column, row));
             edit->setGeometry(place.x, RowTop + (row - 1) * RowPitch, place.width, FieldHeight);
             edit->setFrame(false);
             edit->setAutoFillBackground(true);

@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QToolButton>
+#include <QValidator>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -159,7 +160,13 @@ QString MainWindow::text(Column column, int row) const
 void MainWindow::setText(Column column, int row, const QString &text)
 {
     QLineEdit *field = m_rows->field(column, row);
+    // A name field's filter is for what the student types or pastes; Qt runs it on every
+    // text set as well, which would take a tab or a control byte out of a line of the pool
+    // that the student never touched, and the save would write it back changed.
+    const QValidator *filter = field->validator();
+    field->setValidator(nullptr);
     field->setText(text);
+    field->setValidator(filter);
     field->home(false); // a long name shows its beginning
 }
 

@@ -2,8 +2,6 @@
 
 #include "base/MessageBoxes.h"
 
-#include <exception>
-
 class QWidget;
 
 // How a window talks to the student. A window that runs commands owns a runner; each handler
@@ -38,7 +36,8 @@ bool CommandRunner::run(Command &&command)
     try {
         command();
         return true;
-    } catch (const std::exception &) {
+    } catch (...) {
+        // Whatever was thrown, std::exception or not, ends the command with its box.
         showCaught();
         return false;
     }

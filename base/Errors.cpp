@@ -27,6 +27,27 @@ FileCreateError::FileCreateError(const QString &path)
 {
 }
 
+SpecialFileOpenError::SpecialFileOpenError(const QString &path)
+    : FileOpenError(OwnText{}, u"Cannot open file "_s + path,
+                    u"Bu adda bir dosya değil, bir aygıt, boru ya da klasör duruyor; okunmadı. "
+                    "Doğru dosyayı seçtiğinizden emin olun."_s)
+{
+}
+
+SpecialFileCreateError::SpecialFileCreateError(const QString &path)
+    : FileCreateError(OwnText{}, u"Cannot create file "_s + path,
+                      u"Bu adda bir dosya değil, bir aygıt, boru, klasör ya da hedefi olmayan bir "
+                      "bağlantı duruyor; üzerine yazılmadı. Onu kaldırın ya da başka bir ad seçin."_s)
+{
+}
+
+FolderNotSyncedError::FolderNotSyncedError(const QString &path)
+    : FileCreateError(OwnText{}, u"%1 dosyası kaydedildi, ancak klasörü diske yazılamadı: bir elektrik "
+                                 "kesintisinde dosyanın eski hali geri gelebilir."_s.arg(path),
+                      u"Yeni dosya yerinde. Diski denetleyin ve yeniden kaydedin."_s)
+{
+}
+
 ListIndexError::ListIndexError(qsizetype index)
     : NotakarError(u"List index out of bounds (%1)"_s.arg(index),
                    u"Dosyada beklenen satırlar eksik; dosya kısa ya da bozuk. Dosyayı denetleyin ya da "

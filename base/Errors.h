@@ -44,6 +44,35 @@ class FileCreateError : public NotakarError
 {
 public:
     explicit FileCreateError(const QString &path);
+
+protected:
+    struct OwnText {};
+    FileCreateError(OwnText, QString text, QString advice) : NotakarError(std::move(text), std::move(advice)) {}
+};
+
+// Something else than a file where one of the program's files should be (a device, a
+// pipe, a socket or a folder, itself or as the target of a symbolic link, or a link whose
+// target is missing): it is not read, and a save does not replace it. Each keeps the
+// standard text of its kind and says why beneath it.
+class SpecialFileOpenError : public FileOpenError
+{
+public:
+    explicit SpecialFileOpenError(const QString &path);
+};
+
+class SpecialFileCreateError : public FileCreateError
+{
+public:
+    explicit SpecialFileCreateError(const QString &path);
+};
+
+// The new file took the old one's place, but the folder holding it could not be synced
+// to the disk: the file is saved, yet a power cut may still bring the old one back. The
+// message says so; callers treat it as a save that did not complete, as a FileCreateError.
+class FolderNotSyncedError : public FileCreateError
+{
+public:
+    explicit FolderNotSyncedError(const QString &path);
 };
 
 // "List index out of bounds (%d)"

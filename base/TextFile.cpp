@@ -12,6 +12,8 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <array>
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <fcntl.h>
@@ -27,20 +29,42 @@ namespace {
 
 const char *const codecName = "windows-1254";
 
-// The byte of every character the code page holds, taken from the codec itself.
-const QHash<char16_t, char> &byteOfCharacter()
+// The bytes the code page leaves undefined (81, 8D, 8E, 8F, 90, 9D, 9E) have no letter: the
+// codec reads them as control characters or as the replacement character, which the fields
+// drop or the save writes as "?". Each is read instead as a private-use character of its
+// own, U+EF00 plus the byte (the U+EF80 to U+EFFF range some editors keep such bytes in),
+// which a field keeps like a letter and the save writes back as the same byte: a line read
+// and written keeps every byte.
+constexpr char16_t UndefinedByteBase = 0xEF00;
+
+// The character of every byte, taken from the codec itself.
+const std::array<char16_t, 256> &characterOfByte()
 {
-    static const QHash<char16_t, char> table = [] {
+    static const std::array<char16_t, 256> table = [] {
         QByteArray all;
         for (int byte = 0; byte < 256; ++byte)
             all.append(char(byte));
-        const QString decoded = decode(all);
-        QHash<char16_t, char> result;
-        for (int byte = 0; byte < decoded.size() && byte < 256; ++byte) {
-            const char16_t ch = decoded.at(byte).unicode();
-            if (ch != QChar::ReplacementCharacter && !result.contains(ch))
-                result.insert(ch, char(byte));
+        QStringDecoder decoder(codecName);
+        Q_ASSERT(decoder.isValid());
+        const QString decoded = decoder.decode(all);
+        std::array<char16_t, 256> result{};
+        for (int byte = 0; byte < 256; ++byte) {
+            const char16_t ch = byte < decoded.size() ? decoded.at(byte).unicode() : char16_t(QChar::ReplacementCharacter);
+            const bool undefined = ch == QChar::ReplacementCharacter || (byte >= 0x80 && ch >= 0x80 && ch <= 0x9f);
+            result[size_t(byte)] = undefined ? char16_t(UndefinedByteBase + byte) : ch;
         }
+        return result;
+    }();
+    return table;
+}
+
+// The byte of every character the code page holds.
+const QHash<char16_t, char> &byteOfCharacter()
+{
+    static const QHash<char16_t, char> table = [] {
+        QHash<char16_t, char> result;
+        for (int byte = 0; byte < 256; ++byte)
+            result.insert(characterOfByte()[size_t(byte)], char(byte));
         return result;
     }();
     return table;
@@ -50,9 +74,12 @@ const QHash<char16_t, char> &byteOfCharacter()
 
 QString decode(const QByteArray &bytes)
 {
-    QStringDecoder decoder(codecName);
-    Q_ASSERT(decoder.isValid());
-    return decoder.decode(bytes);
+    const auto &table = characterOfByte();
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const char byte : bytes)
+        *out++ = QChar(table[uchar(byte)]);
+    return text;
 }
 
 QByteArray encode(const QString &text)
@@ -139,10 +166,26 @@ bool exists(const QString &path)
 QByteArray readBytes(const QString &path)
 {
     QFile file(DriveC::toHost(path));
+#ifdef Q_OS_UNIX
+    // Only a file is read. A pipe would keep the open waiting for a writer for good, so it
+    // is opened without waiting; it, a device, a socket or a folder is then refused.
+    const int handle = ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0)
+        throw FileOpenError(path);
+    struct stat info {};
+    const bool known = ::fstat(handle, &info) == 0;
+    if (!known || !S_ISREG(info.st_mode) || !file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(handle);
+        if (known && !S_ISREG(info.st_mode))
+            throw SpecialFileOpenError(path);
+        throw FileOpenError(path);
+    }
+#else
     if (!file.open(QIODevice::ReadOnly))
         throw FileOpenError(path);
+#endif
     // The size is checked before reading, and the read stops one byte past the limit, so a
-    // file that grows meanwhile or a device without a size is refused as well.
+    // file that grows meanwhile is refused as well.
     if (file.size() > MaxFileBytes)
         throw FileTooLargeError(path);
     QByteArray bytes = file.read(MaxFileBytes + 1);
@@ -322,11 +365,14 @@ Outcome writeNamed(const QString &folder, const QString &fileName, const QByteAr
     return Outcome::Failed;
 }
 
+enum class Replacement { Done, Failed, FolderNotSynced };
+
 // Every step of a save whose failure must leave the old file, in order: the new bytes
 // into a new file beside the old one, on the disk, under the temporary name, closed,
 // renamed over the old file; then the folder synced. Each step is checked, close()
-// included: an error it reports means the bytes may not be what was written.
-bool replaceFile(const QString &target, const QByteArray &bytes)
+// included: an error it reports means the bytes may not be what was written. A folder
+// sync that fails comes after the rename, when the new file is already in place.
+Replacement replaceFile(const QString &target, const QByteArray &bytes)
 {
     const QFileInfo info(target);
     const QString folder = info.absolutePath();
@@ -334,20 +380,39 @@ bool replaceFile(const QString &target, const QByteArray &bytes)
     const bool hadOld = ::stat(QFile::encodeName(target).constData(), &old) == 0;
     // A file its owner made read-only is not replaced behind the owner's back.
     if (hadOld && S_ISREG(old.st_mode) && !(old.st_mode & S_IWUSR))
-        return false;
+        return Replacement::Failed;
 
     NewFile file;
     Outcome outcome = writeUnnamed(folder, info.fileName(), bytes, hadOld ? &old : nullptr, file);
     if (outcome == Outcome::Unsupported)
         outcome = writeNamed(folder, info.fileName(), bytes, hadOld ? &old : nullptr, file);
     if (outcome != Outcome::Written)
-        return false;
+        return Replacement::Failed;
     const int closed = ::close(file.handle);
     if (closed != 0 || ::rename(file.name.constData(), QFile::encodeName(target).constData()) != 0) {
         ::unlink(file.name.constData());
-        return false;
+        return Replacement::Failed;
     }
-    return syncFolder(folder);
+    return syncFolder(folder) ? Replacement::Done : Replacement::FolderNotSynced;
+}
+
+// The file a save of the host path replaces: the path itself when a file or nothing stands
+// there, the target of a symbolic link to a file (a student may keep the file elsewhere and
+// link it here: the target is replaced and the link stays). Nothing else is ever replaced:
+// a device, a pipe, a socket or a folder, itself or as the target of a link, or a link
+// whose target is missing, would otherwise turn into a file, and run as root a link to a
+// device under /dev would replace the device.
+QString fileToReplace(const QString &path, const QString &host)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(host).constData(), &info) != 0 || S_ISREG(info.st_mode))
+        return host; // a file, nothing yet, or a folder that cannot be looked into (the save says so)
+    if (S_ISLNK(info.st_mode)) {
+        const QString target = QFileInfo(host).canonicalFilePath();
+        if (!target.isEmpty() && ::stat(QFile::encodeName(target).constData(), &info) == 0 && S_ISREG(info.st_mode))
+            return target;
+    }
+    throw SpecialFileCreateError(path);
 }
 
 } // namespace
@@ -357,10 +422,14 @@ void writeBytes(const QString &path, const QByteArray &bytes)
 {
     const QString host = DriveC::toHost(path);
 #ifdef Q_OS_UNIX
-    // A symbolic link is written through: its target is replaced, the link stays.
-    const QString target = QFileInfo(host).canonicalFilePath();
-    if (!replaceFile(target.isEmpty() ? host : target, bytes))
+    switch (replaceFile(fileToReplace(path, host), bytes)) {
+    case Replacement::Done:
+        return;
+    case Replacement::Failed:
         throw FileCreateError(path);
+    case Replacement::FolderNotSynced:
+        throw FolderNotSyncedError(path);
+    }
 #else
     // The bytes go to a temporary file beside the old one, which replaces it only when every
     // step worked. The file is unbuffered so that a failing write shows at once.

@@ -4,7 +4,10 @@
 #include <QString>
 #include <QStringList>
 
-// Windows Turkish code page 1254, one byte per character, through Qt's codec.
+// Windows Turkish code page 1254, one byte per character, through Qt's codec. Every byte
+// reads as a character of its own, the seven the code page leaves undefined as private-use
+// characters (U+EF81 for 81 and so on), so that decoding and encoding again gives back
+// every byte.
 namespace Cp1254 {
 
 QString decode(const QByteArray &bytes);
@@ -40,7 +43,8 @@ bool exists(const QString &path);
 inline constexpr qsizetype MaxFileBytes = 1024 * 1024;
 
 // The whole file; throws FileOpenError with the path, FileTooLargeError for a file of
-// more than MaxFileBytes, which is never read into memory.
+// more than MaxFileBytes, which is never read into memory, SpecialFileOpenError for a
+// device, a pipe (without waiting for a writer), a socket or a folder.
 QByteArray readBytes(const QString &path);
 QStringList read(const QString &path);
 
@@ -49,8 +53,12 @@ QStringList read(const QString &path);
 // folder is synced after the rename). A save killed midway leaves at most a hidden
 // temporary file of its own, which removeStaleTemporaryFiles clears. A file without write
 // permission for its owner (made read-only) is not replaced. File systems that keep no
-// permissions (FAT, exFAT) and systems without /proc save all the same.
-// Throws FileCreateError with the path.
+// permissions (FAT, exFAT) and systems without /proc save all the same. A symbolic link to
+// a file is written through (its target is replaced, the link stays); anything else than
+// a file, itself or as a link's target, is never replaced.
+// Throws FileCreateError with the path: SpecialFileCreateError for what is not a file, and
+// FolderNotSyncedError when only the folder sync after the rename failed (the new file is
+// in place, but a power cut may bring the old one back).
 void writeBytes(const QString &path, const QByteArray &bytes);
 void write(const QString &path, const QStringList &lines);
 

@@ -1,5 +1,7 @@
 #include "base/WindowKit.h"
 
+#include "base/TextFile.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFrame>
@@ -248,13 +250,20 @@ void paint(QWidget *widget, QPalette::ColorRole role, const QColor &colour, QPal
     widget->setPalette(palette);
 }
 
+QLineEdit *lineField(QWidget *parent, const QString &name)
+{
+    auto *field = new QLineEdit(parent);
+    field->setObjectName(name);
+    field->setMaxLength(int(TextFile::MaxFileBytes));
+    return field;
+}
+
 LabelledEdit labelledEdit(QWidget *parent, const QString &name, const QString &caption,
                           const QRect &captionAt, const QRect &fieldAt)
 {
     auto *label = new QLabel(caption, parent);
     label->setGeometry(captionAt);
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(name);
+    QLineEdit *edit = lineField(parent, name);
     edit->setGeometry(fieldAt);
     label->setBuddy(edit);
     return {label, edit};
@@ -271,8 +280,7 @@ QPushButton *pictureButton(QWidget *parent, const QString &name, QStyle::Standar
 
 QLineEdit *hiddenField(QWidget *parent, const QString &name)
 {
-    auto *field = new QLineEdit(parent);
-    field->setObjectName(name);
+    QLineEdit *field = lineField(parent, name);
     field->hide();
     return field;
 }

@@ -50,6 +50,12 @@ QFrame *panel(QWidget *parent, const QString &name, int frameStyle, const QRect 
 void paint(QWidget *widget, QPalette::ColorRole role, const QColor &colour,
            QPalette::ColorGroup group = QPalette::All);
 
+// A one-line field, named, as every window makes them: it holds a whole line of any file
+// the program reads (a bare QLineEdit keeps only 32,767 characters and would cut a longer
+// text filled from a file at the next save). A field limited to what the student may type
+// sets its own maximum after.
+QLineEdit *lineField(QWidget *parent, const QString &name);
+
 // A one-line field with its caption. The caption is the field's buddy: it names the field
 // and its underlined letter takes the focus there.
 struct LabelledEdit

@@ -28,7 +28,9 @@ void checkSetupLabel(const QString &label)
                  && !label.endsWith(u'.') && !label.endsWith(u' ')
                  && !reservedDevice.match(label).hasMatch();
     for (const QChar ch : label) {
-        if (ch.unicode() < 32 || ch.category() == QChar::Other_Control
+        // A byte the code page leaves undefined reads as a private-use character: no letter
+        // of a name either.
+        if (ch.unicode() < 32 || ch.category() == QChar::Other_Control || ch.category() == QChar::Other_PrivateUse
             || u"/\\:*?\"<>|"_s.contains(ch))
             valid = false;
     }

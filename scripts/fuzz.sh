@@ -20,7 +20,7 @@ install_missing clang libclang-rt-14-dev
 scripts/setup.sh >/dev/null # the packages of the normal build
 
 cmake -S . -B build-fuzz -G Ninja -DNOTAKAR_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
-      -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O1 -g" >/dev/null
+      -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O1 -g" -DNOTAKAR_WERROR="${NOTAKAR_WERROR:-OFF}" >/dev/null
 cmake --build build-fuzz --parallel 2
 
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"

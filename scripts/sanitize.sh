@@ -13,7 +13,7 @@ source scripts/locales.sh
 
 # -O1 keeps the build and the tests quick enough; the sanitizers see the same faults.
 cmake -S . -B build-asan -G Ninja -DNOTAKAR_SANITIZE=ON -DCMAKE_BUILD_TYPE=None \
-      -DCMAKE_CXX_FLAGS="-O1 -g"
+      -DCMAKE_CXX_FLAGS="-O1 -g" -DNOTAKAR_WERROR="${NOTAKAR_WERROR:-OFF}"
 cmake --build build-asan --parallel 2
 
 # The file tests preload a small library of their own (tests/support/FailingCallsShim.c)

@@ -9,5 +9,6 @@ source scripts/packages.sh
 install_missing cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libsodium-dev \
                 libgtest-dev fonts-dejavu-core locales poppler-utils qt6-translations-l10n
 
-cmake -S . -B build -G Ninja
+# NOTAKAR_WERROR=ON (as CI sets it) makes every compiler warning stop the build.
+cmake -S . -B build -G Ninja -DNOTAKAR_WERROR="${NOTAKAR_WERROR:-OFF}"
 cmake --build build --parallel "$(nproc)"

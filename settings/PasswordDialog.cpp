@@ -36,9 +36,8 @@ PasswordDialog::PasswordDialog(const SystemList &system)
     label->setStyleSheet(u"color: black; font-weight: normal;"_s);
     label->setGeometry(12, 30, 40, 20);
     QFrame *entryPanel = panel(group, {}, QFrame::Panel | QFrame::Sunken, {56, 26, 156, 29});
-    m_entry = new QLineEdit(entryPanel);
+    m_entry = lineField(entryPanel, u"Edit32"_s);
     m_entry->setValidator(new LineFieldValidator(LineFieldValidator::CodePage::Any, m_entry));
-    m_entry->setObjectName(u"Edit32"_s);
     m_entry->setEchoMode(QLineEdit::Password);
     m_entry->setStyleSheet(u"lineedit-password-character: 42;"_s); // shown as "*"
     m_entry->setMaxLength(21);

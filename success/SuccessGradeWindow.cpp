@@ -40,8 +40,7 @@ void paintField(QLineEdit *field, const QColor &base, const QColor &text = Qt::b
 
 QLineEdit *boldReadOnly(QWidget *parent, const QString &name, const QColor &base)
 {
-    auto *field = new QLineEdit(parent);
-    field->setObjectName(name);
+    QLineEdit *field = lineField(parent, name);
     field->setReadOnly(true);
     field->setFocusPolicy(Qt::ClickFocus);
     QFont bold = field->font();
@@ -210,8 +209,7 @@ void SuccessGradeWindow::buildRows()
     }
 
     auto make = [](QWidget *group, const QString &name, int x, int width, int row) {
-        auto *field = new QLineEdit(group);
-        field->setObjectName(name);
+        QLineEdit *field = lineField(group, name);
         field->setGeometry(x, RowPitch * row, width, FieldHeight);
         field->setFrame(false);
         paintField(field, SkyBlue);

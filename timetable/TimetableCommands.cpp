@@ -52,10 +52,18 @@ bool open(TimetableList &list, TimetableCells &cells)
 
 void save(TimetableList &list, const TimetableCells &cells, Notifier &notifier)
 {
+    // A cell still showing its line as read leaves the line as it is, control characters
+    // and all: a save writes back every byte of what the student did not edit.
+    const auto store = [&](int cell) {
+        const int line = lineOfCell(cell);
+        const QString text = cells.cellText(cell);
+        if (line >= list.lines().count() || text != shownText(list.lines().at(line)))
+            list.lines().set(line, text);
+    };
     for (int cell = TimetableCells::FirstClockCell; cell <= TimetableCells::CellCount; ++cell)
-        list.lines().set(lineOfCell(cell), cells.cellText(cell));
+        store(cell);
     for (int cell = 1; cell < TimetableCells::FirstClockCell; ++cell)
-        list.lines().set(lineOfCell(cell), cells.cellText(cell));
+        store(cell);
     list.write();
     notifier.message(u"Kayıt İşlemi Tamamlandı!!"_s);
 }

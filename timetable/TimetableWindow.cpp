@@ -109,8 +109,7 @@ TimetableWindow::~TimetableWindow() = default;
 
 QLineEdit *TimetableWindow::makeCell(int cell, int x, int y, int width, const QColor &colour)
 {
-    auto *edit = new QLineEdit(this);
-    edit->setObjectName(u"Edit%1"_s.arg(cell));
+    QLineEdit *edit = lineField(this, u"Edit%1"_s.arg(cell));
     edit->setGeometry(x, y, width, CellHeight);
     edit->setStyleSheet(u"QLineEdit { background: %1; color: black; border: 1px solid black; }"_s
                             .arg(colour.name()));

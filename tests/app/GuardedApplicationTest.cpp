@@ -50,10 +50,13 @@ std::vector<Case> cases()
     return {
         {"bad_alloc", [] { throw std::bad_alloc(); }, OutOfMemory},
         {"runtime_error", [] { throw std::runtime_error("x"); }, Unexpected},
+        {"not an exception", [] { throw 42; }, Unexpected},
         {"program error", [] { throw FileOpenError(u"C:/a.ntk"_s); }, u"Cannot open file C:/a.ntk"_s,
          u"Dosya açılamadı. Dosyanın yerinde ve okunabilir olduğundan emin olun."_s},
     };
 }
+
+} // namespace
 
 class GuardedApplicationTest : public ::testing::Test
 {
@@ -61,8 +64,6 @@ protected:
     void SetUp() override { MessageBoxes::setRecording(true); }
     void TearDown() override { MessageBoxes::setRecording(false); }
 };
-
-} // namespace
 
 // A command that runs out of memory or meets any other exception ends with an error box in
 // Turkish, like one of the program's own errors.

@@ -181,11 +181,13 @@ std::vector<Case> cases()
         {"bytes undefined in code page 1254", undefinedBytes, Form::Bytes,
          {u"'"_s, {}, aside, u"\""_s, {}}},
         {"UTF-8 text", utf8Text, Form::Bytes, {noFloat.arg(utf8Shown), {}, aside, installed.arg(utf8Shown), {}}},
-        // Not a file: a pool or system file that is not there is no error; the settings are
-        // written anew (and cannot be over a folder); the setup file is not found.
+        // Not a file: a pool or system file that is not there is no error; the settings
+        // would be written anew, but nothing that is not a file is replaced (a folder, a
+        // link to nowhere); the setup file is not found.
         {"a directory", {}, Form::Directory,
          {{}, u"Cannot create file C:/Notakar.dll"_s, {}, notFound, u"Cannot open file C:/Dersprog.dll"_s}},
-        {"a symlink loop", {}, Form::SymlinkLoop, {{}, {}, {}, notFound, u"Cannot open file C:/Dersprog.dll"_s}},
+        {"a symlink loop", {}, Form::SymlinkLoop,
+         {{}, u"Cannot create file C:/Notakar.dll"_s, {}, notFound, u"Cannot open file C:/Dersprog.dll"_s}},
         {"no read permission", crlfLines(100), Form::NoReadPermission,
          {u"Cannot open file C:/Belgelerim/Özel.ntk"_s, u"Cannot open file C:/Notakar.dll"_s, systemLeftAlone,
           u"Cannot open file C:/Gelen/Kurulum.klm"_s, u"Cannot open file C:/Dersprog.dll"_s}},
@@ -273,12 +275,6 @@ TEST_F(HostileFilesTest, EveryMalformedFileGivesTheProgramsMessageAndChangesNoFi
             ASSERT_EQ(added.size(), 1);
             EXPECT_TRUE(added.first().startsWith(u"Hedef/"_s) && !added.first().mid(6).contains(u'/'));
             after.remove(added.first());
-        }
-        // A settings file that is no file (a link to nowhere) is written anew, as at a first start.
-        if (c.slot == Slot::Settings && c.form == Form::SymlinkLoop) {
-            EXPECT_TRUE(after.contains(u"Notakar.dll"_s));
-            after.remove(u"Notakar.dll"_s);
-            after.remove(u"Notakar.dll.loop"_s); // the other link of the loop, now to that file
         }
         // A damaged system file is kept aside under a new name, unchanged.
         for (auto it = after.begin(); it != after.end();) {

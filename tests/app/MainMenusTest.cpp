@@ -66,6 +66,8 @@ const QList<Key> &menuKeys()
     return keys;
 }
 
+} // namespace
+
 class MainMenusTest : public MainWindowTest
 {
 protected:
@@ -87,8 +89,6 @@ protected:
         return opened;
     }
 };
-
-} // namespace
 
 TEST_F(MainMenusTest, MenuBarHoldsEveryItemInOrder)
 {

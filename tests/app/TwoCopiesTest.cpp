@@ -11,6 +11,7 @@
 #include "support/FakeNotifier.h"
 #include "support/FakeRows.h"
 #include "support/FileBytes.h"
+#include "support/RunningProgram.h"
 #include "support/TempDriveC.h"
 
 #include <QDirIterator>
@@ -103,61 +104,6 @@ int startsOrIsRefused()
         return 0;
     return notifier.take() == QStringList{AlreadyRunning} ? 10 : 11;
 }
-
-// Waits until the process holds drive C: its number is in the lock. False when it ends
-// first or takes more than half a minute (a start on a busy machine).
-bool holdsDriveC(pid_t pid)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 30000) {
-        qint64 holder = 0;
-        QString host, application;
-        if (QLockFile(DriveC::toHost(StartupShutdown::LockPath)).getLockInfo(&holder, &host, &application)
-            && holder == pid)
-            return true;
-        if (::kill(pid, 0) != 0)
-            return false;
-        QThread::msleep(20);
-    }
-    return false;
-}
-
-// The program started as a student starts it (offscreen, its output dropped), killed when
-// the object goes, as a power cut or the task manager would end it.
-class RunningProgram
-{
-public:
-    RunningProgram()
-    {
-        m_pid = fork();
-        if (m_pid == 0) {
-            ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-            const int nowhere = ::open("/dev/null", O_WRONLY);
-            ::dup2(nowhere, STDOUT_FILENO);
-            ::dup2(nowhere, STDERR_FILENO);
-            ::execl(NOTAKAR_PROGRAM, NOTAKAR_PROGRAM, static_cast<char *>(nullptr));
-            _exit(127);
-        }
-    }
-    ~RunningProgram() { kill(); }
-    RunningProgram(const RunningProgram &) = delete;
-    RunningProgram &operator=(const RunningProgram &) = delete;
-
-    pid_t pid() const { return m_pid; }
-    void kill()
-    {
-        if (m_pid <= 0)
-            return;
-        ::kill(m_pid, SIGKILL);
-        int status = 0;
-        waitpid(m_pid, &status, 0);
-        m_pid = -1;
-    }
-
-private:
-    pid_t m_pid = -1;
-};
 
 // Every file under drive C with its bytes.
 QMap<QString, QByteArray> driveContents()

@@ -11,12 +11,14 @@
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 #include <gtest/gtest.h>
 #include <csignal>
 #include <functional>
 #include <iostream>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,6 +67,31 @@ TEST(TextFile, CharactersOutsideTheCodePageBecomeQuestionMarks)
     EXPECT_FALSE(Cp1254::canHold(u"😀"_s));
 }
 
+// Every byte reads as a character of its own and is written back as the same byte. The
+// seven the code page leaves undefined (UTF-8 "Ş" is C5 9E) read as characters a field
+// keeps like letters, not as control characters it drops; a control character typed in
+// their place is not one the code page holds.
+TEST(TextFile, EveryByteReadsAndWritesBackAsItself)
+{
+    QByteArray all;
+    for (int byte = 0; byte < 256; ++byte)
+        all.append(char(byte));
+    const QString text = Cp1254::decode(all);
+    ASSERT_EQ(text.size(), 256);
+    EXPECT_EQ(Cp1254::encode(text), all);
+    EXPECT_TRUE(Cp1254::canHold(text));
+    EXPECT_EQ(QSet<QChar>(text.begin(), text.end()).size(), 256);
+    for (const char byte : "\x81\x8d\x8e\x8f\x90\x9d\x9e"_ba) {
+        SCOPED_TRACE(QByteArray(1, byte).toHex().toStdString());
+        const QString read = Cp1254::decode(QByteArray(1, byte));
+        EXPECT_TRUE(TextFile::isSingleLine(read));
+        const QChar control{char16_t(uchar(byte))};
+        EXPECT_FALSE(Cp1254::canHold(QString(control)));
+        EXPECT_EQ(Cp1254::encode(QString(control)), "?"_ba);
+    }
+    EXPECT_EQ(Cp1254::encode(Cp1254::decode("Ba\xc5\x9flang\xc4\xb1\xc3\xa7"_ba)), "Ba\xc5\x9flang\xc4\xb1\xc3\xa7"_ba);
+}
+
 TEST(TextFile, ErrorsNameThePathAsTheProgramKnowsIt)
 {
     TempDriveC drive;
@@ -83,8 +110,8 @@ TEST(TextFile, ErrorsNameThePathAsTheProgramKnowsIt)
 }
 
 // A file larger than any the program writes is refused before it is read, with a message
-// naming it; so is a file that has no size of its own but never ends. A file at the limit
-// is still read.
+// naming it. A file at the limit is still read. (A device that never ends is no file at
+// all: see ReadingWhatIsNotAFileIsRefusedWithoutWaiting.)
 TEST(TextFile, FilesFarLargerThanTheProgramsOwnAreRefusedUnread)
 {
     TempDriveC drive;
@@ -92,15 +119,12 @@ TEST(TextFile, FilesFarLargerThanTheProgramsOwnAreRefusedUnread)
     EXPECT_EQ(TextFile::read(u"C:/limit.ntk"_s).size(), 1);
 
     drive.put(u"C:/big.ntk"_s, QByteArray(TextFile::MaxFileBytes + 1, '\n'));
-    ASSERT_TRUE(QFile::link(u"/dev/zero"_s, drive.hostPath(u"C:/endless.ntk"_s)));
-    for (const QString &path : {u"C:/big.ntk"_s, u"C:/endless.ntk"_s}) {
-        try {
-            TextFile::read(path);
-            ADD_FAILURE() << "read " << path.toStdString();
-        } catch (const FileTooLargeError &error) {
-            EXPECT_EQ(error.text(), path + u" dosyası çok büyük (1 MB'tan büyük); bu bir Notakar "
-                                          "dosyası olamaz, okunmadı."_s);
-        }
+    try {
+        TextFile::read(u"C:/big.ntk"_s);
+        ADD_FAILURE() << "read a file over the limit";
+    } catch (const FileTooLargeError &error) {
+        EXPECT_EQ(error.text(), u"C:/big.ntk dosyası çok büyük (1 MB'tan büyük); bu bir Notakar "
+                                "dosyası olamaz, okunmadı."_s);
     }
 }
 
@@ -420,12 +444,20 @@ TEST(TextFile, TheFolderIsSyncedAfterTheRename)
         EXPECT_TRUE(write >= 0 && sync > write && rename > sync && folderSync > rename)
             << calls.join(u" | "_s).toStdString();
 
+        // A folder sync that fails comes after the rename: the new file is in place, and the
+        // message says so rather than that the file could not be made.
+        const QByteArray saved = drive.bytes(saver.path);
+        drive.put(saver.path, FiveFiles::oldContent());
         qputenv("NOTAKAR_FAIL", "fsyncdir");
         EXPECT_EQ(saveWithFileSizeLimit([&] { saver.save(contentLines(101)); },
-                                        u"Cannot create file "_s + saver.path, RLIM_INFINITY),
+                                        FolderNotSyncedError(saver.path).text(), RLIM_INFINITY),
                   int(SaveOutcome::ReportedFailure));
         qunsetenv("NOTAKAR_FAIL");
+        EXPECT_TRUE(drive.bytes(saver.path) == saved);
     }
+    EXPECT_EQ(FolderNotSyncedError(PoolFile).text(),
+              u"C:/Belgelerim\\Özel.ntk dosyası kaydedildi, ancak klasörü diske yazılamadı: bir elektrik "
+              "kesintisinde dosyanın eski hali geri gelebilir."_s);
 }
 
 // A save killed (SIGKILL) at 200 random moments, spread over the five files: after each
@@ -670,5 +702,135 @@ TEST(TextFile, FilesWithTheLongestNamesSaveAndTheirLeftoversAreFound)
         leftover.close();
         EXPECT_EQ(TextFile::removeStaleTemporaryFiles(path), 1);
         EXPECT_EQ(folderListing(folder), before);
+    }
+}
+
+namespace {
+
+// What stands where a file of the program should be, made at the host path: false when it
+// cannot be made here (a device node needs root, as CI runs).
+struct NotAFile
+{
+    const char *name;
+    std::function<bool(const QByteArray &host)> make;
+};
+
+bool makeDevice(const QByteArray &host)
+{
+    // The numbers of /dev/null, made inside the test's own drive C.
+    return ::geteuid() == 0 && ::mknod(host.constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+}
+
+std::vector<NotAFile> notFiles()
+{
+    const auto linkTo = [](const std::function<bool(const QByteArray &)> &make) {
+        return [make](const QByteArray &host) {
+            const QByteArray target = host + ".hedef";
+            return make(target) && ::symlink(target.constData(), host.constData()) == 0;
+        };
+    };
+    const auto pipe = [](const QByteArray &host) { return ::mkfifo(host.constData(), 0600) == 0; };
+    const auto folder = [](const QByteArray &host) { return ::mkdir(host.constData(), 0700) == 0; };
+    return {
+        {"pipe", pipe},
+        {"folder", folder},
+        {"device", makeDevice},
+        {"link to a pipe", linkTo(pipe)},
+        {"link to a folder", linkTo(folder)},
+        {"link to a device", linkTo(makeDevice)},
+        {"link to nothing", [](const QByteArray &host) { return ::symlink("yok.ntk", host.constData()) == 0; }},
+    };
+}
+
+// What stands at a host path: its kind and, for a link, where it points.
+std::string standing(const QByteArray &host)
+{
+    struct stat info {};
+    if (::lstat(host.constData(), &info) != 0)
+        return "nothing";
+    char target[4096] = {};
+    if (S_ISLNK(info.st_mode) && ::readlink(host.constData(), target, sizeof target - 1) < 0)
+        return "unreadable link";
+    return std::to_string(info.st_mode & S_IFMT) + " " + target;
+}
+
+} // namespace
+
+// A device, a pipe or a folder where one of the five files should be, itself or as the
+// target of a link, or a link to nothing: no save replaces it (run as root, a save would
+// otherwise turn a device into a file). It says "Cannot create file …" with its own line
+// beneath, and what stands there stays as it was, with nothing left beside it.
+TEST(TextFile, ASaveReplacesNothingButAFile)
+{
+    for (const Saver &saver : savers()) {
+        for (const NotAFile &notFile : notFiles()) {
+            SCOPED_TRACE(std::string(saver.name) + ", " + notFile.name);
+            TempDriveC drive;
+            ASSERT_TRUE(DriveC::createStartFolders());
+            const QByteArray host = QFile::encodeName(drive.hostPath(saver.path));
+            if (!notFile.make(host))
+                continue;
+            const std::string before = standing(host);
+            const QStringList listing = folderListing(QFileInfo(QFile::decodeName(host)).path());
+            try {
+                saver.save(contentLines(101));
+                ADD_FAILURE() << "saved over it";
+            } catch (const FileCreateError &error) {
+                EXPECT_NE(dynamic_cast<const SpecialFileCreateError *>(&error), nullptr) << "another error";
+                EXPECT_EQ(error.text(), u"Cannot create file "_s + saver.path);
+                EXPECT_NE(error.advice(), FileCreateError(saver.path).advice());
+            }
+            EXPECT_EQ(standing(host), before);
+            EXPECT_EQ(folderListing(QFileInfo(QFile::decodeName(host)).path()), listing);
+        }
+    }
+}
+
+// A link to a file is written through, as before: the file it points to gets the new
+// bytes and the link stays (a student may keep a pool elsewhere and link it here).
+TEST(TextFile, ASaveThroughALinkToAFileReplacesItsTarget)
+{
+    TempDriveC drive;
+    ASSERT_TRUE(DriveC::createStartFolders());
+    drive.put(u"C:/Belgelerim\\Asıl.ntk"_s, "eski\r\n");
+    const QByteArray link = QFile::encodeName(drive.hostPath(PoolFile));
+    ASSERT_EQ(::symlink("Asıl.ntk", link.constData()), 0);
+    TextFile::write(PoolFile, {u"yeni"_s});
+    EXPECT_EQ(drive.bytes(u"C:/Belgelerim\\Asıl.ntk"_s), "yeni\r\n"_ba);
+    EXPECT_EQ(standing(link), std::to_string(S_IFLNK) + " Asıl.ntk");
+}
+
+// Reading what is not a file is refused with "Cannot open file …" and a line of its own,
+// at once: a pipe would otherwise keep the program waiting for a writer for good, and a
+// device such as /dev/zero never ends. Each read runs in a child that an alarm ends if it
+// waits.
+TEST(TextFile, ReadingWhatIsNotAFileIsRefusedWithoutWaiting)
+{
+    std::vector<NotAFile> cases = notFiles();
+    cases.pop_back(); // a link to nothing reads as a missing file: "Cannot open file …" too
+    cases.push_back({"link to /dev/zero", [](const QByteArray &host) { return ::symlink("/dev/zero", host.constData()) == 0; }});
+    for (const NotAFile &notFile : cases) {
+        SCOPED_TRACE(notFile.name);
+        TempDriveC drive;
+        const QString path = u"C:/havuz.ntk"_s;
+        if (!notFile.make(QFile::encodeName(drive.hostPath(path))))
+            continue;
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::alarm(10);
+            try {
+                TextFile::read(path);
+            } catch (const SpecialFileOpenError &error) {
+                _exit(error.text() == u"Cannot open file "_s + path ? 0 : 2);
+            } catch (...) {
+                _exit(3);
+            }
+            _exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
     }
 }

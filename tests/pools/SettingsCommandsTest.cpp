@@ -46,6 +46,8 @@ QStringList driveFiles()
 const QString ReplaceQuestion =
     u"question: \"%1\" ders havuzu zaten var. Üzerine yazılsın mı? İçindeki dersler ve notlar silinecek."_s;
 
+} // namespace
+
 class SettingsCommandsTest : public ::testing::Test
 {
 protected:
@@ -269,7 +271,6 @@ TEST_F(SettingsCommandsTest, InstallRefusalsWriteNothing)
     }
 }
 
-} // namespace
 
 // A chosen path the settings file cannot hold in code page 1254 is refused before
 // anything changes, so the pool is never named with "?" in the settings.

@@ -86,8 +86,7 @@ TEST(TimetableCommands, OpeningFillsEveryCellAndSaveWritesThemBack)
     cells.texts[0] = u"Matematik"_s;
     Messages messages;
     TimetableCommands::save(list, cells, messages);
-    lines[8] = u"Matematik"_s;
-    lines[30] = u"sekmeile"_s;
+    lines[8] = u"Matematik"_s; // the tab of line 30, not edited, stays
     EXPECT_EQ(TextFile::read(TimetableList::FilePath), lines); // lines 48 to 99 unchanged
 }
 

@@ -11,6 +11,8 @@ using namespace WindowDriver;
 
 namespace {
 
+} // namespace
+
 class TimetableWindowTest : public ::testing::Test
 {
 protected:
@@ -30,8 +32,6 @@ protected:
     RecordedMessages recorded;
     TimetableWindow window{nullptr};
 };
-
-} // namespace
 
 TEST_F(TimetableWindowTest, FirstOpeningShowsTheDefaultsAndWritesNothingUntilSaved)
 {
