@@ -59,6 +59,11 @@ SystemList::ReadResult ProgramState::readSystem()
     return result;
 }
 
+void ProgramState::readTimetable()
+{
+    guardRead(TimetableList::FilePath, [&] { timetable.read(); });
+}
+
 bool ProgramState::couldNotRead(const QString &path) const
 {
     return !m_unread.isEmpty() && TextFile::exists(path) && m_unread.contains(hostKey(path));
@@ -83,4 +88,11 @@ void ProgramState::writeSystem()
     if (couldNotRead(SystemList::FilePath))
         throw FileNotReadError(SystemList::FilePath);
     system.WriteSystem();
+}
+
+void ProgramState::writeTimetable() const
+{
+    if (couldNotRead(TimetableList::FilePath))
+        throw FileNotReadError(TimetableList::FilePath);
+    timetable.write();
 }

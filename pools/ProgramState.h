@@ -1,26 +1,29 @@
 #pragma once
 
 #include "pools/CourseSheet.h"
+#include "pools/TimetableList.h"
 #include "settings/SettingsList.h"
 #include "settings/SystemList.h"
 
 #include <QString>
 #include <QStringList>
 
-// What the windows share for the whole run: the course sheet, the settings and system
-// lists, and the pool in use. The program creates one and hands it to every window.
+// What the windows share for the whole run: the course sheet, the settings, system and
+// timetable lists, and the pool in use. The program creates one and hands it to every
+// window.
 //
-// The state reads and writes the program's files itself, and commands go through it, not
-// through the lists' own readers and writers. It keeps one rule for every file: a file that
-// is there but could not be read (no read permission, far too large, or a damaged system
-// file that could not be put aside) is never written over in that run, because what the
-// program holds in its place is not its content. Its writers refuse such a file until a
-// read of it through the state succeeds.
+// The state alone reads and writes the program's files: the lists' own readers and writers
+// are private to it, so a command that tries to write a list past it does not compile. It
+// keeps one rule for every file: a file that is there but could not be read (no read
+// permission, far too large, or a damaged system file that could not be put aside) is
+// never written over in that run, because what the program holds in its place is not its
+// content. Its writers refuse such a file until a read of it through the state succeeds.
 struct ProgramState
 {
     CourseSheet sheet;
     SettingsList settings;
     SystemList system;
+    TimetableList timetable;
 
     // The pool the rows belong to and the working folder the settings named when it was
     // chosen. A new pool is pending while the pool in use differs from the settings' pool.
@@ -40,6 +43,8 @@ struct ProgramState
     // The system file into the system list (SystemList::ReadSystem). A file the list
     // refuses as damaged counts as one that could not be read.
     SystemList::ReadResult readSystem();
+    // The timetable file into the timetable list (exactly its lines).
+    void readTimetable();
 
     // The pool's lines as the pool file at path; throws PoolNotReadError for a pool that
     // could not be read, else as CourseSheet::write.
@@ -47,6 +52,7 @@ struct ProgramState
     // Throw FileNotReadError for a file that could not be read, else as the lists' writers.
     void writeSettings() const;
     void writeSystem();
+    void writeTimetable() const;
 
     // True while the file at path is there and is one that could not be read.
     bool couldNotRead(const QString &path) const;
