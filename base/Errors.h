@@ -100,6 +100,14 @@ public:
     explicit PoolNotReadError(const QString &path);
 };
 
+// A new pool written whose name the settings file could not take (cause): its grades are
+// on the disk, but the next start opens the pool the settings still name.
+class PoolNotNamedError : public NotakarError
+{
+public:
+    PoolNotNamedError(const QString &pool, const NotakarError &cause);
+};
+
 // A file name that the program refuses to create (a setup label from outside).
 class InvalidNameError : public NotakarError
 {

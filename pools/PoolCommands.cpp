@@ -64,9 +64,18 @@ void saveToWorkingPool(ProgramState &state, ShownRows &rows, Notifier &notifier,
         return;
     }
     state.writePool(state.sheet, state.currentPoolPath);
-    notifier.message(u"Değişiklikler Oluşturulan Ders Havuzuna Kaydedildi"_s);
+    // The new pool is saved only once the settings on disk name it: until then the next
+    // start opens the old pool, and a new pool of the same name would be written over this
+    // one. A settings write that fails leaves the pool pending, so the next save tries again.
+    const QString previousPool = state.settings.poolPath();
     state.settings.setPoolPath(state.currentPoolPath);
-    state.writeSettings();
+    try {
+        state.writeSettings();
+    } catch (const NotakarError &error) {
+        state.settings.setPoolPath(previousPool);
+        throw PoolNotNamedError(state.currentPoolPath, error);
+    }
+    notifier.message(u"Değişiklikler Oluşturulan Ders Havuzuna Kaydedildi"_s);
 }
 
 void saveAs(ProgramState &state, ShownRows &rows, Notifier &notifier, const SaveAsChoice &choice)
