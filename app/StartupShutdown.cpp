@@ -69,6 +69,7 @@ void readPoolInUse(ProgramState &state, ShownRows &rows, Notifier &notifier)
     if (TextFile::exists(pool)) {
         // A pool that is there but cannot be read is never written over with the empty
         // sheet: the state refuses to write it until it has been read.
+        // A pool read only in part shows what could be read; the state never writes it over.
         state.readPool(pool);
         try {
             if (state.settings.shownSemester() != Semester::First)
@@ -147,6 +148,8 @@ bool closeDown(ProgramState &state, ShownRows &rows, Notifier &notifier)
 {
     if (notifier.askYesNo(u"Yapmış olduğunuz son değişiklikler kaydedilsin mi?"_s)) {
         try {
+            if (state.couldNotRead(state.currentPoolPath))
+                throw PoolNotReadError(state.currentPoolPath);
             PoolCommands::storeShownSemester(state, rows);
             state.writePool(state.sheet, state.currentPoolPath);
             // The settings name the pool only once it has been written.

@@ -57,6 +57,11 @@ void selectSemesterByProgram(ProgramState &state, ShownRows &rows, Semester seme
 void saveToWorkingPool(ProgramState &state, ShownRows &rows, Notifier &notifier,
                        const QString &settledMessage)
 {
+    // A pool that could not be read whole is refused before anything is stored, with the
+    // message that names it and shows the way out.
+    const QString target = state.newPoolPending() ? state.currentPoolPath : state.settings.poolPath();
+    if (state.couldNotRead(target))
+        throw PoolNotReadError(target);
     storeShownSemester(state, rows);
     if (!state.newPoolPending()) {
         state.writePool(state.sheet, state.settings.poolPath());

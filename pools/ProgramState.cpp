@@ -42,7 +42,10 @@ void ProgramState::guardRead(const QString &path, Read &&read)
 
 void ProgramState::readPool(const QString &path)
 {
-    guardRead(path, [&] { sheet.read(path); });
+    bool whole = true;
+    guardRead(path, [&] { whole = sheet.read(path); });
+    if (!whole)
+        noteRead(path, false);
 }
 
 void ProgramState::readSettings()

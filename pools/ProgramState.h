@@ -35,7 +35,9 @@ struct ProgramState
 
     // The readers throw as the lists' own do (FileOpenError, FileTooLargeError, and
     // FileCreateError for default settings that cannot be written).
-    // The pool file into the sheet, which changes only when the file was read.
+    // The pool file into the sheet, which changes only when the file could be opened. A
+    // pool read only in part (CourseSheet::read) leaves what was read in the sheet and
+    // counts as not read: writePool refuses it.
     void readPool(const QString &path);
     // The settings file into the settings list, or the default settings written when there
     // is none (SettingsList::ReadSettings).

@@ -333,6 +333,68 @@ TEST_F(StartupShutdownTest, APoolThatCouldNotBeReadIsNeverWrittenOver)
     EXPECT_EQ(TextFile::read(DefaultPool).at(10), u"99"_s);
 }
 
+// A pool read only in part (a NUL inside, as a crash can leave on some file systems, a
+// UTF-16 file, a file cut short) is shown as far as it goes and never written over: a save
+// would put the lines read over the lines lost.
+TEST_F(StartupShutdownTest, APoolReadOnlyInPartIsNeverWrittenOver)
+{
+    const QByteArray whole = FileBytes::of(samplePool());
+    QByteArray nulInLine5 = whole;
+    nulInLine5.insert(whole.indexOf("\r\n", whole.indexOf("Ders 5")), '\0');
+    QByteArray nulAfterTheSemesters = whole;
+    nulAfterTheSemesters.insert(nulAfterTheSemesters.size() - 10, '\0');
+    const QString text = QString::fromLatin1(FileBytes::of(samplePool()));
+    const QByteArray utf16(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    const struct { const char *name; QByteArray bytes; } cases[] = {
+        {"a NUL in line 5", nulInLine5},
+        {"a NUL after the semesters", nulAfterTheSemesters},
+        {"UTF-16", utf16},
+        {"cut after 40 lines", FileBytes::of(samplePool().mid(0, 40))},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDriveC caseDrive;
+        ProgramState caseState;
+        FakeRows caseRows;
+        FakeNotifier caseNotifier;
+        QDir().mkpath(caseDrive.hostPath(u"C:/Belgelerim"_s));
+        caseDrive.put(SettingsPath, FileBytes::of(settingsLines(DefaultPool)));
+        caseDrive.put(DefaultPool, c.bytes);
+
+        try {
+            StartupShutdown::startUp(caseState, caseRows, caseNotifier);
+        } catch (const ListIndexError &) {
+            // a pool too short for its rows says so at the start, as ever
+        }
+        EXPECT_TRUE(caseState.couldNotRead(DefaultPool));
+
+        caseRows.setText(Column::Midterm, 1, u"99"_s);
+        try {
+            PoolCommands::saveToWorkingPool(caseState, caseRows, caseNotifier, u"Değişiklikler Kaydedildi"_s);
+            ADD_FAILURE() << "the save went through";
+        } catch (const PoolNotReadError &error) {
+            EXPECT_EQ(error.text(), u"\"C:/Belgelerim/Özel.ntk\" ders havuzu okunamadığı için üzerine yazılmadı; "
+                                    "içindeki notlar korunuyor. Çalışmanızı \"Farklı Kaydet\" ile başka bir adla "
+                                    "kaydedebilirsiniz."_s);
+        }
+        caseNotifier.answer = true;
+        EXPECT_FALSE(StartupShutdown::closeDown(caseState, caseRows, caseNotifier));
+        EXPECT_EQ(caseDrive.bytes(DefaultPool), c.bytes) << "the pool is untouched";
+
+        // "Farklı Kaydet" keeps what was typed in a pool of its own when the sheet holds the
+        // semester; a sheet cut short is not padded into one.
+        const QString copy = u"C:/Belgelerim\\Kopya.ntk"_s;
+        if (caseState.sheet.lines().count() >= 40) { // semester I is shown
+            PoolCommands::saveAs(caseState, caseRows, caseNotifier, {u"Kopya"_s, false, false, {}});
+            EXPECT_EQ(TextFile::read(copy).value(10), u"99"_s);
+        } else {
+            EXPECT_THROW(PoolCommands::saveAs(caseState, caseRows, caseNotifier, {u"Kopya"_s, false, false, {}}),
+                         ListInsertError);
+            EXPECT_FALSE(TextFile::exists(copy));
+        }
+    }
+}
+
 // --- files that could not be read -----------------------------------------------------------
 
 namespace {
