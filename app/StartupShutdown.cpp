@@ -2,6 +2,7 @@
 
 #include "base/DriveC.h"
 #include "base/Errors.h"
+#include "base/FileLock.h"
 #include "base/Notifier.h"
 #include "base/TextFile.h"
 #include "pools/PoolCommands.h"
@@ -11,7 +12,6 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QLockFile>
 
 #include <functional>
 #include <optional>
@@ -91,17 +91,20 @@ void readPoolInUse(ProgramState &state, ShownRows &rows, Notifier &notifier)
 
 } // namespace
 
-std::unique_ptr<QLockFile> lockDriveC(Notifier &notifier)
+std::unique_ptr<FileLock> lockDriveC(Notifier &notifier)
 {
     DriveC::createStartFolders();
-    auto lock = std::make_unique<QLockFile>(DriveC::toHost(LockPath));
-    // Held for the whole run, however long: only a copy that no longer runs gives it up.
-    lock->setStaleLockTime(0);
-    // A drive C that cannot take the lock at all cannot take the program's files either;
-    // that copy runs and its saves say what fails.
-    if (lock->tryLock(0) || lock->error() != QLockFile::LockFailedError)
+    auto lock = std::make_unique<FileLock>(DriveC::toHost(LockPath));
+    switch (lock->state()) {
+    case FileLock::State::Held:
         return lock;
-    notifier.message(AlreadyRunningText);
+    case FileLock::State::HeldElsewhere:
+        notifier.message(AlreadyRunningText);
+        return nullptr;
+    case FileLock::State::CannotLock:
+        break;
+    }
+    notifier.message(CannotLockText.arg(DriveC::toHost(LockPath)));
     return nullptr;
 }
 
@@ -127,7 +130,12 @@ void startUp(ProgramState &state, ShownRows &rows, Notifier &notifier)
     if (const int missing = state.settings.completeWithDefaults(); missing >= 0)
         notifier.error(ListIndexError(missing));
     state.workingFolderMirror = state.settings.workingFolder();
-    state.currentPoolPath = state.settings.poolPath();
+    // The pool in use is locked for the run; one that another copy holds is shown all the
+    // same, and never written while that copy runs.
+    if (!state.usePool(state.settings.poolPath())) {
+        state.currentPoolPath = state.settings.poolPath();
+        notifier.error(PoolInUseError(state.currentPoolPath));
+    }
     // A save cut short by a power cut or a killed program may have left its temporary file
     // beside the program's files; the files themselves are whole, the old or the new.
     for (const QString &file : {SettingsList::FilePath, SystemList::FilePath, TimetableList::FilePath,

@@ -75,6 +75,13 @@ PoolNotNamedError::PoolNotNamedError(const QString &pool, const NotakarError &ca
 {
 }
 
+PoolInUseError::PoolInUseError(const QString &pool)
+    : NotakarError(u"\"%1\" ders havuzu başka bir Notakar tarafından kullanılıyor; o program kapanana kadar "
+                   "bu havuza kayıt yapılamaz."_s.arg(pool),
+                   u"Öbür Notakar'ı kapatın ya da çalışmanızı \"Farklı Kaydet\" ile başka bir adla kaydedin."_s)
+{
+}
+
 InvalidNameError::InvalidNameError(QString text)
     : NotakarError(std::move(text), u"Bu adla hiçbir dosya yazılmadı. Başka bir ad seçip yeniden deneyin."_s)
 {

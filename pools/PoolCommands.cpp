@@ -98,7 +98,8 @@ void saveAs(ProgramState &state, ShownRows &rows, Notifier &notifier, const Save
         state.settings.setPoolPath(path);
         state.writeSettings();
         state.workingFolderMirror = state.settings.workingFolder();
-        state.currentPoolPath = state.settings.poolPath();
+        if (!state.usePool(path))
+            throw PoolInUseError(path);
         state.readPool(path);
         fillShownSemester(state, rows);
     }
@@ -126,8 +127,10 @@ void reloadPool(ProgramState &state, ShownRows &rows, Notifier &notifier,
         notifier.message(u"Ders Havuzu Oluşturulmamış!"_s);
         return;
     }
+    if (state.poolHeldElsewhere(pool))
+        throw PoolInUseError(pool);
     state.readPool(pool);
-    state.currentPoolPath = pool;
+    state.usePool(pool);
     fillShownSemester(state, rows);
 }
 
@@ -145,7 +148,9 @@ void startNewPool(ProgramState &state, ShownRows &rows, const QString &name)
 {
     // The new pool is pending: named, emptied in the rows and the sheet, written at its
     // first save. The settings do not change yet.
-    state.currentPoolPath = poolPath(state.workingFolderMirror, name);
+    const QString path = poolPath(state.workingFolderMirror, name);
+    if (!state.usePool(path))
+        throw PoolInUseError(path);
     emptyRows(rows);
     state.sheet.clearForNewPool();
 }
