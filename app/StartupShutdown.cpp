@@ -12,6 +12,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 
 #include <functional>
 #include <optional>
@@ -132,15 +133,21 @@ void startUp(ProgramState &state, ShownRows &rows, Notifier &notifier)
     state.workingFolderMirror = state.settings.workingFolder();
     // The pool in use is locked for the run; one that another copy holds is shown all the
     // same, and never written while that copy runs.
-    if (!state.usePool(state.settings.poolPath())) {
+    const bool poolLocked = state.usePool(state.settings.poolPath());
+    if (!poolLocked) {
         state.currentPoolPath = state.settings.poolPath();
         notifier.error(PoolInUseError(state.currentPoolPath));
     }
     // A save cut short by a power cut or a killed program may have left its temporary file
     // beside the program's files; the files themselves are whole, the old or the new.
-    for (const QString &file : {SettingsList::FilePath, SystemList::FilePath, TimetableList::FilePath,
-                                state.currentPoolPath})
+    // Those of the pool in use only when this copy holds it: another copy may be saving it.
+    for (const QString &file : {SettingsList::FilePath, SystemList::FilePath, TimetableList::FilePath})
         TextFile::removeStaleTemporaryFiles(file);
+    if (poolLocked)
+        TextFile::removeStaleTemporaryFiles(state.currentPoolPath);
+    // Killed saves of other pools and of setup files, in the working folder and the pool's.
+    for (const QString &folder : {state.workingFolderMirror, QFileInfo(DriveC::toHost(state.currentPoolPath)).absolutePath()})
+        TextFile::removeOldTemporaryFilesOfPools(folder);
     try {
         readPoolInUse(state, rows, notifier);
     } catch (const NotakarError &error) {

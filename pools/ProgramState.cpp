@@ -125,6 +125,8 @@ void ProgramState::writePool(const CourseSheet &pool, const QString &path) const
     if (!lock)
         throw PoolInUseError(path);
     pool.write(path);
+    // Killed saves of the folder's other pools and setup files leave hidden copies behind.
+    TextFile::removeOldTemporaryFilesOfPools(QFileInfo(DriveC::toHost(path)).absolutePath());
 }
 
 void ProgramState::writeSettings() const

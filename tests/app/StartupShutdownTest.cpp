@@ -12,6 +12,7 @@
 #include "support/FileBytes.h"
 #include "support/TempDriveC.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -136,6 +137,48 @@ TEST_F(StartupShutdownTest, TheStartRemovesTemporaryFilesOfKilledSavesOnly)
     for (const QString &file : kept)
         EXPECT_TRUE(QFileInfo::exists(drive.hostPath(file))) << file.toStdString();
     EXPECT_EQ(state.sheet.lines().lines().mid(0, 10), samplePool().mid(0, 10));
+}
+
+// Killed saves of other pools and of setup files leave hidden copies of the grades in the
+// working folder: the start and every save into the folder clear those old enough that no
+// save of another copy can still be writing them; a fresh one may be one and stays.
+TEST_F(StartupShutdownTest, OldTemporaryFilesOfOtherPoolsAndSetupFilesAreCleared)
+{
+    drive.put(SettingsPath, FileBytes::of(settingsLines(DefaultPool)));
+    QDir().mkpath(drive.hostPath(u"C:/Belgelerim"_s));
+    drive.put(DefaultPool, FileBytes::of(samplePool()));
+    const auto layDown = [&](const QStringList &files, bool old) {
+        for (const QString &file : files) {
+            drive.put(file, "notlar");
+            if (old) {
+                QFile written(drive.hostPath(file));
+                ASSERT_TRUE(written.open(QIODevice::ReadWrite));
+                written.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+            }
+        }
+    };
+    const QStringList stale = {u"C:/Belgelerim/.Başka.ntk.notakar-a1B2c3"_s,
+                               u"C:/Belgelerim/.Fizik -I- 1.Dönem.klm.notakar-XyZ789"_s};
+    const QStringList fresh = {u"C:/Belgelerim/.Yazılan.ntk.notakar-q1w2e3"_s};
+    const QStringList others = {u"C:/Belgelerim/.Başka.ntk.notakar-a1B2c3.yedek"_s,
+                                u"C:/Belgelerim/.Notlar.txt.notakar-a1B2c3"_s};
+    layDown(stale, true);
+    layDown(fresh, false);
+    layDown(others, true);
+
+    StartupShutdown::startUp(state, rows, notifier);
+    for (const QString &file : stale)
+        EXPECT_FALSE(QFileInfo::exists(drive.hostPath(file))) << file.toStdString();
+    for (const QString &file : fresh + others)
+        EXPECT_TRUE(QFileInfo::exists(drive.hostPath(file))) << file.toStdString();
+
+    // A save into the folder clears those left since.
+    layDown(stale, true);
+    PoolCommands::saveAs(state, rows, notifier, {u"Kopya"_s, false, false, {}});
+    for (const QString &file : stale)
+        EXPECT_FALSE(QFileInfo::exists(drive.hostPath(file))) << file.toStdString();
+    for (const QString &file : fresh + others)
+        EXPECT_TRUE(QFileInfo::exists(drive.hostPath(file))) << file.toStdString();
 }
 
 TEST_F(StartupShutdownTest, ADamagedSystemFileIsPutAsideWithAMessage)
