@@ -6,9 +6,9 @@
 #include "base/Notifier.h"
 #include "base/TextFile.h"
 #include "pools/PoolCommands.h"
+#include "pools/TimetableList.h"
 #include "settings/SettingsList.h"
 #include "settings/SystemList.h"
-#include "pools/TimetableList.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -69,8 +69,8 @@ void readPoolInUse(ProgramState &state, ShownRows &rows, Notifier &notifier)
     const QString pool = state.settings.poolPath();
     if (TextFile::exists(pool)) {
         // A pool that is there but cannot be read is never written over with the empty
-        // sheet: the state refuses to write it until it has been read.
-        // A pool read only in part shows what could be read; the state never writes it over.
+        // sheet, nor one read only in part with what could be read: the state refuses to
+        // write either until it has been read whole.
         state.readPool(pool);
         try {
             if (state.settings.shownSemester() != Semester::First)
@@ -146,7 +146,8 @@ void startUp(ProgramState &state, ShownRows &rows, Notifier &notifier)
     if (poolLocked)
         TextFile::removeStaleTemporaryFiles(state.currentPoolPath);
     // Killed saves of other pools and of setup files, in the working folder and the pool's.
-    for (const QString &folder : {state.workingFolderMirror, QFileInfo(DriveC::toHost(state.currentPoolPath)).absolutePath()})
+    const QString poolFolder = QFileInfo(DriveC::toHost(state.currentPoolPath)).absolutePath();
+    for (const QString &folder : {state.workingFolderMirror, poolFolder})
         TextFile::removeOldTemporaryFilesOfPools(folder);
     try {
         readPoolInUse(state, rows, notifier);
