@@ -365,7 +365,7 @@ TEST(TwoCopies, TwoDriveCsOnOnePoolDoNotWriteOverEachOther)
     PoolCommands::startNewPool(first, firstRows, u"Başka"_s);
     EXPECT_THROW(PoolCommands::saveToWorkingPool(second, secondRows, secondNotifier, u"Kaydedildi"_s), PoolInUseError);
     EXPECT_EQ(TextFile::read(pool).value(10), u"85"_s);
-    PoolCommands::reloadPool(second, secondRows, secondNotifier, false);
+    PoolCommands::reloadPool(second, secondRows, secondNotifier);
     EXPECT_EQ(secondRows.text(Column::Midterm, 1), u"85"_s);
     secondRows.setText(Column::Midterm, 1, u"40"_s);
     PoolCommands::saveToWorkingPool(second, secondRows, secondNotifier, u"Değişiklikler Kaydedildi"_s);
