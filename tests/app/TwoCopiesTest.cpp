@@ -8,6 +8,7 @@
 #include "base/Errors.h"
 #include "pools/PoolCommands.h"
 #include "pools/ProgramState.h"
+#include "pools/SettingsCommands.h"
 #include "support/FakeNotifier.h"
 #include "support/FakeRows.h"
 #include "support/FileBytes.h"
@@ -374,4 +375,16 @@ TEST(TwoCopies, TwoDriveCsOnOnePoolDoNotWriteOverEachOther)
     first.settings.setWorkingFolder(QFileInfo(pool).path());
     EXPECT_THROW(PoolCommands::saveAs(first, firstRows, firstNotifier, {u"Havuz"_s, false, false, {}}),
                  PoolInUseError);
+    // "Uygula" with that pool (once the first copy's settings name its new one), and a setup
+    // file installed as that pool.
+    first.settings.setPoolPath(first.currentPoolPath);
+    EXPECT_THROW(SettingsCommands::apply(first, firstRows, firstNotifier, {QFileInfo(pool).path(), pool, false}),
+                 PoolInUseError);
+    QStringList setup(100);
+    setup.append(u"Havuz"_s);
+    TextFile::write(u"C:/Havuz.klm"_s, setup);
+    firstNotifier.answer = true;
+    EXPECT_THROW(SettingsCommands::installSetupFile(first, u"C:/Havuz.klm"_s, QFileInfo(pool).path(), firstNotifier),
+                 PoolInUseError);
+    EXPECT_EQ(TextFile::read(pool).value(10), u"40"_s);
 }
