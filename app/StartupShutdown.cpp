@@ -2,16 +2,17 @@
 
 #include "base/DriveC.h"
 #include "base/Errors.h"
+#include "base/FileLock.h"
 #include "base/Notifier.h"
 #include "base/TextFile.h"
 #include "pools/PoolCommands.h"
+#include "pools/TimetableList.h"
 #include "settings/SettingsList.h"
 #include "settings/SystemList.h"
-#include "timetable/TimetableList.h"
 
 #include <QDateTime>
 #include <QFile>
-#include <QLockFile>
+#include <QFileInfo>
 
 #include <functional>
 #include <optional>
@@ -68,7 +69,8 @@ void readPoolInUse(ProgramState &state, ShownRows &rows, Notifier &notifier)
     const QString pool = state.settings.poolPath();
     if (TextFile::exists(pool)) {
         // A pool that is there but cannot be read is never written over with the empty
-        // sheet: the state refuses to write it until it has been read.
+        // sheet, nor one read only in part with what could be read: the state refuses to
+        // write either until it has been read whole.
         state.readPool(pool);
         try {
             if (state.settings.shownSemester() != Semester::First)
@@ -90,17 +92,20 @@ void readPoolInUse(ProgramState &state, ShownRows &rows, Notifier &notifier)
 
 } // namespace
 
-std::unique_ptr<QLockFile> lockDriveC(Notifier &notifier)
+std::unique_ptr<FileLock> lockDriveC(Notifier &notifier)
 {
     DriveC::createStartFolders();
-    auto lock = std::make_unique<QLockFile>(DriveC::toHost(LockPath));
-    // Held for the whole run, however long: only a copy that no longer runs gives it up.
-    lock->setStaleLockTime(0);
-    // A drive C that cannot take the lock at all cannot take the program's files either;
-    // that copy runs and its saves say what fails.
-    if (lock->tryLock(0) || lock->error() != QLockFile::LockFailedError)
+    auto lock = std::make_unique<FileLock>(DriveC::toHost(LockPath));
+    switch (lock->state()) {
+    case FileLock::State::Held:
         return lock;
-    notifier.message(AlreadyRunningText);
+    case FileLock::State::HeldElsewhere:
+        notifier.message(AlreadyRunningText);
+        return nullptr;
+    case FileLock::State::CannotLock:
+        break;
+    }
+    notifier.message(CannotLockText.arg(DriveC::toHost(LockPath)));
     return nullptr;
 }
 
@@ -126,12 +131,24 @@ void startUp(ProgramState &state, ShownRows &rows, Notifier &notifier)
     if (const int missing = state.settings.completeWithDefaults(); missing >= 0)
         notifier.error(ListIndexError(missing));
     state.workingFolderMirror = state.settings.workingFolder();
-    state.currentPoolPath = state.settings.poolPath();
+    // The pool in use is locked for the run; one that another copy holds is shown all the
+    // same, and never written while that copy runs.
+    const bool poolLocked = state.usePool(state.settings.poolPath());
+    if (!poolLocked) {
+        state.currentPoolPath = state.settings.poolPath();
+        notifier.error(PoolInUseError(state.currentPoolPath));
+    }
     // A save cut short by a power cut or a killed program may have left its temporary file
     // beside the program's files; the files themselves are whole, the old or the new.
-    for (const QString &file : {SettingsList::FilePath, SystemList::FilePath, TimetableList::FilePath,
-                                state.currentPoolPath})
+    // Those of the pool in use only when this copy holds it: another copy may be saving it.
+    for (const QString &file : {SettingsList::FilePath, SystemList::FilePath, TimetableList::FilePath})
         TextFile::removeStaleTemporaryFiles(file);
+    if (poolLocked)
+        TextFile::removeStaleTemporaryFiles(state.currentPoolPath);
+    // Killed saves of other pools and of setup files, in the working folder and the pool's.
+    const QString poolFolder = QFileInfo(DriveC::toHost(state.currentPoolPath)).absolutePath();
+    for (const QString &folder : {state.workingFolderMirror, poolFolder})
+        TextFile::removeOldTemporaryFilesOfPools(folder);
     try {
         readPoolInUse(state, rows, notifier);
     } catch (const NotakarError &error) {
@@ -151,6 +168,8 @@ bool closeDown(ProgramState &state, ShownRows &rows, Notifier &notifier)
         return false;
     if (answer == Answer::Yes) {
         try {
+            if (state.couldNotRead(state.currentPoolPath))
+                throw PoolNotReadError(state.currentPoolPath);
             PoolCommands::storeShownSemester(state, rows);
             state.writePool(state.sheet, state.currentPoolPath);
             // The settings name the pool only once it has been written.

@@ -24,6 +24,7 @@ class CourseSheet
 {
 public:
     static constexpr int InitialLines = 100;
+    static constexpr int SemesterLines = 80; // the lines of both semesters
     static constexpr int LabelLine = 100;
 
     CourseSheet() : m_lines(InitialLines) {}
@@ -31,12 +32,8 @@ public:
     LineList &lines() { return m_lines; }
     const LineList &lines() const { return m_lines; }
 
-    // Reads a pool file; the sheet changes only when the file could be opened.
-    void read(const QString &path);
-    // Writes every line of the sheet, however many.
-    void write(const QString &path) const;
-
-    // The 40 fields into the semester's lines; other lines untouched.
+    // The 40 fields into the semester's lines; other lines untouched. A sheet that lacks
+    // any of them throws ListInsertError and is not changed.
     void store(const CourseFields &fields, Semester semester);
     // The 40 fields from the semester's lines, names first, credits last.
     void fill(CourseFields &fields, Semester semester) const;
@@ -56,8 +53,6 @@ public:
     // with line 100 emptied. Nothing is written.
     struct SetupPool;
     static SetupPool readSetupFile(const QString &setupFile, const QString &folder);
-    // Writes the setup file at setupFile as the pool folder\label.ntk, line 100 emptied.
-    static InstalledPool installSetupFile(const QString &setupFile, const QString &folder);
 
     // A new empty pool: names and grades empty, credits "0", lines from 80 on kept.
     void clearForNewPool();
@@ -65,6 +60,18 @@ public:
     void copyFirstSemesterNames();
 
 private:
+    // Pool files are read and written only by the program state, which refuses to write
+    // over a pool it could not read (pools/ProgramState.h).
+    friend struct ProgramState;
+
+    // Reads a pool file; the sheet changes only when the file could be opened, and then
+    // holds exactly the lines that could be read. False when that is only part of the file:
+    // a NUL inside (the text ends there; a UTF-16 file has one in every character) or fewer
+    // lines than both semesters take.
+    bool read(const QString &path);
+    // Writes every line of the sheet, however many.
+    void write(const QString &path) const;
+
     LineList m_lines;
 };
 

@@ -3,7 +3,7 @@
 #include "base/Notifier.h"
 #include "base/TextFile.h"
 #include "timetable/TimetableCells.h"
-#include "timetable/TimetableList.h"
+#include "pools/ProgramState.h"
 
 #include <algorithm>
 
@@ -40,31 +40,32 @@ int lineOfCell(int cell)
                                    (cell - 1) % TimetableList::PeriodCount);
 }
 
-bool open(TimetableList &list, TimetableCells &cells)
+bool open(ProgramState &state, TimetableCells &cells)
 {
     if (!TimetableList::fileExists())
         return true;
-    list.read();
+    state.readTimetable();
     for (int cell = 1; cell <= TimetableCells::CellCount; ++cell)
-        cells.setCellText(cell, shownText(list.lines().at(lineOfCell(cell))));
+        cells.setCellText(cell, shownText(state.timetable.lines().at(lineOfCell(cell))));
     return true;
 }
 
-void save(TimetableList &list, const TimetableCells &cells, Notifier &notifier)
+void save(ProgramState &state, const TimetableCells &cells, Notifier &notifier)
 {
+    LineList &lines = state.timetable.lines();
     // A cell still showing its line as read leaves the line as it is, control characters
     // and all: a save writes back every byte of what the student did not edit.
     const auto store = [&](int cell) {
         const int line = lineOfCell(cell);
         const QString text = cells.cellText(cell);
-        if (line >= list.lines().count() || text != shownText(list.lines().at(line)))
-            list.lines().set(line, text);
+        if (line >= lines.count() || text != shownText(lines.at(line)))
+            lines.set(line, text);
     };
     for (int cell = TimetableCells::FirstClockCell; cell <= TimetableCells::CellCount; ++cell)
         store(cell);
     for (int cell = 1; cell < TimetableCells::FirstClockCell; ++cell)
         store(cell);
-    list.write();
+    state.writeTimetable();
     notifier.message(u"Kayıt İşlemi Tamamlandı!!"_s);
 }
 

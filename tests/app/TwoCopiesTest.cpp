@@ -8,18 +8,20 @@
 #include "base/Errors.h"
 #include "pools/PoolCommands.h"
 #include "pools/ProgramState.h"
+#include "pools/SettingsCommands.h"
 #include "support/FakeNotifier.h"
 #include "support/FakeRows.h"
 #include "support/FileBytes.h"
 #include "support/RunningProgram.h"
 #include "support/TempDriveC.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QMap>
+#include <QSysInfo>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -207,10 +209,130 @@ TEST(TwoCopies, ASecondCopyCannotUndoWhatTheFirstSaved)
     EXPECT_EQ(second.wait(), 10) << "the second copy was not refused at its start";
 
     EXPECT_EQ(TextFile::read(DefaultPool).value(10), u"85"_s);
-    SystemList system;
-    ASSERT_EQ(system.ReadSystem(), SystemList::ReadResult::Read);
+    ProgramState saved;
+    const SystemList &system = saved.system;
+    ASSERT_EQ(saved.readSystem(), SystemList::ReadResult::Read);
     EXPECT_TRUE(system.asksPassword());
     EXPECT_TRUE(system.CheckPassword(u"gizli"_s));
     Copy next([](Copy &) { return startsOrIsRefused(); });
     EXPECT_EQ(next.wait(), 0);
+}
+
+// A drive C that cannot take the lock (read-only, or no room even for an empty file; here a
+// file stands where its folder should be, which no permission of root's gets past): the
+// copy does not run unlocked, and the student is told why.
+TEST(TwoCopies, ADriveCThatCannotTakeTheLockIsRefusedWithItsReason)
+{
+    TempDriveC drive;
+    drive.put(u"C:/engel"_s, "x");
+    const QString blocked = drive.hostPath(u"C:/engel"_s) + u"/C"_s;
+    qputenv("NOTAKAR_DRIVE_C", blocked.toUtf8());
+    FakeNotifier notifier;
+    EXPECT_EQ(StartupShutdown::lockDriveC(notifier), nullptr);
+    EXPECT_EQ(notifier.take(), QStringList{u"message: "_s + StartupShutdown::CannotLockText.arg(blocked + u"/Notakar.lock"_s)});
+}
+
+// A lock left by a copy that no longer runs is no lock, whatever the file holds: the number
+// of a process that now belongs to another program (here a "sleep" named in the lock as
+// its holder, as a copy on another drive C would be), or anything else. Nothing needs
+// writing to take it over, so a full drive C takes it too.
+TEST(TwoCopies, ALockLeftByAKilledCopyIsTakenOverWhateverItNames)
+{
+    TempDriveC drive;
+    ASSERT_TRUE(DriveC::createStartFolders());
+    const pid_t other = fork();
+    if (other == 0) {
+        ::execlp("sleep", "sleep", "30", static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    ASSERT_GT(other, 0);
+    QThread::msleep(100); // until it runs as "sleep"
+    const QByteArray leftBehind[] = {
+        QByteArray::number(other) + "\nsleep\n" + QSysInfo::machineHostName().toUtf8() + "\n",
+        QByteArray::number(::getpid()) + "\n\n" + QSysInfo::machineHostName().toUtf8() + "\n",
+        "",
+        "bozuk\0içerik",
+    };
+    for (const QByteArray &bytes : leftBehind) {
+        SCOPED_TRACE(bytes.toStdString());
+        drive.put(StartupShutdown::LockPath, bytes);
+        FakeNotifier notifier;
+        const auto lock = StartupShutdown::lockDriveC(notifier);
+        EXPECT_NE(lock, nullptr);
+        EXPECT_TRUE(notifier.take().isEmpty());
+    }
+    ::kill(other, SIGKILL);
+    ::waitpid(other, nullptr, 0);
+}
+
+// Two drive Cs whose settings name the same pool: the copy that has it in use holds it, and
+// the other one's saves, its "Evet" at closing and its choosing that pool are refused with
+// the message, so neither writes over what the other saved. Once the first copy lets the
+// pool go, the second one saves.
+TEST(TwoCopies, TwoDriveCsOnOnePoolDoNotWriteOverEachOther)
+{
+    TempDriveC shared;
+    const QString pool = shared.hostPath(u"C:/Ortak/Havuz.ntk"_s);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(pool).path()));
+    shared.put(pool, FileBytes::of(QStringList(100)));
+    const QString inUse = u"message: \"%1\" ders havuzu başka bir Notakar tarafından kullanılıyor; o "
+                          "program kapanana kadar bu havuza kayıt yapılamaz."_s.arg(pool);
+    const auto startOn = [&](TempDriveC &drive, ProgramState &state, FakeRows &rows, FakeNotifier &notifier) {
+        drive.put(SettingsPath, FileBytes::of(settingsLines(pool)));
+        ASSERT_TRUE(DriveC::createStartFolders());
+        StartupShutdown::startUp(state, rows, notifier);
+    };
+    ProgramState first;
+    FakeRows firstRows, secondRows;
+    FakeNotifier firstNotifier, secondNotifier;
+    {
+        TempDriveC driveA;
+        startOn(driveA, first, firstRows, firstNotifier);
+        EXPECT_TRUE(firstNotifier.take().isEmpty());
+        firstRows.setText(Column::Midterm, 1, u"85"_s);
+        PoolCommands::saveToWorkingPool(first, firstRows, firstNotifier, u"Değişiklikler Kaydedildi"_s);
+    }
+    TempDriveC driveB;
+    ProgramState second;
+    startOn(driveB, second, secondRows, secondNotifier);
+    QStringList told = secondNotifier.take();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].replace(u"error: "_s, u"message: "_s), inUse);
+    secondRows.setText(Column::Midterm, 1, u"40"_s);
+    EXPECT_THROW(PoolCommands::saveToWorkingPool(second, secondRows, secondNotifier, u"Kaydedildi"_s), PoolInUseError);
+    secondNotifier.answer = true;
+    EXPECT_FALSE(StartupShutdown::closeDown(second, secondRows, secondNotifier)) << "the program stays open";
+    EXPECT_EQ(TextFile::read(pool).value(10), u"85"_s);
+
+    // A third way in: "Yeni Ders Havuzu" of that name in that folder is refused too.
+    second.workingFolderMirror = QFileInfo(pool).path();
+    EXPECT_THROW(PoolCommands::startNewPool(second, secondRows, u"Havuz"_s), PoolInUseError);
+
+    // The first copy moves on to a new pool and lets this one go. What the second one read
+    // at its start may be older than what the first saved since: it saves once it has read
+    // the pool again ("Verileri Yükle").
+    PoolCommands::startNewPool(first, firstRows, u"Başka"_s);
+    EXPECT_THROW(PoolCommands::saveToWorkingPool(second, secondRows, secondNotifier, u"Kaydedildi"_s), PoolInUseError);
+    EXPECT_EQ(TextFile::read(pool).value(10), u"85"_s);
+    PoolCommands::reloadPool(second, secondRows, secondNotifier);
+    EXPECT_EQ(secondRows.text(Column::Midterm, 1), u"85"_s);
+    secondRows.setText(Column::Midterm, 1, u"40"_s);
+    PoolCommands::saveToWorkingPool(second, secondRows, secondNotifier, u"Değişiklikler Kaydedildi"_s);
+    EXPECT_EQ(TextFile::read(pool).value(10), u"40"_s);
+    // Now the first copy is the one refused ("Farklı Kaydet" under that pool's name).
+    first.settings.setWorkingFolder(QFileInfo(pool).path());
+    EXPECT_THROW(PoolCommands::saveAs(first, firstRows, firstNotifier, {u"Havuz"_s, false, false, {}}),
+                 PoolInUseError);
+    // "Uygula" with that pool (once the first copy's settings name its new one), and a setup
+    // file installed as that pool.
+    first.settings.setPoolPath(first.currentPoolPath);
+    EXPECT_THROW(SettingsCommands::apply(first, firstRows, firstNotifier, {QFileInfo(pool).path(), pool, false}),
+                 PoolInUseError);
+    QStringList setup(100);
+    setup.append(u"Havuz"_s);
+    TextFile::write(u"C:/Havuz.klm"_s, setup);
+    firstNotifier.answer = true;
+    EXPECT_THROW(SettingsCommands::installSetupFile(first, u"C:/Havuz.klm"_s, QFileInfo(pool).path(), firstNotifier),
+                 PoolInUseError);
+    EXPECT_EQ(TextFile::read(pool).value(10), u"40"_s);
 }

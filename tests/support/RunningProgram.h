@@ -8,7 +8,7 @@
 #include "base/DriveC.h"
 
 #include <QElapsedTimer>
-#include <QLockFile>
+#include <QFile>
 #include <QThread>
 
 #include <csignal>
@@ -76,10 +76,8 @@ inline bool holdsDriveC(pid_t pid)
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 30000) {
-        qint64 holder = 0;
-        QString host, application;
-        if (QLockFile(DriveC::toHost(StartupShutdown::LockPath)).getLockInfo(&holder, &host, &application)
-            && holder == pid)
+        QFile lock(DriveC::toHost(StartupShutdown::LockPath));
+        if (lock.open(QIODevice::ReadOnly) && lock.readLine().trimmed() == QByteArray::number(pid))
             return true;
         if (::kill(pid, 0) != 0)
             return false;
