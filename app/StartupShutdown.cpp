@@ -4,6 +4,7 @@
 #include "base/Errors.h"
 #include "base/Notifier.h"
 #include "base/TextFile.h"
+#include "pools/DegreeList.h"
 #include "pools/PoolCommands.h"
 #include "settings/SettingsList.h"
 #include "settings/SystemList.h"
@@ -130,7 +131,7 @@ void startUp(ProgramState &state, ShownRows &rows, Notifier &notifier)
     // A save cut short by a power cut or a killed program may have left its temporary file
     // beside the program's files; the files themselves are whole, the old or the new.
     for (const QString &file : {SettingsList::FilePath, SystemList::FilePath, TimetableList::FilePath,
-                                state.currentPoolPath})
+                                DegreeList::FilePath, state.currentPoolPath})
         TextFile::removeStaleTemporaryFiles(file);
     try {
         readPoolInUse(state, rows, notifier);

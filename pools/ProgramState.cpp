@@ -84,3 +84,29 @@ void ProgramState::writeSystem()
         throw FileNotReadError(SystemList::FilePath);
     system.WriteSystem();
 }
+
+DegreeSettings ProgramState::readDegree()
+{
+    if (!DegreeList::fileExists()) {
+        noteRead(DegreeList::FilePath, true);
+        degree = DegreeList();
+        return {};
+    }
+    guardRead(DegreeList::FilePath, [&] { degree.read(); });
+    try {
+        return degree.settings();
+    } catch (const NotakarError &) {
+        noteRead(DegreeList::FilePath, false);
+        throw;
+    }
+}
+
+void ProgramState::writeDegree(const DegreeSettings &settings)
+{
+    if (couldNotRead(DegreeList::FilePath))
+        throw FileNotReadError(DegreeList::FilePath);
+    DegreeList next = degree;
+    next.setSettings(settings);
+    next.write();
+    degree = next;
+}

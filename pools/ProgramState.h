@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pools/CourseSheet.h"
+#include "pools/DegreeList.h"
 #include "settings/SettingsList.h"
 #include "settings/SystemList.h"
 
@@ -21,6 +22,7 @@ struct ProgramState
     CourseSheet sheet;
     SettingsList settings;
     SystemList system;
+    DegreeList degree; // the degree window's record
 
     // The pool the rows belong to and the working folder the settings named when it was
     // chosen. A new pool is pending while the pool in use differs from the settings' pool.
@@ -40,6 +42,10 @@ struct ProgramState
     // The system file into the system list (SystemList::ReadSystem). A file the list
     // refuses as damaged counts as one that could not be read.
     SystemList::ReadResult readSystem();
+    // The degree window's file into its list and its settings; the default settings when
+    // there is no file. A file whose lines hold no settings (ListIndexError,
+    // ConversionError) counts as one that could not be read and throws.
+    DegreeSettings readDegree();
 
     // The pool's lines as the pool file at path; throws PoolNotReadError for a pool that
     // could not be read, else as CourseSheet::write.
@@ -47,6 +53,9 @@ struct ProgramState
     // Throw FileNotReadError for a file that could not be read, else as the lists' writers.
     void writeSettings() const;
     void writeSystem();
+    // The settings as the degree window's file, whole; FileNotReadError for a file that
+    // could not be read.
+    void writeDegree(const DegreeSettings &settings);
 
     // True while the file at path is there and is one that could not be read.
     bool couldNotRead(const QString &path) const;
