@@ -42,7 +42,7 @@ SettingsDialog &SecondaryWindows::settingsDialog()
 
 TimetableWindow &SecondaryWindows::timetableWindow()
 {
-    return madeOnce(m_timetable, [this] { return new TimetableWindow(m_owner); });
+    return madeOnce(m_timetable, [this] { return new TimetableWindow(m_state, m_owner); });
 }
 
 IntroPictureWindow &SecondaryWindows::introPictureWindow()

@@ -8,7 +8,7 @@
 #include "pools/PoolCommands.h"
 #include "settings/SettingsList.h"
 #include "settings/SystemList.h"
-#include "timetable/TimetableList.h"
+#include "pools/TimetableList.h"
 
 #include <QDateTime>
 #include <QFile>

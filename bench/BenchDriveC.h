@@ -2,8 +2,7 @@
 
 #include "base/DriveC.h"
 #include "base/LineList.h"
-#include "pools/CourseSheet.h"
-#include "settings/SettingsList.h"
+#include "pools/ProgramState.h"
 
 #include <QTemporaryDir>
 
@@ -20,11 +19,11 @@ public:
     {
         ::setenv("NOTAKAR_DRIVE_C", m_dir.path().toLocal8Bit().constData(), 1);
         DriveC::createStartFolders();
-        m_settings.WriteSettings();
-        fullSheet().write(m_settings.poolPath());
+        m_state.writeSettings();
+        m_state.writePool(fullSheet(), poolPath());
     }
 
-    QString poolPath() const { return m_settings.poolPath(); }
+    QString poolPath() const { return m_state.settings.poolPath(); }
 
     // Twenty courses with credits and both grades.
     static CourseSheet fullSheet()
@@ -46,5 +45,5 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    SettingsList m_settings;
+    ProgramState m_state;
 };

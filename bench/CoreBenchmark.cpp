@@ -80,22 +80,23 @@ BENCHMARK(yearEndWithTranscript);
 // Every save is synced to the disk, so this is mostly the disk's time.
 void writePool(benchmark::State &state)
 {
+    const ProgramState program;
     const CourseSheet sheet = BenchDriveC::fullSheet();
     const QString path = drive().poolPath() + u"-written"_s;
     for (auto _ : state)
-        sheet.write(path);
+        program.writePool(sheet, path);
 }
 BENCHMARK(writePool)->Unit(benchmark::kMillisecond);
 
 // The system file written in Base64 and read back, with the password already hashed.
 void systemFileRoundTrip(benchmark::State &state)
 {
-    SystemList system;
-    system.SetPassword(u"parola"_s);
+    ProgramState program;
+    program.system.SetPassword(u"parola"_s);
     for (auto _ : state) {
-        system.WriteSystem();
-        SystemList read;
-        benchmark::DoNotOptimize(read.ReadSystem());
+        program.writeSystem();
+        ProgramState read;
+        benchmark::DoNotOptimize(read.readSystem());
     }
 }
 BENCHMARK(systemFileRoundTrip)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,7 @@
 // A pool file as the program reads it: the sheet, both semesters into the rows, the credit
 // check, then written and read back, which must give the same lines again.
 #include "FuzzDrive.h"
-#include "pools/CourseSheet.h"
+#include "pools/ProgramState.h"
 
 #include <QHash>
 
@@ -28,9 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzDrive::root();
     FuzzDrive::layDown(Pool, data, size);
-    CourseSheet sheet;
+    ProgramState state;
+    CourseSheet &sheet = state.sheet;
     try {
-        sheet.read(Pool);
+        state.readPool(Pool);
     } catch (const FileOpenError &) {
         FuzzDrive::check(size > size_t(TextFile::MaxFileBytes), "a readable pool was refused");
         return 0;
@@ -50,12 +51,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FuzzDrive::check(sheet.lines().count() < 80, "the credit check failed on a full pool");
     }
     // One write puts the lines in the code page; from then on a write and a read change nothing.
-    sheet.write(Copy);
-    CourseSheet once;
-    once.read(Copy);
-    once.write(Copy);
-    CourseSheet twice;
-    twice.read(Copy);
-    FuzzDrive::check(once.lines() == twice.lines(), "a pool read back differs");
+    state.writePool(sheet, Copy);
+    ProgramState once;
+    once.readPool(Copy);
+    once.writePool(once.sheet, Copy);
+    ProgramState twice;
+    twice.readPool(Copy);
+    FuzzDrive::check(once.sheet.lines() == twice.sheet.lines(), "a pool read back differs");
     return 0;
 }

@@ -1,7 +1,7 @@
 // A setup file from another student, installed into the chosen folder: whatever its label,
 // nothing may be written anywhere but one file directly in that folder.
 #include "FuzzDrive.h"
-#include "pools/CourseSheet.h"
+#include "pools/ProgramState.h"
 
 namespace {
 
@@ -21,7 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     bool installed = false;
     CourseSheet::InstalledPool pool;
     try {
-        pool = CourseSheet::installSetupFile(Setup, Chosen);
+        const CourseSheet::SetupPool setup = CourseSheet::readSetupFile(Setup, Chosen);
+        ProgramState state;
+        state.writePool(setup.pool, setup.names.path);
+        pool = setup.names;
         installed = true;
     } catch (const NotakarError &) {
     }

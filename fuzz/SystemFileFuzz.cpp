@@ -4,17 +4,18 @@
 // stops the run if one could). A file that was read is written back and must read alike.
 #include "FuzzDrive.h"
 #include "settings/PasswordHash.h"
-#include "settings/SystemList.h"
+#include "pools/ProgramState.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     using namespace Qt::Literals::StringLiterals;
     FuzzDrive::root();
     FuzzDrive::layDown(SystemList::FilePath, data, size);
-    SystemList system;
+    ProgramState systemState;
+    SystemList &system = systemState.system;
     SystemList::ReadResult result;
     try {
-        result = system.ReadSystem();
+        result = systemState.readSystem();
     } catch (const FileOpenError &) {
         FuzzDrive::check(size > size_t(TextFile::MaxFileBytes), "a readable system file was refused");
         return 0;
@@ -32,12 +33,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // Hashing a plain password costs a tenth of a second; the write-back is checked with
     // the password line emptied.
     system.lines().set(SystemList::PasswordLine, QString());
-    system.WriteSystem();
-    SystemList once;
-    FuzzDrive::check(once.ReadSystem() == SystemList::ReadResult::Read, "a written system file is unreadable");
-    once.WriteSystem();
-    SystemList twice;
-    FuzzDrive::check(twice.ReadSystem() == SystemList::ReadResult::Read, "a written system file is unreadable");
+    systemState.writeSystem();
+    ProgramState onceState;
+    SystemList &once = onceState.system;
+    FuzzDrive::check(onceState.readSystem() == SystemList::ReadResult::Read, "a written system file is unreadable");
+    onceState.writeSystem();
+    ProgramState twiceState;
+    SystemList &twice = twiceState.system;
+    FuzzDrive::check(twiceState.readSystem() == SystemList::ReadResult::Read, "a written system file is unreadable");
     FuzzDrive::check(once.lines() == twice.lines(), "a system file read back differs");
     return 0;
 }

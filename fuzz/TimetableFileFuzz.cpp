@@ -1,15 +1,16 @@
 // The timetable file: read, every cell and clock time asked for, then written and read
 // back, which must give the same lines again.
 #include "FuzzDrive.h"
-#include "timetable/TimetableList.h"
+#include "pools/ProgramState.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzDrive::root();
     FuzzDrive::layDown(TimetableList::FilePath, data, size);
-    TimetableList timetable;
+    ProgramState timetableState;
+    TimetableList &timetable = timetableState.timetable;
     try {
-        timetable.read();
+        timetableState.readTimetable();
     } catch (const FileOpenError &) {
         FuzzDrive::check(size > size_t(TextFile::MaxFileBytes), "a readable timetable was refused");
         return 0;
@@ -24,12 +25,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     } catch (const ListIndexError &) {
         FuzzDrive::check(!full, "a full timetable was said to be short");
     }
-    timetable.write();
-    TimetableList once;
-    once.read();
-    once.write();
-    TimetableList twice;
-    twice.read();
+    timetableState.writeTimetable();
+    ProgramState onceState;
+    TimetableList &once = onceState.timetable;
+    onceState.readTimetable();
+    onceState.writeTimetable();
+    ProgramState twiceState;
+    TimetableList &twice = twiceState.timetable;
+    twiceState.readTimetable();
     FuzzDrive::check(once.lines() == twice.lines(), "a timetable read back differs");
     return 0;
 }

@@ -109,14 +109,6 @@ CourseSheet::SetupPool CourseSheet::readSetupFile(const QString &setupFile, cons
     return setup;
 }
 
-CourseSheet::InstalledPool CourseSheet::installSetupFile(const QString &setupFile,
-                                                        const QString &folder)
-{
-    const SetupPool setup = readSetupFile(setupFile, folder);
-    setup.pool.write(setup.names.path);
-    return setup.names;
-}
-
 void CourseSheet::clearForNewPool()
 {
     for (const Semester semester : {Semester::First, Semester::Second}) {

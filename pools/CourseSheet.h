@@ -31,11 +31,6 @@ public:
     LineList &lines() { return m_lines; }
     const LineList &lines() const { return m_lines; }
 
-    // Reads a pool file; the sheet changes only when the file could be opened.
-    void read(const QString &path);
-    // Writes every line of the sheet, however many.
-    void write(const QString &path) const;
-
     // The 40 fields into the semester's lines; other lines untouched.
     void store(const CourseFields &fields, Semester semester);
     // The 40 fields from the semester's lines, names first, credits last.
@@ -56,8 +51,6 @@ public:
     // with line 100 emptied. Nothing is written.
     struct SetupPool;
     static SetupPool readSetupFile(const QString &setupFile, const QString &folder);
-    // Writes the setup file at setupFile as the pool folder\label.ntk, line 100 emptied.
-    static InstalledPool installSetupFile(const QString &setupFile, const QString &folder);
 
     // A new empty pool: names and grades empty, credits "0", lines from 80 on kept.
     void clearForNewPool();
@@ -65,6 +58,15 @@ public:
     void copyFirstSemesterNames();
 
 private:
+    // Pool files are read and written only by the program state, which refuses to write
+    // over a pool it could not read (pools/ProgramState.h).
+    friend struct ProgramState;
+
+    // Reads a pool file; the sheet changes only when the file could be opened.
+    void read(const QString &path);
+    // Writes every line of the sheet, however many.
+    void write(const QString &path) const;
+
     LineList m_lines;
 };
 

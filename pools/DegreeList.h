@@ -62,11 +62,16 @@ public:
     void setSettings(const DegreeSettings &settings);
 
     static bool fileExists();
+
+private:
+    // The file is read and written only by the program state, which refuses to write over
+    // a file it could not read (pools/ProgramState.h).
+    friend struct ProgramState;
+
     // Replaces the list with exactly the file's lines; throws FileOpenError.
     void read();
     // Writes every line; throws FileCreateError.
     void write() const;
 
-private:
     LineList m_lines;
 };

@@ -59,6 +59,11 @@ SystemList::ReadResult ProgramState::readSystem()
     return result;
 }
 
+void ProgramState::readTimetable()
+{
+    guardRead(TimetableList::FilePath, [&] { timetable.read(); });
+}
+
 bool ProgramState::couldNotRead(const QString &path) const
 {
     return !m_unread.isEmpty() && TextFile::exists(path) && m_unread.contains(hostKey(path));
@@ -85,6 +90,13 @@ void ProgramState::writeSystem()
     system.WriteSystem();
 }
 
+void ProgramState::writeTimetable() const
+{
+    if (couldNotRead(TimetableList::FilePath))
+        throw FileNotReadError(TimetableList::FilePath);
+    timetable.write();
+}
+
 DegreeSettings ProgramState::readDegree()
 {
     if (!DegreeList::fileExists()) {
@@ -109,4 +121,11 @@ void ProgramState::writeDegree(const DegreeSettings &settings)
     next.setSettings(settings);
     next.write();
     degree = next;
+}
+
+CourseSheet ProgramState::readEarlierPool(const QString &path) const
+{
+    CourseSheet pool;
+    pool.read(path);
+    return pool;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pools/CourseSheet.h"
+#include "pools/TimetableList.h"
 #include "pools/DegreeList.h"
 #include "settings/SettingsList.h"
 #include "settings/SystemList.h"
@@ -8,20 +9,22 @@
 #include <QString>
 #include <QStringList>
 
-// What the windows share for the whole run: the course sheet, the settings and system
-// lists, and the pool in use. The program creates one and hands it to every window.
+// What the windows share for the whole run: the course sheet, the settings, system and
+// timetable lists, and the pool in use. The program creates one and hands it to every
+// window.
 //
-// The state reads and writes the program's files itself, and commands go through it, not
-// through the lists' own readers and writers. It keeps one rule for every file: a file that
-// is there but could not be read (no read permission, far too large, or a damaged system
-// file that could not be put aside) is never written over in that run, because what the
-// program holds in its place is not its content. Its writers refuse such a file until a
-// read of it through the state succeeds.
+// The state alone reads and writes the program's files: the lists' own readers and writers
+// are private to it, so a command that tries to write a list past it does not compile. It
+// keeps one rule for every file: a file that is there but could not be read (no read
+// permission, far too large, or a damaged system file that could not be put aside) is
+// never written over in that run, because what the program holds in its place is not its
+// content. Its writers refuse such a file until a read of it through the state succeeds.
 struct ProgramState
 {
     CourseSheet sheet;
     SettingsList settings;
     SystemList system;
+    TimetableList timetable;
     DegreeList degree; // the degree window's record
 
     // The pool the rows belong to and the working folder the settings named when it was
@@ -42,6 +45,11 @@ struct ProgramState
     // The system file into the system list (SystemList::ReadSystem). A file the list
     // refuses as damaged counts as one that could not be read.
     SystemList::ReadResult readSystem();
+    // The timetable file into the timetable list (exactly its lines).
+    void readTimetable();
+    // An earlier year's pool file, for reading only: the sheet in use does not change.
+    // Throws as readPool.
+    CourseSheet readEarlierPool(const QString &path) const;
     // The degree window's file into its list and its settings; the default settings when
     // there is no file. A file whose lines hold no settings (ListIndexError,
     // ConversionError) counts as one that could not be read and throws.
@@ -53,6 +61,7 @@ struct ProgramState
     // Throw FileNotReadError for a file that could not be read, else as the lists' writers.
     void writeSettings() const;
     void writeSystem();
+    void writeTimetable() const;
     // The settings as the degree window's file, whole; FileNotReadError for a file that
     // could not be read.
     void writeDegree(const DegreeSettings &settings);

@@ -39,13 +39,6 @@ public:
         m_lines.set(SemesterLine, semester == Semester::First ? QStringLiteral("1") : QStringLiteral("2"));
     }
 
-    // When the file exists the list becomes exactly its lines, however many; otherwise the
-    // list is kept as it stands and written as the file. Throws FileOpenError or
-    // FileCreateError.
-    void ReadSettings();
-    // Writes every line of the list; throws FileCreateError.
-    void WriteSettings() const;
-
     // A file shorter than the three lines the program reads gets the defaults of its
     // missing lines (and empty lines up to the usual 57), so that saving keeps working and
     // the next closing writes the full file. Returns the first missing line the program
@@ -53,5 +46,16 @@ public:
     int completeWithDefaults();
 
 private:
+    // The file is read and written only by the program state, which refuses to write over
+    // a file it could not read (pools/ProgramState.h).
+    friend struct ProgramState;
+
+    // When the file exists the list becomes exactly its lines, however many; otherwise the
+    // list is kept as it stands and written as the file. Throws FileOpenError or
+    // FileCreateError.
+    void ReadSettings();
+    // Writes every line of the list; throws FileCreateError.
+    void WriteSettings() const;
+
     LineList m_lines;
 };

@@ -41,13 +41,6 @@ public:
     // "T" or "F" on line 5; follows LineList::set.
     void setAsksPassword(bool ask) { m_lines.set(AskPasswordLine, ask ? QStringLiteral("T") : QStringLiteral("F")); }
 
-    // Throws FileOpenError when the file exists but cannot be opened.
-    ReadResult ReadSystem();
-    // Replaces the file with the Base64 form of the list, cut into lines of 60 characters.
-    // A password still in plain text is hashed first, in the list too; an empty one stays
-    // empty. Throws FileCreateError.
-    void WriteSystem();
-
     // True when the entry is the password on line 6: checked against the hash, or compared
     // exactly with a plain line (an empty line accepts only an empty entry). False when the
     // list has no line 6.
@@ -57,5 +50,16 @@ public:
     void SetPassword(const QString &newPassword);
 
 private:
+    // The file is read and written only by the program state, which refuses to write over
+    // a file it could not read (pools/ProgramState.h).
+    friend struct ProgramState;
+
+    // Throws FileOpenError when the file exists but cannot be opened.
+    ReadResult ReadSystem();
+    // Replaces the file with the Base64 form of the list, cut into lines of 60 characters.
+    // A password still in plain text is hashed first, in the list too; an empty one stays
+    // empty. Throws FileCreateError.
+    void WriteSystem();
+
     LineList m_lines;
 };

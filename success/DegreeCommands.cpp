@@ -62,7 +62,7 @@ void save(ProgramState &state, DegreeBook &book, const DegreeSettings &next)
 {
     state.writeDegree(next);
     book.settings = next;
-    reload(book);
+    reload(state, book);
 }
 
 QString termGradeText(const Degree::Course &course)
@@ -86,14 +86,14 @@ QString semesterLine(const GradeProfile &profile, const SemesterRecord &semester
 
 } // namespace
 
-void reload(DegreeBook &book)
+void reload(const ProgramState &state, DegreeBook &book)
 {
     book.semesters.clear();
     book.unreadPools.clear();
     for (const QString &path : book.settings.earlierPools) {
         CourseSheet pool;
         try {
-            pool.read(path);
+            pool = state.readEarlierPool(path);
         } catch (const FileOpenError &) {
             book.unreadPools.append(path);
         }
@@ -114,7 +114,7 @@ DegreeBook open(ProgramState &state, const CourseSheet &current, Notifier &notif
         notifier.error(error.text(), u"Genel not ortalaması kayıtları okunamadı; varsayılan \"Genel\" profil "
                                      u"gösteriliyor ve dosya üzerine yazılmıyor."_s);
     }
-    reload(book);
+    reload(state, book);
     if (!book.unreadPools.isEmpty())
         notifier.message(u"Şu ders havuzları okunamadı, dersleri gösterilmiyor:\n"_s
                          + book.unreadPools.join(u'\n'));
@@ -137,8 +137,7 @@ bool addPool(ProgramState &state, DegreeBook &book, const QString &path,
             notifier.message(u"Bu ders havuzu zaten eklendi."_s);
             return false;
         }
-    CourseSheet pool;
-    pool.read(path); // a file that cannot be read ends the command with its error
+    (void)state.readEarlierPool(path); // a file that cannot be read ends the command with its error
     DegreeSettings next = book.settings;
     next.earlierPools.append(path);
     save(state, book, next);

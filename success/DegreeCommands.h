@@ -42,7 +42,7 @@ namespace DegreeCommands {
 // window shows them).
 DegreeBook open(ProgramState &state, const CourseSheet &current, Notifier &notifier);
 // The semesters again from the pools and the pool in use, after a change of the settings.
-void reload(DegreeBook &book);
+void reload(const ProgramState &state, DegreeBook &book);
 
 // An earlier year's pool file, after the ones there. The pool in use, one already there,
 // or one that cannot be read is told and not added. Returns true when it was added.

@@ -3,7 +3,7 @@
 #include "base/Notifier.h"
 #include "base/TextFile.h"
 #include "timetable/TimetableCells.h"
-#include "timetable/TimetableList.h"
+#include "pools/ProgramState.h"
 
 #include <algorithm>
 
@@ -40,23 +40,24 @@ int lineOfCell(int cell)
                                    (cell - 1) % TimetableList::PeriodCount);
 }
 
-bool open(TimetableList &list, TimetableCells &cells)
+bool open(ProgramState &state, TimetableCells &cells)
 {
     if (!TimetableList::fileExists())
         return true;
-    list.read();
+    state.readTimetable();
     for (int cell = 1; cell <= TimetableCells::CellCount; ++cell)
-        cells.setCellText(cell, shownText(list.lines().at(lineOfCell(cell))));
+        cells.setCellText(cell, shownText(state.timetable.lines().at(lineOfCell(cell))));
     return true;
 }
 
-void save(TimetableList &list, const TimetableCells &cells, Notifier &notifier)
+void save(ProgramState &state, const TimetableCells &cells, Notifier &notifier)
 {
+    LineList &lines = state.timetable.lines();
     for (int cell = TimetableCells::FirstClockCell; cell <= TimetableCells::CellCount; ++cell)
-        list.lines().set(lineOfCell(cell), cells.cellText(cell));
+        lines.set(lineOfCell(cell), cells.cellText(cell));
     for (int cell = 1; cell < TimetableCells::FirstClockCell; ++cell)
-        list.lines().set(lineOfCell(cell), cells.cellText(cell));
-    list.write();
+        lines.set(lineOfCell(cell), cells.cellText(cell));
+    state.writeTimetable();
     notifier.message(u"Kayıt İşlemi Tamamlandı!!"_s);
 }
 

@@ -3,6 +3,7 @@
 #include "base/ScriptFont.h"
 #include "base/ScreenReader.h"
 #include "base/WindowKit.h"
+#include "pools/ProgramState.h"
 #include "timetable/TimetableCommands.h"
 
 #include <QLabel>
@@ -48,8 +49,8 @@ QList<ScreenReader::Name> screenReaderNames(const QString (&headings)[6])
 
 } // namespace
 
-TimetableWindow::TimetableWindow(QWidget *parent)
-    : QDialog(parent), m_commands(this)
+TimetableWindow::TimetableWindow(ProgramState &state, QWidget *parent)
+    : QDialog(parent), m_state(state), m_commands(this)
 {
     fixedWindow(this, u"TForm13"_s, u"Ders Programı"_s, {560, 289});
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
@@ -149,7 +150,7 @@ void TimetableWindow::setCellText(int cell, const QString &text)
 bool TimetableWindow::prepare()
 {
     bool ready = false;
-    m_commands.run([&] { ready = TimetableCommands::open(m_list, *this); });
+    m_commands.run([&] { ready = TimetableCommands::open(m_state, *this); });
     m_save->setFocus();
     return ready;
 }
@@ -162,5 +163,5 @@ void TimetableWindow::openTimetable()
 
 void TimetableWindow::save()
 {
-    m_commands.run([&] { TimetableCommands::save(m_list, *this, m_commands.notifier()); });
+    m_commands.run([&] { TimetableCommands::save(m_state, *this, m_commands.notifier()); });
 }

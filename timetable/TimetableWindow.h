@@ -2,23 +2,23 @@
 
 #include "base/CommandRunner.h"
 #include "timetable/TimetableCells.h"
-#include "timetable/TimetableList.h"
 
 #include <QDialog>
 
 #include <array>
 
 class QLineEdit;
+struct ProgramState;
 class QPushButton;
 
 // The weekly timetable: eight periods of five weekdays and the periods' clock times, kept
-// in the timetable file. The window owns the list of that file for the whole run.
+// in the timetable file, whose list the program state holds.
 class TimetableWindow : public QDialog, public TimetableCells
 {
     Q_OBJECT
 
 public:
-    explicit TimetableWindow(QWidget *parent);
+    TimetableWindow(ProgramState &state, QWidget *parent);
     ~TimetableWindow() override;
 
     // "Ders Programı": fills the cells from the file when there is one, then shows the
@@ -27,8 +27,6 @@ public:
     // The opening's first part, without the modal loop; false when the window must not show.
     bool prepare();
 
-    const TimetableList &list() const { return m_list; }
-
     QString cellText(int cell) const override;
     void setCellText(int cell, const QString &text) override;
 
@@ -36,7 +34,7 @@ private:
     void save(); // "Kaydet"
     QLineEdit *makeCell(int cell, int x, int y, int width, const QColor &colour);
 
-    TimetableList m_list; // ListBox1
+    ProgramState &m_state; // its timetable list is ListBox1
     CommandRunner m_commands;
     std::array<QLineEdit *, CellCount> m_cells{};
     QPushButton *m_save = nullptr;

@@ -7,7 +7,7 @@
 #include "base/CommandRunner.h"
 #include "base/MessageBoxes.h"
 #include "pools/SettingsCommands.h"
-#include "timetable/TimetableList.h"
+#include "pools/TimetableList.h"
 
 #include <QRandomGenerator>
 #include <QSet>
@@ -123,8 +123,7 @@ protected:
                 SettingsCommands::installSetupFile(state(), SetupPath, u"C:/Hedef"_s, commands.notifier());
             });
         } else if (c.slot == Slot::Timetable) {
-            TimetableList timetable;
-            CommandRunner(&main()).run([&] { timetable.read(); });
+            CommandRunner(&main()).run([&] { state().readTimetable(); });
         }
         handOver();
         QStringList shown = MessageBoxes::takeShownTexts();

@@ -15,7 +15,7 @@
 #include "settings/SettingsDialog.h"
 #include "success/SuccessGradeWindow.h"
 #include "timetable/TimetableCells.h"
-#include "timetable/TimetableList.h"
+#include "pools/TimetableList.h"
 #include "timetable/TimetableWindow.h"
 
 #include <QFocusFrame>

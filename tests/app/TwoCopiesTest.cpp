@@ -261,8 +261,9 @@ TEST(TwoCopies, ASecondCopyCannotUndoWhatTheFirstSaved)
     EXPECT_EQ(second.wait(), 10) << "the second copy was not refused at its start";
 
     EXPECT_EQ(TextFile::read(DefaultPool).value(10), u"85"_s);
-    SystemList system;
-    ASSERT_EQ(system.ReadSystem(), SystemList::ReadResult::Read);
+    ProgramState saved;
+    const SystemList &system = saved.system;
+    ASSERT_EQ(saved.readSystem(), SystemList::ReadResult::Read);
     EXPECT_TRUE(system.asksPassword());
     EXPECT_TRUE(system.CheckPassword(u"gizli"_s));
     Copy next([](Copy &) { return startsOrIsRefused(); });

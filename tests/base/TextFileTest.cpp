@@ -1,10 +1,10 @@
 #include "base/Errors.h"
 #include "base/TextFile.h"
-#include "pools/CourseSheet.h"
+#include "pools/ProgramState.h"
 #include "settings/SettingsList.h"
 #include "settings/SystemList.h"
 #include "support/TempDriveC.h"
-#include "timetable/TimetableList.h"
+#include "pools/TimetableList.h"
 
 #include <QDir>
 #include <QFile>
@@ -188,9 +188,9 @@ std::vector<Saver> savers()
 {
     return {
         {"pool", PoolFile, [](const QStringList &lines) {
-             CourseSheet sheet;
-             sheet.lines().assign(lines);
-             sheet.write(PoolFile);
+             ProgramState state;
+             state.sheet.lines().assign(lines);
+             state.writePool(state.sheet, PoolFile);
          }},
         {"setup", SetupFile, [](const QStringList &lines) {
              CourseSheet sheet;
@@ -198,19 +198,19 @@ std::vector<Saver> savers()
              sheet.makeSetupFile(u"Ders Kurulumu"_s, u"C:/Belgelerim"_s);
          }},
         {"settings", SettingsList::FilePath, [](const QStringList &lines) {
-             SettingsList settings;
-             settings.lines().assign(lines);
-             settings.WriteSettings();
+             ProgramState state;
+             state.settings.lines().assign(lines);
+             state.writeSettings();
          }},
         {"system", SystemList::FilePath, [](const QStringList &lines) {
-             SystemList system;
-             system.lines().assign(lines);
-             system.WriteSystem();
+             ProgramState state;
+             state.system.lines().assign(lines);
+             state.writeSystem();
          }},
         {"timetable", TimetableList::FilePath, [](const QStringList &lines) {
-             TimetableList timetable;
-             timetable.lines().assign(lines);
-             timetable.write();
+             ProgramState state;
+             state.timetable.lines().assign(lines);
+             state.writeTimetable();
          }},
     };
 }
@@ -571,9 +571,9 @@ TEST(TextFile, SavesWorkWithoutPermissionsUnnamedFilesOrProcAndStillCheckEverySt
     };
     const QStringList lines = contentLines(101);
     const auto save = [&] {
-        CourseSheet sheet;
-        sheet.lines().assign(lines);
-        sheet.write(PoolFile);
+        ProgramState state;
+        state.sheet.lines().assign(lines);
+        state.writePool(state.sheet, PoolFile);
     };
     QByteArray saved;
     {

@@ -1,6 +1,7 @@
 #include "pools/CourseSheet.h"
 #include "base/Errors.h"
 #include "base/TextFile.h"
+#include "pools/ProgramState.h"
 #include "support/TempDriveC.h"
 
 #include <QDir>
@@ -43,6 +44,15 @@ QStringList numberedLines(int count)
     for (int i = 0; i < count; ++i)
         lines.append(u"L%1"_s.arg(i));
     return lines;
+}
+
+// A setup file installed as the settings dialog does: read, then written through the state.
+CourseSheet::InstalledPool installSetup(const QString &setupFile, const QString &folder)
+{
+    const CourseSheet::SetupPool setup = CourseSheet::readSetupFile(setupFile, folder);
+    ProgramState state;
+    state.writePool(setup.pool, setup.names.path);
+    return setup.names;
 }
 
 } // namespace
@@ -95,9 +105,9 @@ TEST(CourseSheet, FirstSaveWithoutAPoolWritesHundredLinesWithZeroCredits)
 {
     TempDriveC drive;
     ASSERT_TRUE(DriveC::createStartFolders());
-    CourseSheet sheet;
-    sheet.creditCheck();
-    sheet.write(u"C:/Belgelerim\\Özel.ntk"_s);
+    ProgramState state;
+    state.sheet.creditCheck();
+    state.writePool(state.sheet, u"C:/Belgelerim\\Özel.ntk"_s);
 
     QByteArray expected;
     for (int line = 0; line < 100; ++line)
@@ -109,14 +119,14 @@ TEST(CourseSheet, ReadKeepsTheFilesLineCountAndFailedReadKeepsTheSheet)
 {
     TempDriveC drive;
     TextFile::write(u"C:/p80.ntk"_s, numberedLines(80));
-    CourseSheet sheet;
-    sheet.read(u"C:/p80.ntk"_s);
-    EXPECT_EQ(sheet.lines().count(), 80);
-    sheet.write(u"C:/back.ntk"_s);
+    ProgramState state;
+    state.readPool(u"C:/p80.ntk"_s);
+    EXPECT_EQ(state.sheet.lines().count(), 80);
+    state.writePool(state.sheet, u"C:/back.ntk"_s);
     EXPECT_EQ(drive.bytes(u"C:/back.ntk"_s), drive.bytes(u"C:/p80.ntk"_s));
 
-    EXPECT_THROW(sheet.read(u"C:/missing.ntk"_s), FileOpenError);
-    EXPECT_EQ(sheet.lines().count(), 80);
+    EXPECT_THROW(state.readPool(u"C:/missing.ntk"_s), FileOpenError);
+    EXPECT_EQ(state.sheet.lines().count(), 80);
 }
 
 TEST(CourseSheet, CreditCheckFillsOnlyEmptyCreditLines)
@@ -152,7 +162,7 @@ TEST(SetupFile, MadeFromAHundredLineSheetAndInstalledAsAPool)
         EXPECT_EQ(made.at(line), expected) << line;
     }
 
-    const auto installed = CourseSheet::installSetupFile(setup, u"C:\\Kurulum"_s);
+    const auto installed = installSetup(setup, u"C:\\Kurulum"_s);
     EXPECT_EQ(installed.label, label);
     EXPECT_EQ(installed.path, u"C:\\Kurulum\\Fizik -I- 1.Dönem.ntk"_s);
     QStringList pool = made;
@@ -165,7 +175,7 @@ TEST(SetupFile, ShortSetupFilesWriteNothing)
     TempDriveC drive;
     TextFile::write(u"C:/short.klm"_s, numberedLines(100));
     try {
-        CourseSheet::installSetupFile(u"C:/short.klm"_s, u"C:"_s);
+        installSetup(u"C:/short.klm"_s, u"C:"_s);
         ADD_FAILURE() << "a 100-line setup file was installed";
     } catch (const ListIndexError &error) {
         EXPECT_EQ(error.text(), u"List index out of bounds (100)"_s);
@@ -176,7 +186,7 @@ TEST(SetupFile, ShortSetupFilesWriteNothing)
     QStringList unlabelled = numberedLines(100);
     unlabelled.append(QString());
     TextFile::write(u"C:/unlabelled.klm"_s, unlabelled);
-    EXPECT_THROW(CourseSheet::installSetupFile(u"C:/unlabelled.klm"_s, u"C:"_s), InvalidNameError);
+    EXPECT_THROW(installSetup(u"C:/unlabelled.klm"_s, u"C:"_s), InvalidNameError);
     EXPECT_FALSE(QFileInfo::exists(drive.hostPath(u"C:/.ntk"_s)));
 
     CourseSheet shortSheet;
@@ -196,7 +206,7 @@ TEST(SetupFile, LabelsThatAreNoSafeFileNameAreRefusedAndNothingIsWritten)
         QStringList setup = numberedLines(100);
         setup.append(label);
         TextFile::write(u"C:/in.klm"_s, setup);
-        EXPECT_THROW(CourseSheet::installSetupFile(u"C:/in.klm"_s, u"C:/Belgelerim"_s), InvalidNameError)
+        EXPECT_THROW(installSetup(u"C:/in.klm"_s, u"C:/Belgelerim"_s), InvalidNameError)
             << label.toStdString();
         CourseSheet sheet;
         EXPECT_THROW(sheet.makeSetupFile(label, u"C:"_s), InvalidNameError) << label.toStdString();

@@ -81,7 +81,7 @@ protected:
     void layDown(const QStringList &pool, const QString &path = DefaultPool)
     {
         drive.put(path, FileBytes::of(pool));
-        state.sheet.read(path);
+        state.readPool(path);
         state.settings.setPoolPath(path);
         state.currentPoolPath = path;
     }

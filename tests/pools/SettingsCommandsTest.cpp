@@ -52,7 +52,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(DriveC::createStartFolders());
-        state.settings.ReadSettings(); // the default settings, written
+        state.readSettings(); // the default settings, written
         state.currentPoolPath = state.settings.poolPath();
         state.workingFolderMirror = state.settings.workingFolder();
         // The student shows semester II with typed edits and results on the window.

@@ -1,6 +1,7 @@
 #include "settings/SettingsList.h"
 
 #include "base/Errors.h"
+#include "pools/ProgramState.h"
 #include "support/TempDriveC.h"
 
 #include <QDir>
@@ -21,8 +22,9 @@ std::string bytesOf(const TempDriveC &drive)
 TEST(SettingsFile, FirstReadWithoutFileWritesTheDefaultList)
 {
     TempDriveC drive;
-    SettingsList settings;
-    settings.ReadSettings();
+    ProgramState settingsState;
+    SettingsList &settings = settingsState.settings;
+    settingsState.readSettings();
 
     QByteArray expected = "C:/Belgelerim\r\nC:/Belgelerim/\xd6zel.ntk\r\n1\r\n";
     for (int i = 0; i < 54; ++i)
@@ -31,9 +33,10 @@ TEST(SettingsFile, FirstReadWithoutFileWritesTheDefaultList)
 
     // A change is written whole and read back on the next start.
     settings.lines().set(SettingsList::SemesterLine, u"2"_s);
-    settings.WriteSettings();
-    SettingsList nextRun;
-    nextRun.ReadSettings();
+    settingsState.writeSettings();
+    ProgramState nextRunState;
+    SettingsList &nextRun = nextRunState.settings;
+    nextRunState.readSettings();
     EXPECT_EQ(nextRun.lines().count(), 57);
     EXPECT_EQ(nextRun.lines().at(SettingsList::PoolPathLine), u"C:/Belgelerim/Özel.ntk"_s);
     EXPECT_EQ(nextRun.lines().at(SettingsList::SemesterLine), u"2"_s);
@@ -65,12 +68,13 @@ TEST(SettingsFile, ExistingFileIsReadAsItIsAndWrittenBackWithItsLineCount)
         TempDriveC drive;
         drive.put(SettingsList::FilePath, c.file);
 
-        SettingsList settings;
-        settings.ReadSettings();
+        ProgramState settingsState;
+        SettingsList &settings = settingsState.settings;
+        settingsState.readSettings();
         EXPECT_EQ(settings.lines().lines(), c.lines);
         EXPECT_EQ(bytesOf(drive), c.file.toStdString()) << "reading must not rewrite the file";
 
-        settings.WriteSettings();
+        settingsState.writeSettings();
         EXPECT_EQ(bytesOf(drive), c.written.toStdString());
     }
 }
@@ -81,12 +85,12 @@ TEST(SettingsFile, FileThatCannotBeCreatedIsReportedByItsDriveCPath)
     // A folder in the way of the file.
     ASSERT_TRUE(QDir().mkpath(drive.hostPath(SettingsList::FilePath)));
 
-    SettingsList settings;
+    ProgramState settingsState;
     try {
-        settings.ReadSettings();
+        settingsState.readSettings();
         FAIL() << "no error";
     } catch (const FileCreateError &error) {
         EXPECT_EQ(error.text(), u"Cannot create file C:/Notakar.dll"_s);
     }
-    EXPECT_THROW(settings.WriteSettings(), FileCreateError);
+    EXPECT_THROW(settingsState.writeSettings(), FileCreateError);
 }

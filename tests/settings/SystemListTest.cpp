@@ -1,4 +1,5 @@
 #include "settings/SystemList.h"
+#include "pools/ProgramState.h"
 
 #include "base/Errors.h"
 #include "settings/PasswordHash.h"
@@ -47,12 +48,13 @@ QStringList emptyLines(int count)
 TEST(SystemFile, NewListIsStoredAsTwoBase64Lines)
 {
     TempDriveC drive;
-    SystemList system;
-    EXPECT_EQ(system.ReadSystem(), SystemList::ReadResult::Missing);
+    ProgramState systemState;
+    SystemList &system = systemState.system;
+    EXPECT_EQ(systemState.readSystem(), SystemList::ReadResult::Missing);
     EXPECT_FALSE(TextFile::exists(path())) << "a missing file is only written at closing";
     EXPECT_EQ(system.lines().lines(), emptyLines(32));
 
-    system.WriteSystem();
+    systemState.writeSystem();
     // 64 bytes of CR LF pairs: 45 on the first line, 19 and the padding on the second.
     EXPECT_EQ(drive.bytes(path()).toStdString(),
               "DQoNCg0KDQoNCg0KDQoNCg0KDQoNCg0KDQoNCg0KDQoNCg0KDQoNCg0KDQoN\r\n"
@@ -79,9 +81,10 @@ TEST(SystemFile, TextIsCutIntoLinesOfSixtyCharacters)
         // Seven lines (line 6 empty, so nothing is hashed); line 0 makes up the length.
         QStringList lines = emptyLines(7);
         lines[0] = QString(c.textBytes - 14, u'x');
-        SystemList system;
+        ProgramState systemState;
+        SystemList &system = systemState.system;
         system.lines().assign(lines);
-        system.WriteSystem();
+        systemState.writeSystem();
 
         const QByteArray file = drive.bytes(path());
         ASSERT_TRUE(file.endsWith("\r\n"));
@@ -93,8 +96,9 @@ TEST(SystemFile, TextIsCutIntoLinesOfSixtyCharacters)
         EXPECT_EQ(file.chopped(2).endsWith("=="), c.padded);
         EXPECT_EQ(decodedText(file), textOf(lines));
 
-        SystemList reread;
-        EXPECT_EQ(reread.ReadSystem(), SystemList::ReadResult::Read);
+        ProgramState rereadState;
+        SystemList &reread = rereadState.system;
+        EXPECT_EQ(rereadState.readSystem(), SystemList::ReadResult::Read);
         EXPECT_EQ(reread.lines().lines(), lines);
     }
 }
@@ -111,13 +115,15 @@ TEST(SystemFile, RoundTripKeepsEveryLineAndTheLineCount)
     for (const QStringList &lines : {full, shorter}) {
         SCOPED_TRACE(lines.size());
         TempDriveC drive;
-        SystemList system;
+        ProgramState systemState;
+        SystemList &system = systemState.system;
         system.lines().assign(lines);
-        system.WriteSystem();
+        systemState.writeSystem();
         EXPECT_EQ(decodedText(drive.bytes(path())), textOf(lines));
 
-        SystemList reread;
-        ASSERT_EQ(reread.ReadSystem(), SystemList::ReadResult::Read);
+        ProgramState rereadState;
+        SystemList &reread = rereadState.system;
+        ASSERT_EQ(rereadState.readSystem(), SystemList::ReadResult::Read);
         EXPECT_EQ(reread.lines().lines(), lines);
     }
 }
@@ -158,8 +164,9 @@ TEST(SystemFile, ReadingDecodesTheJoinedLinesOrRefusesTheFile)
         SCOPED_TRACE(c.name);
         TempDriveC drive;
         drive.put(path(), c.file);
-        SystemList system;
-        EXPECT_EQ(system.ReadSystem(), c.result);
+        ProgramState systemState;
+        SystemList &system = systemState.system;
+        EXPECT_EQ(systemState.readSystem(), c.result);
         EXPECT_EQ(system.lines().lines(), c.lines);
         EXPECT_EQ(drive.bytes(path()), c.file) << "reading never changes the file";
     }
@@ -173,8 +180,9 @@ TEST(SystemFile, PlainPasswordFromAnOlderFileIsAcceptedAndStoredHashed)
     lines[SystemList::PasswordLine] = u"Gizli1"_s;
     drive.put(path(), oneLineFile(textOf(lines)));
 
-    SystemList system;
-    ASSERT_EQ(system.ReadSystem(), SystemList::ReadResult::Read);
+    ProgramState systemState;
+    SystemList &system = systemState.system;
+    ASSERT_EQ(systemState.readSystem(), SystemList::ReadResult::Read);
     const auto expectOnlyTheExactEntry = [](const SystemList &list) {
         EXPECT_TRUE(list.CheckPassword(u"Gizli1"_s));
         for (const QString &wrong : {u"gizli1"_s, u"Gizli"_s, u"Gizli1 "_s, QString()})
@@ -182,7 +190,7 @@ TEST(SystemFile, PlainPasswordFromAnOlderFileIsAcceptedAndStoredHashed)
     };
     expectOnlyTheExactEntry(system);
 
-    system.WriteSystem();
+    systemState.writeSystem();
     const QByteArray file = drive.bytes(path());
     const QByteArray text = decodedText(file);
     EXPECT_FALSE(file.contains("Gizli1"));
@@ -192,24 +200,27 @@ TEST(SystemFile, PlainPasswordFromAnOlderFileIsAcceptedAndStoredHashed)
     EXPECT_TRUE(written[SystemList::PasswordLine].startsWith(u"$argon2id$"_s));
     EXPECT_EQ(written[SystemList::AskPasswordLine], u"T"_s);
 
-    SystemList nextRun;
-    ASSERT_EQ(nextRun.ReadSystem(), SystemList::ReadResult::Read);
+    ProgramState nextRunState;
+    SystemList &nextRun = nextRunState.system;
+    ASSERT_EQ(nextRunState.readSystem(), SystemList::ReadResult::Read);
     expectOnlyTheExactEntry(nextRun);
 }
 
 TEST(SystemFile, SetPasswordStoresAHashThatOnlyTheNewPasswordMatches)
 {
     TempDriveC drive;
-    SystemList system;
+    ProgramState systemState;
+    SystemList &system = systemState.system;
     system.SetPassword(u"Şifre 1"_s);
     EXPECT_TRUE(system.lines().at(SystemList::PasswordLine).startsWith(u"$argon2id$"_s));
     EXPECT_TRUE(system.CheckPassword(u"Şifre 1"_s));
     EXPECT_FALSE(system.CheckPassword(u"şifre 1"_s));
     EXPECT_FALSE(system.CheckPassword(QString()));
 
-    system.WriteSystem();
-    SystemList nextRun;
-    ASSERT_EQ(nextRun.ReadSystem(), SystemList::ReadResult::Read);
+    systemState.writeSystem();
+    ProgramState nextRunState;
+    SystemList &nextRun = nextRunState.system;
+    ASSERT_EQ(nextRunState.readSystem(), SystemList::ReadResult::Read);
     EXPECT_TRUE(nextRun.CheckPassword(u"Şifre 1"_s));
 
     // The empty password is a password like any other once set.
@@ -221,7 +232,8 @@ TEST(SystemFile, SetPasswordStoresAHashThatOnlyTheNewPasswordMatches)
 
 TEST(SystemFile, PasswordLineThatWasNeverSetAcceptsOnlyAnEmptyEntry)
 {
-    SystemList system;
+    ProgramState systemState;
+    SystemList &system = systemState.system;
     EXPECT_TRUE(system.CheckPassword(QString()));
     EXPECT_FALSE(system.CheckPassword(u" "_s));
     EXPECT_FALSE(system.CheckPassword(u"a"_s));
@@ -229,7 +241,8 @@ TEST(SystemFile, PasswordLineThatWasNeverSetAcceptsOnlyAnEmptyEntry)
 
 TEST(SystemFile, ListWithoutAPasswordLine)
 {
-    SystemList system;
+    ProgramState systemState;
+    SystemList &system = systemState.system;
     system.lines().assign(emptyLines(6));
     EXPECT_FALSE(system.CheckPassword(QString()));
     system.SetPassword(u"yeni"_s);
@@ -277,7 +290,8 @@ TEST(PasswordHash, StoredCostMustNotExceedTheProgramsOwn)
 
 TEST(SystemFile, TamperedCostIsRefusedWithoutHashing)
 {
-    SystemList system;
+    ProgramState systemState;
+    SystemList &system = systemState.system;
     system.SetPassword(u"parola"_s);
     ASSERT_TRUE(system.CheckPassword(u"parola"_s));
     QString tampered = system.lines().at(SystemList::PasswordLine);
@@ -296,15 +310,17 @@ TEST(SystemFile, TamperedCostIsRefusedWithoutHashing)
 TEST(SystemFile, AFileWhoseHashCanNeverBeCheckedIsUnreadable)
 {
     TempDriveC drive;
-    SystemList written;
+    ProgramState writtenState;
+    SystemList &written = writtenState.system;
     written.lines().set(SystemList::AskPasswordLine, u"T"_s);
     written.SetPassword(u"parola"_s);
     QString tampered = written.lines().at(SystemList::PasswordLine);
     tampered.replace(QRegularExpression(u"m=[0-9]+"_s), u"m=4194304"_s);
     written.lines().set(SystemList::PasswordLine, tampered);
-    written.WriteSystem();
+    writtenState.writeSystem();
 
-    SystemList read;
-    EXPECT_EQ(read.ReadSystem(), SystemList::ReadResult::Unreadable);
+    ProgramState readState;
+    SystemList &read = readState.system;
+    EXPECT_EQ(readState.readSystem(), SystemList::ReadResult::Unreadable);
     EXPECT_FALSE(read.asksPassword());
 }

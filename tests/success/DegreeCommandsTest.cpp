@@ -33,8 +33,8 @@ protected:
     DegreeCommandsTest()
     {
         DriveC::createStartFolders();
-        DegreePools::firstYear().write(FirstYear);
-        DegreePools::secondYear().write(SecondYear);
+        state.writePool(DegreePools::firstYear(), FirstYear);
+        state.writePool(DegreePools::secondYear(), SecondYear);
         state.currentPoolPath = SecondYear;
     }
 

@@ -4,7 +4,7 @@
 #include "base/Notifier.h"
 #include "support/TempDriveC.h"
 #include "timetable/TimetableCells.h"
-#include "timetable/TimetableList.h"
+#include "pools/ProgramState.h"
 
 #include <gtest/gtest.h>
 
@@ -46,16 +46,16 @@ TEST(TimetableCommands, CellsMapToTheirLines)
 TEST(TimetableCommands, OpeningWithoutAFileKeepsTheCellsAndWritesNothing)
 {
     TempDriveC drive;
-    TimetableList list;
+    ProgramState state;
     Cells cells;
     cells.texts[18] = u"Fizik"_s;
-    EXPECT_TRUE(TimetableCommands::open(list, cells));
+    EXPECT_TRUE(TimetableCommands::open(state, cells));
     EXPECT_EQ(cells.texts[18], u"Fizik"_s);
     EXPECT_FALSE(TimetableList::fileExists());
 
     // The first save makes the file: 65 lines, the cells on theirs.
     Messages messages;
-    TimetableCommands::save(list, cells, messages);
+    TimetableCommands::save(state, cells, messages);
     EXPECT_EQ(messages.shown, QStringList{u"Kayıt İşlemi Tamamlandı!!"_s});
     const QStringList lines = TextFile::read(TimetableList::FilePath);
     ASSERT_EQ(lines.size(), 65);
@@ -74,9 +74,9 @@ TEST(TimetableCommands, OpeningFillsEveryCellAndSaveWritesThemBack)
     lines[30] = u"sekme\tile"_s;
     TextFile::write(TimetableList::FilePath, lines);
 
-    TimetableList list;
+    ProgramState state;
     Cells cells;
-    ASSERT_TRUE(TimetableCommands::open(list, cells));
+    ASSERT_TRUE(TimetableCommands::open(state, cells));
     EXPECT_EQ(cells.texts[0], u"satır 8"_s);
     EXPECT_EQ(cells.texts[18], u"Çok uzun bir ders adı"_s); // longer than typing allows
     EXPECT_EQ(cells.texts[22], u"sekmeile"_s);              // no control character in a cell
@@ -85,7 +85,7 @@ TEST(TimetableCommands, OpeningFillsEveryCellAndSaveWritesThemBack)
 
     cells.texts[0] = u"Matematik"_s;
     Messages messages;
-    TimetableCommands::save(list, cells, messages);
+    TimetableCommands::save(state, cells, messages);
     lines[8] = u"Matematik"_s;
     lines[30] = u"sekmeile"_s;
     EXPECT_EQ(TextFile::read(TimetableList::FilePath), lines); // lines 48 to 99 unchanged
@@ -95,9 +95,9 @@ TEST(TimetableCommands, ShortFileStopsTheOpeningAtItsFirstMissingLine)
 {
     TempDriveC drive;
     TextFile::write(TimetableList::FilePath, QStringList(20, u"x"_s));
-    TimetableList list;
+    ProgramState state;
     Cells cells;
-    EXPECT_THROW(TimetableCommands::open(list, cells), ListIndexError);
+    EXPECT_THROW(TimetableCommands::open(state, cells), ListIndexError);
     EXPECT_EQ(cells.texts[11], u"x"_s);  // line 19
     EXPECT_EQ(cells.texts[12], u"--"_s); // line 20 is missing
 }
@@ -105,15 +105,15 @@ TEST(TimetableCommands, ShortFileStopsTheOpeningAtItsFirstMissingLine)
 TEST(TimetableCommands, FailedSaveShowsNoSuccessMessage)
 {
     TempDriveC drive;
-    TimetableList list;
+    ProgramState state;
     Cells cells;
-    ASSERT_TRUE(TimetableCommands::open(list, cells));
+    ASSERT_TRUE(TimetableCommands::open(state, cells));
     // Drive C turns out to be a plain file: nothing can be created in it.
     drive.put(u"C:/engel"_s, "x");
     qputenv("NOTAKAR_DRIVE_C", drive.hostPath(u"C:/engel"_s).toUtf8());
     Messages messages;
     try {
-        TimetableCommands::save(list, cells, messages);
+        TimetableCommands::save(state, cells, messages);
         ADD_FAILURE() << "no error";
     } catch (const FileCreateError &error) {
         EXPECT_EQ(error.text(), u"Cannot create file C:/Dersprog.dll"_s);

@@ -1,6 +1,7 @@
-#include "timetable/TimetableList.h"
+#include "pools/TimetableList.h"
 
 #include "base/Errors.h"
+#include "pools/ProgramState.h"
 #include "support/TempDriveC.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +12,8 @@ TEST(TimetableFile, NewListIsWrittenAsSixtyFiveEmptyLines)
 {
     TempDriveC drive;
     EXPECT_FALSE(TimetableList::fileExists());
-    TimetableList timetable;
-    timetable.write();
+    ProgramState timetableState;
+    timetableState.writeTimetable();
     EXPECT_TRUE(TimetableList::fileExists());
     EXPECT_EQ(drive.bytes(TimetableList::FilePath), QByteArray(65, '\0').replace('\0', "\r\n"));
 }
@@ -41,15 +42,16 @@ TEST(TimetableFile, LongFileKeepsItsUnusedLinesThroughReadAndWrite)
         lines.append(u"satır %1"_s.arg(i));
     TextFile::write(TimetableList::FilePath, lines);
 
-    TimetableList timetable;
-    timetable.read();
+    ProgramState timetableState;
+    TimetableList &timetable = timetableState.timetable;
+    timetableState.readTimetable();
     EXPECT_EQ(timetable.lines().lines(), lines);
 
     // Wednesday, third period, and the first clock time; a cell may be longer than a user
     // can type.
     timetable.setCell(2, 2, u"Diferansiyel Denklemler"_s);
     timetable.setClockTime(0, u"08:30-09:15"_s);
-    timetable.write();
+    timetableState.writeTimetable();
 
     lines[26] = u"Diferansiyel Denklemler"_s;
     lines[0] = u"08:30-09:15"_s;
@@ -60,8 +62,9 @@ TEST(TimetableFile, ShortFileFailsAtTheFirstMissingLine)
 {
     TempDriveC drive;
     TextFile::write(TimetableList::FilePath, QStringList(30, u"x"_s));
-    TimetableList timetable;
-    timetable.read();
+    ProgramState timetableState;
+    TimetableList &timetable = timetableState.timetable;
+    timetableState.readTimetable();
     ASSERT_EQ(timetable.lines().count(), 30);
 
     // The window fills the day cells first, in order; lines 8 to 29 are there.
@@ -83,9 +86,10 @@ TEST(TimetableFile, ShortFileFailsAtTheFirstMissingLine)
 TEST(TimetableFile, MissingFileCannotBeRead)
 {
     TempDriveC drive;
-    TimetableList timetable;
+    ProgramState timetableState;
+    TimetableList &timetable = timetableState.timetable;
     try {
-        timetable.read();
+        timetableState.readTimetable();
         FAIL() << "no error";
     } catch (const FileOpenError &error) {
         EXPECT_EQ(error.text(), u"Cannot open file C:/Dersprog.dll"_s);

@@ -1,5 +1,7 @@
 #include "timetable/TimetableWindow.h"
 
+#include "pools/ProgramState.h"
+
 #include "support/TempDriveC.h"
 #include "support/WindowDriver.h"
 
@@ -28,7 +30,8 @@ protected:
 
     TempDriveC drive;
     RecordedMessages recorded;
-    TimetableWindow window{nullptr};
+    ProgramState state;
+    TimetableWindow window{state, nullptr};
 };
 
 } // namespace

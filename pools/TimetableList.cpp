@@ -1,4 +1,4 @@
-#include "timetable/TimetableList.h"
+#include "pools/TimetableList.h"
 
 #include "base/TextFile.h"
 

@@ -42,12 +42,17 @@ public:
     void setCell(int day, int period, const QString &text) { m_lines.set(cellLine(day, period), text); }
 
     static bool fileExists();
+
+private:
+    // The file is read and written only by the program state, which refuses to write over
+    // a file it could not read (pools/ProgramState.h).
+    friend struct ProgramState;
+
     // Replaces the list with exactly the file's lines; throws FileOpenError.
     void read();
     // Writes every line of the list; throws FileCreateError.
     void write() const;
 
-private:
     LineList m_lines;
 };
 
