@@ -6,27 +6,13 @@
 #include "app/StartupShutdown.h"
 #include "base/ScreenReader.h"
 #include "base/WindowKit.h"
-#include "grading/Evaluations.h"
-#include "grading/TargetAverageWindow.h"
-#include "info/AboutWindow.h"
-#include "info/CreditsWindow.h"
-#include "info/UsageHelpWindow.h"
-#include "pools/NewPoolDialog.h"
 #include "pools/PoolCommands.h"
 #include "pools/ProgramState.h"
-#include "pools/SaveAsDialog.h"
-#include "printing/PrintWindow.h"
-#include "printing/ResultsReport.h"
-#include "settings/SettingsDialog.h"
-#include "success/SuccessGradeWindow.h"
-#include "timetable/TimetableWindow.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -52,8 +38,7 @@ QList<ScreenReader::Name> screenReaderNames()
 } // namespace
 
 MainWindow::MainWindow(ProgramState &state, QWidget *parent)
-    : QMainWindow(parent), m_state(state), m_commands(this), m_actions(MainActions::table(*this)),
-      m_windows(state, *this, this)
+    : QMainWindow(parent), m_state(state), m_commands(this), m_windows(state, *this, this)
 {
     setObjectName(u"TForm1"_s);
     setWindowTitle(u"KiLoVa Corp. Notakar v2.2"_s);
@@ -142,9 +127,7 @@ void MainWindow::buildCommands(QWidget *central)
     quit->setGeometry(600, 304, 97, 65);
     quit->setCursor(Qt::PointingHandCursor);
 
-    MainActions::build(*this, m_actions, *m_results, *tools, *quit);
-    m_semesterMenu = menuBar()->findChild<QAction *>(u"DnemIlemleri1"_s);
-    m_semesterMenu->setEnabled(false);
+    MainActions::build({m_state, *this, m_commands, m_windows}, *m_results, *tools, *quit);
 
     // Tab walks the window as the student reads it: the rows, the results, the semester, the
     // tools, "Çıkış".
@@ -217,117 +200,6 @@ void MainWindow::switchSemester(Semester semester)
     // The student's own switch; one the program makes runs its steps itself.
     if (!m_markingSemester)
         m_commands.run([&] { PoolCommands::showSemester(m_state, *this, semester, true, m_commands.notifier()); });
-}
-
-void MainWindow::openNewPool()
-{
-    m_windows.newPoolDialog().prepareAndExec();
-}
-
-void MainWindow::clearCalculations()
-{
-    m_commands.run([&] { PoolCommands::clearCalculations(m_state, *this); });
-}
-
-void MainWindow::printResults()
-{
-    QStringList text;
-    bool show = false;
-    m_commands.run([&] { show = ResultsReport::compose(*this, text, m_commands.notifier()); });
-    m_windows.printWindow().setLines(text);
-    if (show)
-        m_windows.printWindow().showModal();
-}
-
-void MainWindow::openTimetable()
-{
-    m_windows.timetableWindow().openTimetable();
-}
-
-void MainWindow::quit()
-{
-    close();
-}
-
-void MainWindow::offerSemesterCommands()
-{
-    m_semesterMenu->setEnabled(PoolCommands::semesterCommandsOffered(m_state));
-}
-
-void MainWindow::saveToWorkingPool()
-{
-    m_commands.run([&] {
-        PoolCommands::saveToWorkingPool(m_state, *this, m_commands.notifier(), u"Değişiklikler Kaydedildi"_s);
-    });
-}
-
-void MainWindow::saveFromToolPanel()
-{
-    m_commands.run([&] {
-        PoolCommands::saveToWorkingPool(m_state, *this, m_commands.notifier(),
-                                        u"Değişiklikler Çalışılan Ders Havuzuna Kaydedildi"_s);
-    });
-}
-
-void MainWindow::openSaveAs()
-{
-    m_windows.saveAsDialog().exec();
-}
-
-void MainWindow::copyFirstSemester()
-{
-    m_commands.run([&] { PoolCommands::copyFirstSemesterNames(m_state, *this); });
-}
-
-void MainWindow::reloadPool()
-{
-    m_commands.run([&] { PoolCommands::reloadPool(m_state, *this, m_commands.notifier(), false); });
-}
-
-void MainWindow::clearAndReload()
-{
-    clearResults(*this);
-    m_commands.run([&] { PoolCommands::reloadPool(m_state, *this, m_commands.notifier(), true); });
-}
-
-void MainWindow::evaluateMidterms()
-{
-    m_commands.run([&] { Evaluations::evaluateMidterms(*this); });
-}
-
-void MainWindow::evaluateMidtermFinals()
-{
-    m_commands.run([&] { Evaluations::evaluateMidtermFinals(*this); });
-}
-
-void MainWindow::openTargetAverage()
-{
-    m_windows.targetAverageWindow().exec();
-}
-
-void MainWindow::openSuccessGrade()
-{
-    m_windows.successGradeWindow().openFromMain();
-}
-
-void MainWindow::openSettings()
-{
-    m_windows.settingsDialog().prepareAndExec();
-}
-
-void MainWindow::openCredits()
-{
-    m_windows.creditsWindow().openCredits();
-}
-
-void MainWindow::openUsageHelp()
-{
-    m_windows.usageHelpWindow().exec();
-}
-
-void MainWindow::openAbout()
-{
-    m_windows.aboutWindow().openAbout();
 }
 
 void MainWindow::startUp()

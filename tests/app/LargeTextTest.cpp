@@ -221,7 +221,7 @@ TEST_F(LargeTextTest, EveryWindowShowsWhole)
     const QStringList names = {u"Matematik I"_s, u"Fizik I"_s, u"Türk Dili I"_s, u"Çizim Tekniği"_s};
     for (int row = 1; row <= names.size(); ++row)
         setRow(row, names[row - 1], QString::number(40 + 9 * row), QString::number(55 + 8 * row), u"2,5"_s);
-    action(u"VizeFinalDeerlendir1"_s)->trigger();
+    action(MainCommand::EvaluateMidtermFinals)->trigger();
     expectWhole(&form, u"main"_s);
 
     SettingsDialog &settings = form.windows().settingsDialog();

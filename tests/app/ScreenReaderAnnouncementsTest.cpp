@@ -91,7 +91,7 @@ TEST_F(ScreenReaderAnnouncementTest, AnEvaluationAnnouncesTheNewLinesWithoutMovi
     ASSERT_EQ(QApplication::focusWidget(), field(Column::Midterm, 2));
 
     const Listening listening;
-    mainAction(u"VizleriDeerlendir1"_s)->trigger();
+    mainAction(MainCommand::EvaluateMidterms)->trigger();
     QCoreApplication::processEvents();
 
     const QStringList lines = results();
@@ -128,7 +128,7 @@ TEST_F(ScreenReaderAnnouncementTest, AComputationTellsItsResult)
 TEST_F(ScreenReaderAnnouncementTest, ASavesMessageIsAnAlert)
 {
     const Listening listening;
-    onMessageBox([this] { mainButton(u"SpeedButton2"_s)->click(); },
+    onMessageBox([this] { mainButton(MainCommand::SaveFromToolPanel)->click(); },
                  [](QMessageBox *box) {
                      EXPECT_EQ(box->text(), u"Değişiklikler Çalışılan Ders Havuzuna Kaydedildi"_s);
                      EXPECT_EQ(Listening::of(QAccessible::Alert, box).size(), 1);

@@ -96,7 +96,7 @@ TEST_F(StartupTest, ShortSettingsFileIsCompletedAndNeverWipesThePool)
         handOver();
         EXPECT_TRUE(main().isEnabled());
 
-        mainButton(u"SpeedButton2"_s)->click();
+        mainButton(MainCommand::SaveFromToolPanel)->click();
         EXPECT_EQ(takeShownBoxes(), QStringList{u"message: Değişiklikler Çalışılan Ders Havuzuna Kaydedildi"_s});
         MessageBoxes::setNextAnswer(true);
         EXPECT_TRUE(main().close());
@@ -685,7 +685,7 @@ TEST_F(ProgramTest, WindowsTheMenusOpenAreMadeOnFirstOpeningAndKept)
             if (opened.last())
                 opened.last()->close();
         });
-        mainAction(u"Program1"_s)->trigger(); // "Hakkında / Program"
+        mainAction(MainCommand::About)->trigger(); // "Hakkında / Program"
     }
     ASSERT_EQ(opened.size(), 2);
     ASSERT_NE(opened[0], nullptr);

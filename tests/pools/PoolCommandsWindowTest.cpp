@@ -22,7 +22,7 @@ namespace {
 class PoolCommandTest : public ProgramTest
 {
 protected:
-    void clickSave() { mainButton(u"SpeedButton2"_s)->click(); }
+    void clickSave() { mainButton(MainCommand::SaveFromToolPanel)->click(); }
 };
 
 // --- save to the working pool ---------------------------------------------------------------
@@ -59,7 +59,7 @@ TEST_F(PoolCommandTest, FirstSaveWritesAHundredLinePoolInTheNewWorkingFolder)
 
     // The menu command saves the same way with its own message.
     field(Column::Midterm, 2)->setText(u"38"_s);
-    mainAction(u"allanDersHavuzuna1"_s)->trigger();
+    mainAction(MainCommand::SaveToWorkingPool)->trigger();
     EXPECT_EQ(takeShownBoxes(), QStringList{u"message: Değişiklikler Kaydedildi"_s});
     expected[11] = u"38"_s;
     EXPECT_TRUE(sameBytes(bytes(DefaultPool), fileBytes(expected)));
@@ -99,7 +99,7 @@ protected:
         if (GetParam().toolButton)
             clickSave();
         else
-            mainAction(u"allanDersHavuzuna1"_s)->trigger();
+            mainAction(MainCommand::SaveToWorkingPool)->trigger();
     }
 };
 
@@ -137,7 +137,7 @@ TEST_P(NewPoolTest, StaysPendingUntilItsFirstSave)
     field(Column::Name, 1)->setText(u"Çalışma Ekonomisi"_s);
     field(Column::Credit, 1)->setText(u"6"_s);
     const QStringList typed = shownFields();
-    mainAction(u"EskiVerileriYkle1"_s)->trigger();
+    mainAction(MainCommand::ReloadPool)->trigger();
     EXPECT_EQ(takeShownBoxes(), QStringList{u"message: Yeni oluşturulan ders havuzunun kaydı alınmamış!"_s});
     EXPECT_EQ(shownFields(), typed);
     EXPECT_TRUE(state().newPoolPending());
@@ -195,7 +195,7 @@ TEST_F(PoolCommandTest, LoadRefillsTheShownSemesterWithoutClearingResultsOrCheck
     field(Column::Midterm, 3)->setText(u"99"_s);
     fillResults(u"sonuç"_s);
 
-    mainAction(u"EskiVerileriYkle1"_s)->trigger();
+    mainAction(MainCommand::ReloadPool)->trigger();
 
     EXPECT_EQ(takeShownBoxes(), QStringList());
     QStringList shown = semesterLines(pool, Semester::First);
@@ -207,7 +207,7 @@ TEST_F(PoolCommandTest, LoadRefillsTheShownSemesterWithoutClearingResultsOrCheck
     // Without the file there is nothing to load.
     remove(DefaultPool);
     field(Column::Midterm, 3)->setText(u"99"_s);
-    mainAction(u"EskiVerileriYkle1"_s)->trigger();
+    mainAction(MainCommand::ReloadPool)->trigger();
     EXPECT_EQ(takeShownBoxes(), QStringList{u"message: Ders Havuzu Oluşturulmamış!"_s});
     EXPECT_EQ(field(Column::Midterm, 3)->text(), u"99"_s);
 }
@@ -269,9 +269,9 @@ TEST_P(ClearingTest, EmptiesResultsAndRevertsTheRows)
     takeShownBoxes();
 
     if (c.command == Clearing::HesaplamalarTemizle)
-        mainAction(u"HesaplamalarTemizle1"_s)->trigger();
+        mainAction(MainCommand::ClearCalculations)->trigger();
     else
-        mainButton(u"SpeedButton1"_s)->click();
+        mainButton(MainCommand::ClearAndReload)->click();
 
     EXPECT_EQ(results(), QStringList(10));
     EXPECT_EQ(takeShownBoxes(),
@@ -322,9 +322,9 @@ TEST_F(PoolCommandTest, ClearingRefillMeetsShortFilesAndRejectedValuesLikeTyping
         SCOPED_TRACE(temizle ? "Temizle" : "Hesaplamaları Temizle");
         auto clear = [&] {
             if (temizle)
-                mainButton(u"SpeedButton1"_s)->click();
+                mainButton(MainCommand::ClearAndReload)->click();
             else
-                mainAction(u"HesaplamalarTemizle1"_s)->trigger();
+                mainAction(MainCommand::ClearCalculations)->trigger();
         };
         layDown(samplePool());
         start();
@@ -530,8 +530,8 @@ TEST_F(SaveAsTest, ClassTermIsNotCheckedWhenNoSetupFileIsMade)
 class CopyNamesTest : public PoolCommandTest
 {
 protected:
-    QAction *semesterMenu() { return mainAction(u"DnemIlemleri1"_s); }
-    void openRecordsMenu() { emit child<QMenu>(&main(), u"lemler1"_s)->aboutToShow(); }
+    QAction *semesterMenu() { return mainAction(MainCommand::SemesterMenu); }
+    void openRecordsMenu() { emit child<QMenu>(&main(), MainActions::name(MainCommand::RecordsMenu))->aboutToShow(); }
 };
 
 TEST_F(CopyNamesTest, CopiesNamesOnlyAndShowsSemesterIINames)
@@ -551,7 +551,7 @@ TEST_F(CopyNamesTest, CopiesNamesOnlyAndShowsSemesterIINames)
 
         openRecordsMenu();
         ASSERT_TRUE(semesterMenu()->isEnabled());
-        mainAction(u"IDnemDersleriniIIDnemeAkta1"_s)->trigger();
+        mainAction(MainCommand::CopyFirstSemester)->trigger();
 
         // With semester I shown, the typed rows go into the sheet first (in memory), so the
         // name typed since the last save is copied and kept.
@@ -583,12 +583,12 @@ TEST_F(CopyNamesTest, NewPoolKeepsCreditsZeroOnSemesterII)
     handOver();
     createNewPool(u"Yeni"_s);
     field(Column::Name, 1)->setText(u"Fizik I"_s);
-    mainButton(u"SpeedButton2"_s)->click();
+    mainButton(MainCommand::SaveFromToolPanel)->click();
     takeShownBoxes();
 
     openRecordsMenu();
     ASSERT_TRUE(semesterMenu()->isEnabled());
-    mainAction(u"IDnemDersleriniIIDnemeAkta1"_s)->trigger();
+    mainAction(MainCommand::CopyFirstSemester)->trigger();
 
     QStringList expected = emptySheet();
     expected[0] = expected[40] = u"Fizik I"_s;

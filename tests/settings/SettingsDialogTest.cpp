@@ -114,10 +114,10 @@ TEST_F(SettingsDialogTest, SeceneklerOpensTheDialogAndApplyKeepsWhatTheWindowHol
     fillResults(u"sonuç"_s);
     takeShownBoxes();
 
-    QAction *item = mainAction(u"Seenekler1"_s);
+    QAction *item = mainAction(MainCommand::Settings);
     EXPECT_EQ(item->text(), u"Seçenekler"_s);
     EXPECT_EQ(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
-    auto *menu = child<QMenu>(&main(), u"Ayarlar1"_s);
+    auto *menu = child<QMenu>(&main(), MainActions::name(MainCommand::SettingsMenu));
     EXPECT_EQ(menu->title(), u"Ayarlar"_s);
     EXPECT_TRUE(menu->actions().contains(item));
 

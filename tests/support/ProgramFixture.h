@@ -5,6 +5,7 @@
 // are written and checked as bytes; the expected bytes are made here with Qt's own code
 // page 1254 encoder, apart from the program's file code.
 
+#include "app/MainActions.h"
 #include "app/MainWindow.h"
 #include "app/Program.h"
 #include "app/SplashWindow.h"
@@ -232,8 +233,12 @@ protected:
     QWidget *cover() { return child<QWidget>(&main(), u"Panel2"_s); }
     QListWidget *resultsList() { return child<QListWidget>(&main(), u"ListBox2"_s); }
     QLineEdit *mainEdit(const QString &name) { return child<QLineEdit>(&main(), name); }
-    QAction *mainAction(const QString &name) { return child<QAction>(&main(), name); }
-    QAbstractButton *mainButton(const QString &name) { return child<QAbstractButton>(&main(), name); }
+    QAction *mainAction(MainCommand id) { return child<QAction>(&main(), MainActions::name(id)); }
+    // The tool panel's button of the command.
+    QAbstractButton *mainButton(MainCommand id)
+    {
+        return child<QAbstractButton>(&main(), MainActions::entry(id).tool.button.toString());
+    }
 
     // The 40 fields of the shown semester, in the sheet's order.
     QStringList shownFields()
