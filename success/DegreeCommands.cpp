@@ -202,6 +202,53 @@ bool setProfile(ProgramState &state, DegreeBook &book, const GradeProfile &profi
     return true;
 }
 
+ProfileTexts textsOf(const GradeProfile &profile)
+{
+    ProfileTexts texts{profile.name, {}, Hundredths::text(profile.conditionalThreshold),
+                       profile.conditionalLetters.join(u' '), Hundredths::text(profile.honoursThreshold),
+                       Hundredths::text(profile.highHonoursThreshold)};
+    for (const GradeBand &band : profile.bands)
+        texts.bands.append({band.letter, QString::number(band.lowerBound), Hundredths::text(band.coefficient)});
+    return texts;
+}
+
+bool setProfile(ProgramState &state, DegreeBook &book, const ProfileTexts &texts, Notifier &notifier)
+{
+    GradeProfile profile;
+    profile.name = texts.name.trimmed();
+    QString problem;
+    const auto number = [&](const QString &text, const QString &what) -> std::int64_t {
+        const std::optional<std::int64_t> value = Hundredths::parse(text.trimmed());
+        if (!value && problem.isEmpty())
+            problem = u"%1 için \"%2\" bir sayı değil (ör. 2,00)."_s.arg(what, quotedText(text));
+        return value.value_or(0);
+    };
+    for (const QStringList &band : texts.bands) {
+        const QString letter = band.value(0).trimmed();
+        if (letter.isEmpty() && band.value(1).trimmed().isEmpty() && band.value(2).trimmed().isEmpty())
+            continue; // an empty line of the table
+        const std::optional<std::int64_t> bound = Hundredths::parse(band.value(1).trimmed());
+        if ((!bound || *bound % 100 != 0) && problem.isEmpty())
+            problem = u"%1 için alt sınır \"%2\" bir tam sayı değil."_s.arg(letter, quotedText(band.value(1)));
+        const std::int64_t coefficient = number(band.value(2), letter + u" katsayısı"_s);
+        profile.bands.append({letter.toUpper(), int(bound.value_or(0) / 100), coefficient});
+    }
+    profile.conditionalThreshold = number(texts.conditionalThreshold, u"Koşullu geçme eşiği"_s);
+    profile.conditionalLetters = texts.conditionalLetters.toUpper().split(u' ', Qt::SkipEmptyParts);
+    profile.honoursThreshold = number(texts.honoursThreshold, u"Onur eşiği"_s);
+    profile.highHonoursThreshold = number(texts.highHonoursThreshold, u"Yüksek Onur eşiği"_s);
+    if (!problem.isEmpty()) {
+        notifier.message(problem + u" Profil kaydedilmedi."_s);
+        return false;
+    }
+    return setProfile(state, book, profile, notifier);
+}
+
+void exportCsv(const DegreeBook &book, const QString &path)
+{
+    TextFile::writeBytes(path, csv(book));
+}
+
 void keepGoal(ProgramState &state, DegreeBook &book, const QString &target, const QString &plannedCredits)
 {
     DegreeSettings next = book.settings;

@@ -61,6 +61,22 @@ bool typeLetter(ProgramState &state, DegreeBook &book, qsizetype semester, qsize
 // Returns true when it was taken.
 bool setProfile(ProgramState &state, DegreeBook &book, const GradeProfile &profile, Notifier &notifier);
 
+// The profile as the editor shows it: each band as its letter, bound and coefficient texts.
+struct ProfileTexts
+{
+    QString name;
+    QList<QStringList> bands;
+    QString conditionalThreshold, conditionalLetters, honoursThreshold, highHonoursThreshold;
+};
+ProfileTexts textsOf(const GradeProfile &profile);
+// The editor's texts as a new profile: a text that is no number, or a profile with a
+// fault, is told and nothing is saved. Returns true when it was taken.
+bool setProfile(ProgramState &state, DegreeBook &book, const ProfileTexts &texts, Notifier &notifier);
+
+// The table as a spreadsheet file at path (a host path the save dialog gave), replaced
+// whole by the program's save; throws FileCreateError.
+void exportCsv(const DegreeBook &book, const QString &path);
+
 // The goal fields kept as typed (saved when they changed).
 void keepGoal(ProgramState &state, DegreeBook &book, const QString &target, const QString &plannedCredits);
 

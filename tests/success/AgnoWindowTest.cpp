@@ -1,0 +1,86 @@
+#include "base/DialogSeams.h"
+#include "pools/ProgramState.h"
+#include "success/AgnoWindow.h"
+#include "support/DegreePools.h"
+#include "support/ProgramFixture.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace ProgramTesting;
+
+namespace {
+
+const QString FirstYear = u"C:/Belgelerim/Birinci Yıl.ntk"_s;
+const QString SecondYear = u"C:/Belgelerim/İkinci Yıl.ntk"_s;
+
+} // namespace
+
+class AgnoWindowTest : public ProgramTest
+{
+protected:
+    AgnoWindow &window() { return main().windows().agnoWindow(); }
+    QTableWidget *table() { return child<QTableWidget>(&window(), u"coursesTable"_s); }
+    QString fieldText(const QString &name) { return child<QLineEdit>(&window(), name)->text(); }
+    int rowOf(const QString &course)
+    {
+        for (int r = 0; r < table()->rowCount(); ++r)
+            if (table()->item(r, 1)->text() == course)
+                return r;
+        return -1;
+    }
+};
+
+// A student with the second year as the pool in use adds the first year's pool, types a
+// make-up letter over a computed one and asks what a GANO of 3,00 needs; the files the
+// program had before stay byte for byte.
+TEST_F(AgnoWindowTest, AnEarlierYearATypedLetterAndAGoal)
+{
+    layDown(DegreePools::secondYear().lines().lines(), u"1"_s, SecondYear);
+    putLines(FirstYear, DegreePools::firstYear().lines().lines());
+    putLines(u"C:/Dersprog.dll"_s, QStringList(65, u"--"_s));
+    start();
+    handOver();
+    main().close(); // writes the settings and system files as every run does
+    const QMap<QString, QByteArray> before = driveContents();
+    start();
+    handOver();
+
+    window().load();
+    showWindow(&window());
+    EXPECT_EQ(window().windowTitle(), u"Genel Not Ortalaması"_s);
+    EXPECT_EQ(table()->horizontalHeaderItem(4)->text(), u"Harf"_s);
+    EXPECT_EQ(fieldText(u"agnoValue"_s), u"2,58"_s); // the pool in use alone
+    EXPECT_TRUE(child<QLineEdit>(&window(), u"agnoValue"_s)->isReadOnly());
+
+    DialogSeams::setNextPath(drive.hostPath(FirstYear));
+    child<QPushButton>(&window(), u"addPool"_s)->click();
+    EXPECT_EQ(fieldText(u"agnoValue"_s), u"2,54"_s);
+    EXPECT_EQ(table()->item(0, 0)->text(), u"Birinci Yıl I.Dönem"_s);
+
+    const int istatistik = rowOf(u"İstatistik"_s);
+    ASSERT_GE(istatistik, 0);
+    EXPECT_EQ(table()->item(istatistik, 4)->text(), u"DD"_s);
+    table()->item(istatistik, 4)->setText(u"cc"_s);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(table()->item(rowOf(u"İstatistik"_s), 4)->text(), u"CC"_s);
+    EXPECT_EQ(fieldText(u"agnoValue"_s), u"2,63"_s);
+
+    type(child<QLineEdit>(&window(), u"targetAgno"_s), u"3"_s);
+    type(child<QLineEdit>(&window(), u"plannedCredits"_s), u"30"_s);
+    EXPECT_EQ(fieldText(u"neededAverage"_s), u"3,60"_s);
+    window().reject();
+
+    // Only the degree file is new, and it holds what the student did.
+    QMap<QString, QByteArray> after = driveContents();
+    ASSERT_TRUE(after.contains(u"Agno.dll"_s));
+    after.remove(u"Agno.dll"_s);
+    EXPECT_EQ(after, before);
+    ProgramState reread;
+    const DegreeSettings kept = reread.readDegree();
+    EXPECT_EQ(kept.earlierPools, QStringList{drive.hostPath(FirstYear)});
+    EXPECT_EQ(kept.typedLetters.size(), 1);
+    EXPECT_EQ(kept.target, u"3"_s);
+    EXPECT_EQ(kept.plannedCredits, u"30"_s);
+}
