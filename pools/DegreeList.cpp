@@ -16,6 +16,16 @@ constexpr int TargetLine = 5;
 constexpr int PlannedCreditsLine = 6;
 constexpr int BandCountLine = 7;
 
+// The conversion errors of a line that holds no number where one belongs.
+ConversionError noInteger(const QString &text)
+{
+    return ConversionError(u"'%1' is not a valid integer value"_s.arg(quotedText(text)));
+}
+ConversionError noNumber(const QString &text)
+{
+    return ConversionError(u"'%1' is not a valid floating point value"_s.arg(quotedText(text)));
+}
+
 // Reads the lines in order, the way they were written.
 class Reader
 {
@@ -29,7 +39,7 @@ public:
         bool ok = false;
         const int value = text.toInt(&ok);
         if (!ok || value < 0 || value > DegreeList::MaxEntries || text != QString::number(value))
-            throw ConversionError(text);
+            throw noInteger(text);
         return value;
     }
     std::int64_t hundredths()
@@ -37,7 +47,7 @@ public:
         const QString &text = next();
         const std::optional<std::int64_t> value = Hundredths::parse(text);
         if (!value)
-            throw ConversionError(text);
+            throw noNumber(text);
         return *value;
     }
 
@@ -53,7 +63,7 @@ GradeBand bandOf(const QString &line)
     const int bound = parts.value(1).toInt(&ok);
     const std::optional<std::int64_t> coefficient = Hundredths::parse(parts.value(2));
     if (parts.size() != 3 || !ok || parts.at(1) != QString::number(bound) || !coefficient)
-        throw ConversionError(line);
+        throw noNumber(line);
     return {parts.at(0), bound, *coefficient};
 }
 
@@ -98,7 +108,7 @@ qsizetype blocksEnd(const LineList &lines, DegreeSettings *into)
     for (int i = read.count(); i > 0; --i)
         p.bands.append(bandOf(read.next()));
     if (const QString problem = p.problem(); !problem.isEmpty())
-        throw ConversionError(problem);
+        throw ConversionError(DegreeList::FilePath + u": "_s + problem);
     for (int i = read.count(); i > 0; --i)
         s.earlierPools.append(read.next());
     for (int i = read.count(); i > 0; --i) {
@@ -106,7 +116,7 @@ qsizetype blocksEnd(const LineList &lines, DegreeSettings *into)
         typed.poolPath = read.next();
         const QString half = read.next();
         if (half != u"1"_s && half != u"2"_s)
-            throw ConversionError(half);
+            throw noInteger(half);
         typed.half = half == u"1"_s ? Semester::First : Semester::Second;
         typed.course = read.next();
         typed.letter = read.next();

@@ -221,3 +221,53 @@ TEST_F(DegreeCommandsTest, TranscriptAndSpreadsheet)
     EXPECT_TRUE(oddCsv.contains(";'=SUM(A1);2;90;AA;4,00\r\n"));
     EXPECT_TRUE(oddCsv.contains(";\"Fizik; Lab \"\"B\"\"\";2;90;AA;4,00\r\n"));
 }
+
+// The profile editor's texts: a text that is no number, or a profile with a fault, is told
+// and nothing is saved; a sound one is saved and counts at once.
+TEST_F(DegreeCommandsTest, TheProfileFromTheEditorsTexts)
+{
+    DegreeBook book = opened();
+    ASSERT_TRUE(DegreeCommands::addPool(state, book, FirstYear, notifier));
+    const QByteArray kept = drive.bytes(DegreeList::FilePath);
+    const DegreeCommands::ProfileTexts general = DegreeCommands::textsOf(GradeProfile::general());
+    EXPECT_EQ(general.bands.front(), (QStringList{u"AA"_s, u"90"_s, u"4,00"_s}));
+    EXPECT_EQ(general.conditionalLetters, u"DC DD"_s);
+
+    const struct
+    {
+        std::function<void(DegreeCommands::ProfileTexts &)> change;
+        QString message;
+    } faults[] = {
+        {[](auto &t) { t.bands[0][2] = u"4,5"_s; }, u"AA için katsayı 0,00 ile 4,00 arasında olmalı."_s},
+        {[](auto &t) { t.bands[0][2] = u"dört"_s; }, u"AA katsayısı için \"dört\" bir sayı değil (ör. 2,00)."_s},
+        {[](auto &t) { t.bands[1][1] = u"85,5"_s; }, u"BA için alt sınır \"85,5\" bir tam sayı değil."_s},
+        {[](auto &t) { t.bands[2][1] = u"88"_s; },
+         u"Alt sınırlar yukarıdan aşağı azalmalı: BB (88), BA (85) sınırından küçük olmalı."_s},
+        {[](auto &t) { t.honoursThreshold = u"3.0"_s; }, u"Onur eşiği için \"3.0\" bir sayı değil (ör. 2,00)."_s},
+        {[](auto &t) { t.name = u"  "_s; }, u"Profilin bir adı olmalı."_s},
+    };
+    for (const auto &f : faults) {
+        DegreeCommands::ProfileTexts texts = general;
+        f.change(texts);
+        EXPECT_FALSE(DegreeCommands::setProfile(state, book, texts, notifier));
+        EXPECT_EQ(notifier.messageTexts(), QStringList{f.message + u" Profil kaydedilmedi."_s});
+        notifier.take();
+    }
+    EXPECT_EQ(book.settings.profile, GradeProfile::general());
+    EXPECT_EQ(drive.bytes(DegreeList::FilePath), kept);
+
+    // Another university: BA left out, FD 0,50 added under DD, its empty line skipped.
+    DegreeCommands::ProfileTexts own = general;
+    own.name = u"Üniversite"_s;
+    own.bands.removeAt(1);
+    own.bands.insert(6, {u"fd"_s, u"40"_s, u"0,5"_s});
+    own.bands[7][1] = u"0"_s;
+    own.bands.append({u""_s, u""_s, u""_s});
+    own.bands[5][1] = u"45"_s; // DD from 45
+    ASSERT_TRUE(DegreeCommands::setProfile(state, book, own, notifier));
+    EXPECT_EQ(book.settings.profile.bands.size(), 8);
+    EXPECT_EQ(book.settings.profile.bands[6], (GradeBand{u"FD"_s, 40, 50}));
+    EXPECT_EQ(opened().settings.profile, book.settings.profile);
+    // Olasılık (85, BA before) is BB now: 122 − 2 = 120 over 48.
+    EXPECT_EQ(DegreeCommands::gano(book), u"2,50"_s);
+}
