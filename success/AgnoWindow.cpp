@@ -43,7 +43,8 @@ AgnoWindow::AgnoWindow(ProgramState &state, ShownRows &rows, PrintOutput &print,
     m_table->setGeometry(8, 8, 524, 370);
     m_table->setHorizontalHeaderLabels(TableColumns);
     m_table->verticalHeader()->hide();
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                              | QAbstractItemView::AnyKeyPressed);
@@ -69,6 +70,8 @@ AgnoWindow::AgnoWindow(ProgramState &state, ShownRows &rows, PrintOutput &print,
         auto *button = new QPushButton(b.text, this);
         button->setObjectName(b.name);
         button->setGeometry(540, top, 232, 28);
+        // Enter in a field presses none of them: it would open a file dialog.
+        button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, b.handler);
         m_buttons << button;
         top += 34;
@@ -102,6 +105,7 @@ AgnoWindow::AgnoWindow(ProgramState &state, ShownRows &rows, PrintOutput &print,
 
     auto *close = pictureButton(this, u"closeButton"_s, QStyle::SP_DialogCloseButton, u"Kapat"_s,
                                 {540, top, 232, 28});
+    close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     ScreenReader::nameControls(this, {{u"coursesTable"_s, u"Dersler ve harf notları"_s},

@@ -340,24 +340,31 @@ QList<ChartPoint> chartPoints(const DegreeBook &book)
 
 QStringList transcript(const DegreeBook &book)
 {
+    // One line per course, readable in whatever font the print window shows: no columns
+    // lined up with blanks.
     const GradeProfile &profile = book.settings.profile;
-    const auto column = [](const QString &text, int width) { return text.leftJustified(width); };
     QStringList lines = {u"Genel Not Ortalaması - Harf Transkripti"_s,
                          u"Harf profili: %1"_s.arg(profile.name), Separator};
     bool replaced = false;
     for (qsizetype s = 0; s < book.semesters.size(); ++s) {
         const SemesterRecord &semester = book.semesters.at(s);
-        lines << semester.label
-              << column(u"Ders"_s, 36) + column(u"Kredi"_s, 7) + column(u"Not"_s, 5) + column(u"Harf"_s, 6)
-                     + u"Katsayı"_s;
+        lines << semester.label;
         for (qsizetype c = 0; c < semester.courses.size(); ++c) {
             const Degree::Course &course = semester.courses.at(c);
             const bool latest = !Degree::coefficientOf(profile, course)
                                 || Degree::isLatestAttempt(profile, book.semesters, s, c);
             replaced = replaced || !latest;
-            lines << column(course.name.simplified() + (latest ? QString() : u" *"_s), 35) + u' '
-                         + column(course.credit, 6) + u' ' + column(termGradeText(course), 4) + u' '
-                         + column(Degree::letterOf(profile, course), 5) + u' ' + coefficientText(profile, course);
+            const QString letter = Degree::letterOf(profile, course);
+            const QString term = termGradeText(course);
+            const QString coefficient = coefficientText(profile, course);
+            QString line = u"%1%2: %3 kredi"_s.arg(course.name.simplified(), latest ? QString() : u" *"_s,
+                                                  course.credit.isEmpty() ? u"0"_s : course.credit);
+            if (!term.isEmpty())
+                line += u", not "_s + term;
+            line += letter.isEmpty() ? u", harf notu yok"_s : u", "_s + letter;
+            if (!coefficient.isEmpty())
+                line += u" ("_s + coefficient + u')';
+            lines << line;
         }
         lines << semesterLine(profile, semester) << Separator;
     }

@@ -26,6 +26,7 @@ GradeProfileDialog::GradeProfileDialog(ProgramState &state, DegreeBook &book, QW
     m_bands->setHorizontalHeaderLabels({u"Harf"_s, u"Alt sınır"_s, u"Katsayı"_s});
     m_bands->verticalHeader()->hide();
     m_bands->setTabKeyNavigation(false);
+    m_bands->verticalHeader()->setDefaultSectionSize(m_bands->fontMetrics().height() + 6);
     caption->setBuddy(m_bands);
     for (int c = 0; c < 3; ++c)
         m_bands->setColumnWidth(c, 86);
@@ -33,15 +34,17 @@ GradeProfileDialog::GradeProfileDialog(ProgramState &state, DegreeBook &book, QW
     auto *add = new QPushButton(u"Harf &Ekle"_s, this);
     add->setObjectName(u"addBand"_s);
     add->setGeometry(296, 60, 116, 28);
+    add->setAutoDefault(false);
     connect(add, &QPushButton::clicked, this, &GradeProfileDialog::addBand);
     auto *remove = new QPushButton(u"Harfi &Sil"_s, this);
     remove->setObjectName(u"removeBand"_s);
     remove->setGeometry(296, 94, 116, 28);
+    remove->setAutoDefault(false);
     connect(remove, &QPushButton::clicked, this, &GradeProfileDialog::removeBand);
 
     m_conditional = labelledEdit(this, u"conditionalThreshold"_s, u"&Koşullu geçme için GANO:"_s,
                                  {8, 270, 250, 22}, {262, 270, 150, 22}).edit;
-    m_letters = labelledEdit(this, u"conditionalLetters"_s, u"Koşullu geçilen &harfler:"_s, {8, 298, 250, 22},
+    m_letters = labelledEdit(this, u"conditionalLetters"_s, u"Koşullu geçilen harf&ler:"_s, {8, 298, 250, 22},
                              {262, 298, 150, 22}).edit;
     m_honours = labelledEdit(this, u"honoursThreshold"_s, u"&Onur için DNO:"_s, {8, 326, 250, 22},
                              {262, 326, 150, 22}).edit;
@@ -50,9 +53,11 @@ GradeProfileDialog::GradeProfileDialog(ProgramState &state, DegreeBook &book, QW
 
     QPushButton *save = pictureButton(this, u"saveProfile"_s, QStyle::SP_DialogSaveButton, u"Kaydet"_s,
                                       {296, 200, 116, 28});
+    save->setDefault(true); // Enter saves, as in the program's other dialogs
     connect(save, &QPushButton::clicked, this, &GradeProfileDialog::save);
     QPushButton *cancel = pictureButton(this, u"cancelProfile"_s, QStyle::SP_DialogCancelButton, u"İptal"_s,
                                         {296, 232, 116, 28});
+    cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     ScreenReader::nameControls(this, {{u"bandsTable"_s, u"Harf notları, alt sınırları ve katsayıları"_s}});

@@ -1,12 +1,15 @@
 #include "base/DialogSeams.h"
 #include "pools/ProgramState.h"
+#include "base/MessageBoxes.h"
 #include "success/AgnoWindow.h"
+#include "success/GradeProfileDialog.h"
 #include "support/DegreePools.h"
 #include "support/ProgramFixture.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace ProgramTesting;
 
@@ -70,6 +73,11 @@ TEST_F(AgnoWindowTest, AnEarlierYearATypedLetterAndAGoal)
     type(child<QLineEdit>(&window(), u"targetAgno"_s), u"3"_s);
     type(child<QLineEdit>(&window(), u"plannedCredits"_s), u"30"_s);
     EXPECT_EQ(fieldText(u"neededAverage"_s), u"3,60"_s);
+    // Enter in a goal field presses no button (the first would open a file dialog).
+    DialogSeams::takeRequests();
+    QTest::keyClick(child<QLineEdit>(&window(), u"targetAgno"_s), Qt::Key_Return);
+    EXPECT_TRUE(DialogSeams::takeRequests().isEmpty());
+    EXPECT_TRUE(window().isVisible());
     window().reject();
 
     // Only the degree file is new, and it holds what the student did.
@@ -83,4 +91,33 @@ TEST_F(AgnoWindowTest, AnEarlierYearATypedLetterAndAGoal)
     EXPECT_EQ(kept.typedLetters.size(), 1);
     EXPECT_EQ(kept.target, u"3"_s);
     EXPECT_EQ(kept.plannedCredits, u"30"_s);
+}
+
+// The profile editor: a coefficient over 4 is told and nothing is saved; a sound change is
+// saved and the letters follow it.
+TEST_F(AgnoWindowTest, TheProfileEditorChecksBeforeItSaves)
+{
+    layDown(DegreePools::secondYear().lines().lines(), u"1"_s, SecondYear);
+    start();
+    handOver();
+    window().load();
+    GradeProfileDialog &dialog = window().profileDialog();
+    dialog.showProfile();
+    showWindow(&dialog);
+    auto *bands = child<QTableWidget>(&dialog, u"bandsTable"_s);
+    bands->item(0, 2)->setText(u"4,5"_s);
+    MessageBoxes::takeShownTexts();
+    child<QPushButton>(&dialog, u"saveProfile"_s)->click();
+    EXPECT_EQ(MessageBoxes::takeShownTexts(),
+              QStringList{u"AA için katsayı 0,00 ile 4,00 arasında olmalı. Profil kaydedilmedi."_s});
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(exists(DegreeList::FilePath));
+
+    bands->item(0, 2)->setText(u"4,00"_s);
+    bands->item(1, 1)->setText(u"84"_s); // BA from 84
+    child<QPushButton>(&dialog, u"saveProfile"_s)->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(MessageBoxes::takeShownTexts().isEmpty());
+    EXPECT_EQ(window().book().settings.profile.bands[1].lowerBound, 84);
+    EXPECT_TRUE(exists(DegreeList::FilePath));
 }

@@ -203,7 +203,7 @@ TEST_F(DegreeCommandsTest, TranscriptAndSpreadsheet)
     DegreeCommands::addPool(state, book, FirstYear, notifier);
     const QStringList transcript = DegreeCommands::transcript(book);
     EXPECT_EQ(transcript.front(), u"Genel Not Ortalaması - Harf Transkripti"_s);
-    EXPECT_TRUE(transcript.contains(u"Matematik I *                       5      43   FF    0,00"_s));
+    EXPECT_TRUE(transcript.contains(u"Matematik I *: 5 kredi, not 43, FF (0,00)"_s));
     EXPECT_TRUE(transcript.contains(u"DNO 2,62"_s));
     EXPECT_TRUE(transcript.contains(u"GANO: 2,54 (100'lük karşılığı: 65,93)"_s));
     EXPECT_EQ(transcript.back(), u"Notakar v2.0"_s);
