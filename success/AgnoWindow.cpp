@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -52,6 +53,7 @@ AgnoWindow::AgnoWindow(ProgramState &state, ShownRows &rows, PrintOutput &print,
     const int widths[] = {130, 150, 50, 40, 50, 70};
     for (int c = 0; c < int(TableColumns.size()); ++c)
         m_table->setColumnWidth(c, widths[c]);
+    m_table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch); // the course names
     connect(m_table, &QTableWidget::cellChanged, this, &AgnoWindow::letterTyped);
 
     const struct
@@ -92,13 +94,14 @@ AgnoWindow::AgnoWindow(ProgramState &state, ShownRows &rows, PrintOutput &print,
     connect(m_target, &QLineEdit::textEdited, this, &AgnoWindow::showGoal);
     connect(m_planned, &QLineEdit::textEdited, this, &AgnoWindow::showGoal);
 
-    m_remarks = new QLabel(this);
-    m_remarks->setObjectName(u"remarksLabel"_s);
+    // Scrolls when the remarks are more than its lines hold.
+    m_remarks = new QPlainTextEdit(this);
+    m_remarks->setObjectName(u"remarksText"_s);
     m_remarks->setGeometry(8, 384, 524, 70);
-    m_remarks->setWordWrap(true);
-    m_remarks->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_remarks->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_remarks->setFocusPolicy(Qt::StrongFocus);
+    m_remarks->setReadOnly(true);
+    m_remarks->setTabChangesFocus(true);
+    m_remarks->setFrameShape(QFrame::NoFrame);
+    paint(m_remarks, QPalette::Base, palette().color(QPalette::Window));
 
     m_chart = new DegreeChart(this);
     m_chart->setGeometry(8, 460, 764, 132);
@@ -109,7 +112,7 @@ AgnoWindow::AgnoWindow(ProgramState &state, ShownRows &rows, PrintOutput &print,
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     ScreenReader::nameControls(this, {{u"coursesTable"_s, u"Dersler ve harf notları"_s},
-                                      {u"remarksLabel"_s, u"Açıklamalar"_s},
+                                      {u"remarksText"_s, u"Açıklamalar"_s},
                                       {u"agnoChart"_s, u"Dönem ve genel ortalama grafiği"_s}});
     tabOrder(QList<QWidget *>{m_table} + QList<QWidget *>(m_buttons.begin(), m_buttons.end())
              + QList<QWidget *>{close, m_agno, m_hundredPoint, m_target, m_planned, m_needed, m_remarks});
@@ -156,6 +159,8 @@ void AgnoWindow::showBook()
             if (row.course >= 0 && c == LetterColumn)
                 flags |= Qt::ItemIsEditable;
             item->setFlags(flags);
+            if (c <= 1)
+                item->setToolTip(row.cells.at(c)); // a long name shows whole
             if (row.course < 0) {
                 QFont bold = item->font();
                 bold.setBold(true);
@@ -179,8 +184,7 @@ void AgnoWindow::showBook()
     setShown(m_agno, DegreeCommands::gano(m_book));
     setShown(m_hundredPoint, DegreeCommands::hundredPoint(m_book));
     const QStringList remarks = DegreeCommands::remarks(m_book);
-    m_remarks->setText(remarks.isEmpty() ? u"Açıklama yok."_s : remarks.join(u'\n'));
-    m_remarks->setAccessibleDescription(m_remarks->text());
+    m_remarks->setPlainText(remarks.isEmpty() ? u"Açıklama yok."_s : remarks.join(u'\n'));
     showGoal();
 }
 

@@ -8,7 +8,7 @@
 class DegreeChart;
 class GradeProfileDialog;
 class PrintOutput;
-class QLabel;
+class QPlainTextEdit;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -60,7 +60,7 @@ private:
     QTableWidget *m_table = nullptr;       // coursesTable
     QLineEdit *m_agno = nullptr;           // agnoValue
     QLineEdit *m_hundredPoint = nullptr;   // hundredPointValue
-    QLabel *m_remarks = nullptr;           // remarksLabel
+    QPlainTextEdit *m_remarks = nullptr;   // remarksText
     QLineEdit *m_target = nullptr;         // targetAgno
     QLineEdit *m_planned = nullptr;        // plannedCredits
     QLineEdit *m_needed = nullptr;         // neededAverage
