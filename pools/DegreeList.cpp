@@ -82,14 +82,14 @@ QStringList blocksOf(const DegreeSettings &s)
     for (const GradeBand &band : p.bands)
         lines << u"%1 %2 %3"_s.arg(band.letter).arg(band.lowerBound).arg(Hundredths::text(band.coefficient));
     lines << QString::number(s.earlierPools.size()) << s.earlierPools;
-    lines << QString::number(s.typedLetters.size());
-    for (const TypedLetter &typed : s.typedLetters)
-        lines << typed.poolPath << (typed.half == Semester::First ? u"1"_s : u"2"_s) << typed.course
-              << typed.letter;
+    lines << QString::number(s.courseNotes.size());
+    for (const CourseNote &note : s.courseNotes)
+        lines << note.poolPath << (note.half == Semester::First ? u"1"_s : u"2"_s) << note.course
+              << note.letter << note.code;
     return lines;
 }
 
-// Where the blocks end: the line after the last typed letter.
+// Where the blocks end: the line after the last course note.
 qsizetype blocksEnd(const LineList &lines, DegreeSettings *into)
 {
     DegreeSettings s;
@@ -112,15 +112,16 @@ qsizetype blocksEnd(const LineList &lines, DegreeSettings *into)
     for (int i = read.count(); i > 0; --i)
         s.earlierPools.append(read.next());
     for (int i = read.count(); i > 0; --i) {
-        TypedLetter typed;
-        typed.poolPath = read.next();
+        CourseNote note;
+        note.poolPath = read.next();
         const QString half = read.next();
         if (half != u"1"_s && half != u"2"_s)
             throw noInteger(half);
-        typed.half = half == u"1"_s ? Semester::First : Semester::Second;
-        typed.course = read.next();
-        typed.letter = read.next();
-        s.typedLetters.append(typed);
+        note.half = half == u"1"_s ? Semester::First : Semester::Second;
+        note.course = read.next();
+        note.letter = read.next();
+        note.code = read.next();
+        s.courseNotes.append(note);
     }
     if (into)
         *into = std::move(s);

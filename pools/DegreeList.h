@@ -8,16 +8,18 @@
 #include <QString>
 #include <QStringList>
 
-// A letter the student typed over the computed one (or "muaf"), for one course of one
-// semester of one pool.
-struct TypedLetter
+// What the student noted on one course of one semester of one pool: a letter typed over
+// the computed one (or "muaf"), and a code that makes it the same course as another attempt
+// under another name. Either may be empty.
+struct CourseNote
 {
     QString poolPath;
     Semester half = Semester::First;
     QString course;
     QString letter;
+    QString code;
 
-    bool operator==(const TypedLetter &) const = default;
+    bool operator==(const CourseNote &) const = default;
 };
 
 // What the degree window keeps between runs.
@@ -25,7 +27,7 @@ struct DegreeSettings
 {
     GradeProfile profile = GradeProfile::general();
     QStringList earlierPools; // the pool files of earlier years, oldest first
-    QList<TypedLetter> typedLetters;
+    QList<CourseNote> courseNotes;
     QString target;           // the goal fields as typed
     QString plannedCredits;
 
@@ -40,8 +42,8 @@ struct DegreeSettings
 //   2  the conditional letters       7  the number of letters N, then N lines
 //      (blank between)                  "letter bound coefficient" ("AA 90 4,00"), highest first
 //   3  the honours DNO               then the number of earlier pools M, then M paths
-//   4  the high-honours DNO          then the number of typed letters K, then K × 4 lines:
-//                                        pool path, semester ("1" or "2"), course, letter
+//   4  the high-honours DNO          then the number of course notes K, then K × 5 lines:
+//                                        pool path, semester ("1" or "2"), course, letter, code
 //
 // Lines after the last block are kept as they were read.
 class DegreeList

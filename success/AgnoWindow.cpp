@@ -23,7 +23,9 @@ using namespace WindowKit;
 namespace {
 
 constexpr int LetterColumn = 4;
-const QStringList TableColumns = {u"Dönem"_s, u"Ders"_s, u"Kredi"_s, u"Not"_s, u"Harf"_s, u"Katsayı"_s};
+constexpr int CodeColumn = 6;
+// "Kod" joins attempts under other names into one course.
+const QStringList TableColumns = {u"Dönem"_s, u"Ders"_s, u"Kredi"_s, u"Not"_s, u"Harf"_s, u"Katsayı"_s, u"Kod"_s};
 
 QLineEdit *captioned(QWidget *parent, const QString &name, const QString &caption, int top, bool readOnly)
 {
@@ -50,11 +52,11 @@ AgnoWindow::AgnoWindow(ProgramState &state, ShownRows &rows, PrintOutput &print,
     m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                              | QAbstractItemView::AnyKeyPressed);
     m_table->setTabKeyNavigation(false);
-    const int widths[] = {130, 150, 50, 40, 50, 70};
+    const int widths[] = {126, 120, 44, 34, 40, 56, 64};
     for (int c = 0; c < int(TableColumns.size()); ++c)
         m_table->setColumnWidth(c, widths[c]);
     m_table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch); // the course names
-    connect(m_table, &QTableWidget::cellChanged, this, &AgnoWindow::letterTyped);
+    connect(m_table, &QTableWidget::cellChanged, this, &AgnoWindow::cellTyped);
 
     const struct
     {
@@ -156,7 +158,7 @@ void AgnoWindow::showBook()
         for (int c = 0; c < row.cells.size(); ++c) {
             auto *item = new QTableWidgetItem(row.cells.at(c));
             Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-            if (row.course >= 0 && c == LetterColumn)
+            if (row.course >= 0 && (c == LetterColumn || c == CodeColumn))
                 flags |= Qt::ItemIsEditable;
             item->setFlags(flags);
             if (c <= 1)
@@ -194,19 +196,22 @@ void AgnoWindow::showGoal()
     m_chart->show(DegreeCommands::chartPoints(m_book), Hundredths::parse(m_target->text().trimmed()));
 }
 
-void AgnoWindow::letterTyped(int row, int column)
+void AgnoWindow::cellTyped(int row, int column)
 {
-    if (m_filling || column != LetterColumn || row < 0 || row >= m_shownRows.size())
+    if (m_filling || (column != LetterColumn && column != CodeColumn) || row < 0 || row >= m_shownRows.size())
         return;
     const DegreeRow shown = m_shownRows.at(row);
-    const QString letter = m_table->item(row, column)->text();
+    const QString text = m_table->item(row, column)->text();
     m_commands.run([&] {
-        DegreeCommands::typeLetter(m_state, m_book, shown.semester, shown.course, letter, m_commands.notifier());
+        if (column == LetterColumn)
+            DegreeCommands::typeLetter(m_state, m_book, shown.semester, shown.course, text, m_commands.notifier());
+        else
+            DegreeCommands::giveCode(m_state, m_book, shown.semester, shown.course, text, m_commands.notifier());
     });
     // Queued: the table is still inside its editor's commit.
-    QMetaObject::invokeMethod(this, [this, row] {
+    QMetaObject::invokeMethod(this, [this, row, column] {
         showBook();
-        m_table->setCurrentCell(row, LetterColumn);
+        m_table->setCurrentCell(row, column);
     }, Qt::QueuedConnection);
 }
 

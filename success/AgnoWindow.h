@@ -44,7 +44,7 @@ public:
     void done(int result) override; // keeps the goal fields
 
 private:
-    void letterTyped(int row, int column);
+    void cellTyped(int row, int column); // a letter or a code
     void showGoal();
     // The book into the table, the averages, the remarks and the chart.
     void showBook();

@@ -9,6 +9,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <numeric>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -50,19 +51,46 @@ struct Attempt
     std::int64_t credit = 0;
 };
 
-QHash<QString, Attempt> latestAttempts(const GradeProfile &profile, const QList<SemesterRecord> &semesters,
-                                       qsizetype upTo)
+// The latest attempt that counts of every course, by the course's first attempt. Attempts
+// are joined into one course by name and by code.
+QHash<qsizetype, Attempt> latestAttempts(const GradeProfile &profile, const QList<SemesterRecord> &semesters,
+                                         qsizetype upTo)
 {
-    QHash<QString, Attempt> latest;
     const qsizetype end = upTo < 0 ? semesters.size() : std::min(upTo, semesters.size());
-    for (qsizetype s = 0; s < end; ++s) {
-        const QList<Course> &courses = semesters.at(s).courses;
-        for (qsizetype c = 0; c < courses.size(); ++c) {
-            const std::optional<std::int64_t> coefficient = coefficientOf(profile, courses.at(c));
-            const std::optional<std::int64_t> credit = creditOf(courses.at(c).credit);
-            if (coefficient && credit)
-                latest.insert(courseKey(courses.at(c).name), {s, c, *coefficient, *credit});
+    QList<std::pair<qsizetype, qsizetype>> attempts; // (semester, course) in order
+    for (qsizetype s = 0; s < end; ++s)
+        for (qsizetype c = 0; c < semesters.at(s).courses.size(); ++c)
+            attempts.append({s, c});
+    // Each attempt's course: the first attempt it is joined to (a small union-find).
+    QList<qsizetype> parent(attempts.size());
+    std::iota(parent.begin(), parent.end(), qsizetype(0));
+    const auto root = [&](qsizetype i) {
+        while (parent[i] != i)
+            i = parent[i] = parent[parent[i]];
+        return i;
+    };
+    QHash<QString, qsizetype> firstByKey;
+    for (qsizetype i = 0; i < attempts.size(); ++i) {
+        const Course &course = semesters.at(attempts[i].first).courses.at(attempts[i].second);
+        const QString nameKey = u"ad:"_s + courseKey(course.name);
+        const QString codeKey = course.code.trimmed().isEmpty() ? QString() : u"kod:"_s + courseKey(course.code);
+        for (const QString &key : {nameKey, codeKey}) {
+            if (key.isEmpty())
+                continue;
+            const auto found = firstByKey.constFind(key);
+            if (found == firstByKey.cend())
+                firstByKey.insert(key, i);
+            else
+                parent[root(i)] = root(*found);
         }
+    }
+    QHash<qsizetype, Attempt> latest;
+    for (qsizetype i = 0; i < attempts.size(); ++i) {
+        const auto [s, c] = attempts[i];
+        const std::optional<std::int64_t> coefficient = coefficientOf(profile, semesters.at(s).courses.at(c));
+        const std::optional<std::int64_t> credit = creditOf(semesters.at(s).courses.at(c).credit);
+        if (coefficient && credit)
+            latest.insert(root(i), {s, c, *coefficient, *credit});
     }
     return latest;
 }
@@ -78,6 +106,7 @@ SemesterRecord semesterOf(const CourseSheet &pool, ::Semester half, const QStrin
                       lineOf(pool, sheetLine(half, Column::Credit, row)),
                       lineOf(pool, sheetLine(half, Column::Midterm, row)),
                       lineOf(pool, sheetLine(half, Column::Final, row)),
+                      {},
                       {}};
         if (!course.name.trimmed().isEmpty())
             semester.courses.append(course);
@@ -169,7 +198,9 @@ Average semesterAverage(const GradeProfile &profile, const SemesterRecord &semes
 QString courseKey(const QString &name)
 {
     static const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
-    return turkish.toLower(name.simplified());
+    // Turkish capitals (İ → i, I → ı), then ı and i alike: "FIZ101", typed on a keyboard
+    // without İ, is still "fiz101".
+    return turkish.toLower(name.simplified()).replace(u'ı', u'i');
 }
 
 Average cumulativeAverage(const GradeProfile &profile, const QList<SemesterRecord> &semesters, qsizetype upTo)
@@ -185,9 +216,10 @@ Average cumulativeAverage(const GradeProfile &profile, const QList<SemesterRecor
 bool isLatestAttempt(const GradeProfile &profile, const QList<SemesterRecord> &semesters, qsizetype semester,
                      qsizetype course)
 {
-    const auto latest = latestAttempts(profile, semesters, -1);
-    const auto found = latest.constFind(courseKey(semesters.at(semester).courses.at(course).name));
-    return found != latest.cend() && found->semester == semester && found->course == course;
+    for (const Attempt &attempt : latestAttempts(profile, semesters, -1))
+        if (attempt.semester == semester && attempt.course == course)
+            return true;
+    return false;
 }
 
 QString honoursOf(const GradeProfile &profile, const SemesterRecord &semester)

@@ -27,6 +27,7 @@ struct Course
     QString midterm;
     QString finalGrade;
     QString typedLetter; // empty: the letter is computed from the grades
+    QString code;        // the same code makes attempts under other names one course
 
     bool operator==(const Course &) const = default;
 };
@@ -73,12 +74,15 @@ struct Average
 // A semester's DNO: every course of it with a letter that counts.
 Average semesterAverage(const GradeProfile &profile, const SemesterRecord &semester);
 
-// The same name, without regard to case or blanks around it: the same course taken again.
+// A name or code without regard to case (Turkish capitals, ı and i alike) or blanks around
+// and inside it.
 QString courseKey(const QString &name);
 
 // The GANO over the semesters in order: a course taken again counts only with its latest
-// attempt, its credits once; an attempt with no letter that counts (not graded yet,
-// "muaf") leaves an earlier one standing. upTo limits it to the first semesters.
+// attempt, its credits once. Two attempts are the same course when they have the same name
+// or the same code (so a chain of either links them all). An attempt with no letter that
+// counts (not graded yet, "muaf") leaves an earlier one standing. upTo limits it to the
+// first semesters.
 Average cumulativeAverage(const GradeProfile &profile, const QList<SemesterRecord> &semesters,
                           qsizetype upTo = -1);
 

@@ -45,15 +45,23 @@ bool samePool(const QString &a, const QString &b)
                : a == b;
 }
 
-void applyTypedLetters(DegreeBook &book)
+bool noteOf(const CourseNote &note, const SemesterRecord &semester, const Degree::Course &course)
+{
+    return note.poolPath == semester.poolPath && note.half == semester.half
+           && Degree::courseKey(note.course) == Degree::courseKey(course.name);
+}
+
+void applyNotes(DegreeBook &book)
 {
     for (SemesterRecord &semester : book.semesters)
         for (Degree::Course &course : semester.courses) {
             course.typedLetter.clear();
-            for (const TypedLetter &typed : book.settings.typedLetters)
-                if (typed.poolPath == semester.poolPath && typed.half == semester.half
-                    && Degree::courseKey(typed.course) == Degree::courseKey(course.name))
-                    course.typedLetter = typed.letter;
+            course.code.clear();
+            for (const CourseNote &note : book.settings.courseNotes)
+                if (noteOf(note, semester, course)) {
+                    course.typedLetter = note.letter;
+                    course.code = note.code;
+                }
         }
 }
 
@@ -100,7 +108,7 @@ void reload(const ProgramState &state, DegreeBook &book)
         appendPool(book, pool, path);
     }
     appendPool(book, book.current, book.currentPool);
-    applyTypedLetters(book);
+    applyNotes(book);
 }
 
 DegreeBook open(ProgramState &state, const CourseSheet &current, Notifier &notifier)
@@ -151,9 +159,27 @@ void removePool(ProgramState &state, DegreeBook &book, qsizetype index)
     DegreeSettings next = book.settings;
     const QString path = next.earlierPools.takeAt(index);
     if (!next.earlierPools.contains(path))
-        next.typedLetters.removeIf([&](const TypedLetter &typed) { return typed.poolPath == path; });
+        next.courseNotes.removeIf([&](const CourseNote &typed) { return typed.poolPath == path; });
     save(state, book, next);
 }
+
+namespace {
+
+// The note of one course replaced (none when both are empty) and saved when it changed.
+void note(ProgramState &state, DegreeBook &book, qsizetype semester, qsizetype course, const QString &letter,
+          const QString &code)
+{
+    const SemesterRecord &record = book.semesters.at(semester);
+    const Degree::Course &target = record.courses.at(course);
+    DegreeSettings next = book.settings;
+    next.courseNotes.removeIf([&](const CourseNote &n) { return noteOf(n, record, target); });
+    if (!letter.isEmpty() || !code.isEmpty())
+        next.courseNotes.append({record.poolPath, record.half, target.name, letter, code});
+    if (next != book.settings)
+        save(state, book, next);
+}
+
+} // namespace
 
 bool typeLetter(ProgramState &state, DegreeBook &book, qsizetype semester, qsizetype course,
                 const QString &letter, Notifier &notifier)
@@ -172,17 +198,24 @@ bool typeLetter(ProgramState &state, DegreeBook &book, qsizetype semester, qsize
                              .arg(quotedText(typed), letters.join(u", "_s)));
         return false;
     }
-    DegreeSettings next = book.settings;
-    next.typedLetters.removeIf([&](const TypedLetter &t) {
-        return t.poolPath == record.poolPath && t.half == record.half
-               && Degree::courseKey(t.course) == Degree::courseKey(target.name);
-    });
-    const QString stored = exempt ? Degree::Exempt : band ? band->letter : QString();
+    QString stored = exempt ? Degree::Exempt : band ? band->letter : QString();
     // A letter equal to the computed one is no letter typed over it.
-    if (!stored.isEmpty() && stored != Degree::computedLetter(book.settings.profile, target))
-        next.typedLetters.append({record.poolPath, record.half, target.name, stored});
-    if (next != book.settings)
-        save(state, book, next);
+    if (stored == Degree::computedLetter(book.settings.profile, target))
+        stored.clear();
+    note(state, book, semester, course, stored, target.code);
+    return true;
+}
+
+bool giveCode(ProgramState &state, DegreeBook &book, qsizetype semester, qsizetype course,
+              const QString &code, Notifier &notifier)
+{
+    const QString given = code.simplified();
+    if (given.size() > 20 || !TextFile::isSingleLine(given)) {
+        notifier.message(u"Ders kodu en çok 20 karakter olmalı (ör. MAT101)."_s);
+        return false;
+    }
+    const Degree::Course &target = book.semesters.at(semester).courses.at(course);
+    note(state, book, semester, course, target.typedLetter, given);
     return true;
 }
 
@@ -282,13 +315,13 @@ QList<DegreeRow> tableRows(const DegreeBook &book)
         const Degree::Average average = Degree::semesterAverage(profile, semester);
         rows.append({s, -1,
                      {semester.label, semesterLine(profile, semester), Hundredths::text(average.credits),
-                      QString(), QString(), average.text()},
+                      QString(), QString(), average.text(), QString()},
                      true});
         for (qsizetype c = 0; c < semester.courses.size(); ++c) {
             const Degree::Course &course = semester.courses.at(c);
             rows.append({s, c,
                          {semester.label, course.name, course.credit, termGradeText(course),
-                          Degree::letterOf(profile, course), coefficientText(profile, course)},
+                          Degree::letterOf(profile, course), coefficientText(profile, course), course.code},
                          !Degree::coefficientOf(profile, course)
                              || Degree::isLatestAttempt(profile, book.semesters, s, c)});
         }
@@ -357,8 +390,9 @@ QStringList transcript(const DegreeBook &book)
             const QString letter = Degree::letterOf(profile, course);
             const QString term = termGradeText(course);
             const QString coefficient = coefficientText(profile, course);
-            QString line = u"%1%2: %3 kredi"_s.arg(course.name.simplified(), latest ? QString() : u" *"_s,
-                                                  course.credit.isEmpty() ? u"0"_s : course.credit);
+            const QString code = course.code.isEmpty() ? QString() : u" ["_s + course.code + u']';
+            QString line = u"%1%2%3: %4 kredi"_s.arg(course.name.simplified(), code, latest ? QString() : u" *"_s,
+                                                    course.credit.isEmpty() ? u"0"_s : course.credit);
             if (!term.isEmpty())
                 line += u", not "_s + term;
             line += letter.isEmpty() ? u", harf notu yok"_s : u", "_s + letter;
@@ -392,12 +426,12 @@ QByteArray csv(const DegreeBook &book)
             quoted << cell(text);
         bytes += quoted.join(u';').toUtf8() + "\r\n";
     };
-    line({u"Dönem"_s, u"Ders"_s, u"Kredi"_s, u"Not"_s, u"Harf"_s, u"Katsayı"_s});
+    line({u"Dönem"_s, u"Ders"_s, u"Kredi"_s, u"Not"_s, u"Harf"_s, u"Katsayı"_s, u"Kod"_s});
     for (const DegreeRow &row : tableRows(book))
         line(row.cells);
     const Degree::Average all = Degree::cumulativeAverage(book.settings.profile, book.semesters);
     line({u"Tüm dönemler"_s, u"GANO %1"_s.arg(all.text()), Hundredths::text(all.credits), QString(), QString(),
-          all.text()});
+          all.text(), QString()});
     return bytes;
 }
 

@@ -23,7 +23,7 @@ struct DegreeBook
     QStringList unreadPools; // earlier pools that could not be read this time
 };
 
-// One line of the course table: "Dönem", "Ders", "Kredi", "Not", "Harf", "Katsayı".
+// One line of the course table: "Dönem", "Ders", "Kredi", "Not", "Harf", "Katsayı", "Kod".
 struct DegreeRow
 {
     qsizetype semester = 0; // index into the book's semesters
@@ -56,6 +56,12 @@ void removePool(ProgramState &state, DegreeBook &book, qsizetype index);
 // the letter was taken.
 bool typeLetter(ProgramState &state, DegreeBook &book, qsizetype semester, qsizetype course,
                 const QString &letter, Notifier &notifier);
+
+// A code for a course ("MAT101"): attempts with the same code count as one course whatever
+// their names; empty takes the code away. A code over 20 characters is told and nothing
+// changes. Returns true when it was taken.
+bool giveCode(ProgramState &state, DegreeBook &book, qsizetype semester, qsizetype course,
+              const QString &code, Notifier &notifier);
 
 // A new profile: checked first; a profile with a fault is told and nothing is saved.
 // Returns true when it was taken.

@@ -88,7 +88,7 @@ TEST_F(AgnoWindowTest, AnEarlierYearATypedLetterAndAGoal)
     ProgramState reread;
     const DegreeSettings kept = reread.readDegree();
     EXPECT_EQ(kept.earlierPools, QStringList{drive.hostPath(FirstYear)});
-    EXPECT_EQ(kept.typedLetters.size(), 1);
+    EXPECT_EQ(kept.courseNotes.size(), 1);
     EXPECT_EQ(kept.target, u"3"_s);
     EXPECT_EQ(kept.plannedCredits, u"30"_s);
 }

@@ -67,9 +67,10 @@ TEST_F(DegreeCommandsTest, TheRecordGrowsByEarlierPoolsAndTypedLetters)
     EXPECT_EQ(DegreeCommands::gano(book), u"2,54"_s);
     EXPECT_EQ(DegreeCommands::hundredPoint(book), u"65,93"_s);
     const QList<DegreeRow> rows = DegreeCommands::tableRows(book);
-    EXPECT_EQ(rows[0].cells, (QStringList{u"Birinci Yıl I.Dönem"_s, u"DNO 1,61"_s, u"14,00"_s, {}, {}, u"1,61"_s}));
+    EXPECT_EQ(rows[0].cells,
+              (QStringList{u"Birinci Yıl I.Dönem"_s, u"DNO 1,61"_s, u"14,00"_s, {}, {}, u"1,61"_s, {}}));
     EXPECT_EQ(rows[1].cells, (QStringList{u"Birinci Yıl I.Dönem"_s, u"Matematik I"_s, u"5"_s, u"43"_s, u"FF"_s,
-                                          u"0,00"_s}));
+                                          u"0,00"_s, {}}));
     EXPECT_FALSE(rows[1].latest);
 
     // İstatistik's make-up result typed over its DD: 126 / 48 = 2,625, half up.
@@ -86,8 +87,21 @@ TEST_F(DegreeCommandsTest, TheRecordGrowsByEarlierPoolsAndTypedLetters)
     DegreeBook again = opened();
     EXPECT_EQ(again.settings, book.settings);
     EXPECT_EQ(letters(again), letters(book));
-    EXPECT_EQ(state.degree.settings().typedLetters,
-              (QList<TypedLetter>{{SecondYear, Semester::Second, u"İstatistik"_s, u"CC"_s}}));
+    EXPECT_EQ(state.degree.settings().courseNotes,
+              (QList<CourseNote>{{SecondYear, Semester::Second, u"İstatistik"_s, u"CC"_s, {}}}));
+
+    // A code joins the second year's "Sayısal Analiz" to the first year's "Programlama" (as if
+    // it had been renamed): its BB counts, Programlama's AA (16 over 4) no longer: 110 / 44.
+    EXPECT_TRUE(DegreeCommands::giveCode(state, book, 1, 2, u"BIL101"_s, notifier));
+    EXPECT_TRUE(DegreeCommands::giveCode(state, book, 3, 0, u" bil101 "_s, notifier));
+    EXPECT_EQ(DegreeCommands::gano(book), u"2,50"_s);
+    EXPECT_EQ(opened().settings.courseNotes.size(), 3);
+    EXPECT_FALSE(DegreeCommands::giveCode(state, book, 3, 0, QString(21, u'X'), notifier));
+    EXPECT_EQ(notifier.messageTexts(), QStringList{u"Ders kodu en çok 20 karakter olmalı (ör. MAT101)."_s});
+    notifier.take();
+    EXPECT_TRUE(DegreeCommands::giveCode(state, book, 1, 2, QString(), notifier));
+    EXPECT_TRUE(DegreeCommands::giveCode(state, book, 3, 0, QString(), notifier));
+    EXPECT_EQ(DegreeCommands::gano(book), u"2,63"_s);
 
     // Emptying the letter brings back the computed one; removing the pool takes its semesters.
     EXPECT_TRUE(DegreeCommands::typeLetter(state, book, 3, istatistik, QString(), notifier));
@@ -133,7 +147,7 @@ TEST_F(DegreeCommandsTest, TheFileHoldsItsLinesInOrder)
     QStringList lines = {u"Genel"_s, u"2,00"_s, u"DC DD"_s, u"3,00"_s, u"3,50"_s, u"3,00"_s, u"30"_s, u"8"_s,
                          u"AA 90 4,00"_s, u"BA 85 3,50"_s, u"BB 80 3,00"_s, u"CB 75 2,50"_s, u"CC 70 2,00"_s,
                          u"DC 60 1,50"_s, u"DD 50 1,00"_s, u"FF 0 0,00"_s, u"1"_s, FirstYear, u"1"_s,
-                         SecondYear, u"2"_s, u"İstatistik"_s, u"muaf"_s};
+                         SecondYear, u"2"_s, u"İstatistik"_s, u"muaf"_s, QString()};
     EXPECT_EQ(drive.bytes(DegreeList::FilePath), TextFile::joinLines(lines));
     // Lines a later version put after the blocks stay.
     TextFile::write(DegreeList::FilePath, lines + QStringList{u"sonra"_s});
@@ -209,17 +223,17 @@ TEST_F(DegreeCommandsTest, TranscriptAndSpreadsheet)
     EXPECT_EQ(transcript.back(), u"Notakar v2.0"_s);
 
     const QByteArray csv = DegreeCommands::csv(book);
-    ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF" "Dönem;Ders;Kredi;Not;Harf;Katsayı\r\n"));
-    EXPECT_TRUE(csv.contains("\r\nBirinci Yıl I.Dönem;Fizik I;4;76;CB;2,50\r\n"));
-    EXPECT_TRUE(csv.endsWith("\r\nTüm dönemler;GANO 2,54;48,00;;;2,54\r\n"));
+    ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF" "Dönem;Ders;Kredi;Not;Harf;Katsayı;Kod\r\n"));
+    EXPECT_TRUE(csv.contains("\r\nBirinci Yıl I.Dönem;Fizik I;4;76;CB;2,50;\r\n"));
+    EXPECT_TRUE(csv.endsWith("\r\nTüm dönemler;GANO 2,54;48,00;;;2,54;\r\n"));
 
     // A name a spreadsheet would run as a formula, or with the separator, stays text.
     CourseSheet odd = DegreePools::pool({{u"=SUM(A1)"_s, u"90"_s, u"90"_s, u"2"_s},
                                          {u"Fizik; Lab \"B\""_s, u"90"_s, u"90"_s, u"2"_s}}, {});
     book = DegreeCommands::open(state, odd, notifier);
     const QByteArray oddCsv = DegreeCommands::csv(book);
-    EXPECT_TRUE(oddCsv.contains(";'=SUM(A1);2;90;AA;4,00\r\n"));
-    EXPECT_TRUE(oddCsv.contains(";\"Fizik; Lab \"\"B\"\"\";2;90;AA;4,00\r\n"));
+    EXPECT_TRUE(oddCsv.contains(";'=SUM(A1);2;90;AA;4,00;\r\n"));
+    EXPECT_TRUE(oddCsv.contains(";\"Fizik; Lab \"\"B\"\"\";2;90;AA;4,00;\r\n"));
 }
 
 // The profile editor's texts: a text that is no number, or a profile with a fault, is told

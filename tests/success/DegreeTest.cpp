@@ -11,12 +11,21 @@ const GradeProfile General = GradeProfile::general();
 
 Course typed(const QString &name, const QString &credit, const QString &letter)
 {
-    return {name, credit, {}, {}, letter};
+    return {name, credit, {}, {}, letter, {}};
 }
 
 SemesterRecord semester(QList<Course> courses)
 {
     return {u"Dönem"_s, u"C:/havuz.ntk"_s, ::Semester::First, std::move(courses)};
+}
+
+// The semester with a code given to one of its courses.
+SemesterRecord coded(SemesterRecord record, const QString &course, const QString &code)
+{
+    for (Course &c : record.courses)
+        if (c.name == course)
+            c.code = code;
+    return record;
 }
 
 // A profile with coefficients whose averages end exactly on a half hundredth.
@@ -50,13 +59,13 @@ TEST(Degree, LetterOfACourseFromItsGrades)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(QString(c.midterm + u" / "_s + c.finalGrade).toStdString());
-        const Course course{u"Ders"_s, u"3"_s, c.midterm, c.finalGrade, {}};
+        const Course course{u"Ders"_s, u"3"_s, c.midterm, c.finalGrade, {}, {}};
         const auto term = termGradeOf(course);
         EXPECT_EQ(term ? QString::number(*term) : QString(), c.term);
         EXPECT_EQ(computedLetter(General, course), c.letter);
     }
     // A typed letter wins, written as the profile writes it; "muaf" counts nowhere.
-    Course course{u"Ders"_s, u"3"_s, u"90"_s, u"90"_s, u"cc"_s};
+    Course course{u"Ders"_s, u"3"_s, u"90"_s, u"90"_s, u"cc"_s, {}};
     EXPECT_EQ(letterOf(General, course), u"CC"_s);
     EXPECT_EQ(coefficientOf(General, course), 200);
     course.typedLetter = u"MUAF"_s;
@@ -85,7 +94,7 @@ TEST(Degree, SemesterAverageRoundsHalfUpExactly)
         {General, {typed(u"A"_s, u"2,5"_s, u"AA"_s), typed(u"B"_s, u"2,5"_s, u"BB"_s)}, u"3,50"_s},
         // "muaf" and a course without a letter count in no average.
         {General,
-         {typed(u"A"_s, u"3"_s, u"AA"_s), typed(u"B"_s, u"5"_s, u"muaf"_s), {u"C"_s, u"4"_s, u"50"_s, {}, {}}},
+         {typed(u"A"_s, u"3"_s, u"AA"_s), typed(u"B"_s, u"5"_s, u"muaf"_s), {u"C"_s, u"4"_s, u"50"_s, {}, {}, {}}},
          u"4,00"_s},
         // No course, only exempt ones, or no credits: no division, "—".
         {General, {}, u"—"_s},
@@ -117,13 +126,22 @@ TEST(Degree, CumulativeAverageCountsTheLatestAttemptOnce)
         {"a pass retaken lower counts the later one",
          {first, semester({typed(u"Spor"_s, u"2"_s, u"DD"_s)})}, u"1,70"_s},
         {"an attempt not graded yet leaves the earlier one standing",
-         {first, semester({{u"Fizik"_s, u"5"_s, u"40"_s, {}, {}}})}, u"1,90"_s},
+         {first, semester({{u"Fizik"_s, u"5"_s, u"40"_s, {}, {}, {}}})}, u"1,90"_s},
         {"an exempt attempt leaves it standing too", {first, semester({typed(u"Fizik"_s, u"5"_s, u"muaf"_s)})},
          u"1,90"_s},
         {"the same name with Turkish capitals", {semester({typed(u"İŞLETME"_s, u"3"_s, u"FF"_s)}),
                                                  semester({typed(u"işletme"_s, u"3"_s, u"BB"_s)})},
          u"3,00"_s},
         {"empty semesters", {semester({}), semester({})}, u"—"_s},
+        // A code joins attempts under other names: Fizik's FF is replaced by "Physics".
+        {"the same code under another name",
+         {coded(first, u"Fizik"_s, u"FIZ101"_s), semester({{u"Physics"_s, u"5"_s, {}, {}, u"AA"_s, u"fiz101"_s}})},
+         u"2,57"_s},
+        // A chain: Fizik and Physics by code, Physics and its retake by name.
+        {"a chain of code and name",
+         {coded(first, u"Fizik"_s, u"FIZ101"_s), semester({{u"Physics"_s, u"5"_s, {}, {}, u"BB"_s, u"FIZ101"_s}}),
+          semester({typed(u"Physics"_s, u"5"_s, u"AA"_s)})},
+         u"2,57"_s},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
