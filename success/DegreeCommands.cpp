@@ -119,8 +119,10 @@ DegreeBook open(ProgramState &state, const CourseSheet &current, Notifier &notif
     try {
         book.settings = state.readDegree();
     } catch (const NotakarError &error) {
-        notifier.error(error.text(), u"Genel not ortalaması kayıtları okunamadı; varsayılan \"Genel\" profil "
-                                     u"gösteriliyor ve dosya üzerine yazılmıyor."_s);
+        notifier.error(error.text(), u"Genel not ortalaması kayıtları (%1) okunamadı; varsayılan \"Genel\" "
+                                     u"profil gösteriliyor. Dosya korunuyor ve bu pencerede yapılanlar "
+                                     u"kaydedilmiyor; dosyayı başka bir klasöre taşırsanız pencere yeni "
+                                     u"kayıt tutar."_s.arg(DegreeList::FilePath));
     }
     reload(state, book);
     if (!book.unreadPools.isEmpty())
