@@ -2,6 +2,7 @@
 
 #include "base/DriveC.h"
 #include "base/Errors.h"
+#include "base/FileLock.h"
 #include "base/Notifier.h"
 #include "base/TextFile.h"
 #include "pools/DegreeList.h"
@@ -12,7 +13,7 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QLockFile>
+#include <QFileInfo>
 
 #include <functional>
 #include <optional>
@@ -70,6 +71,7 @@ void readPoolInUse(ProgramState &state, ShownRows &rows, Notifier &notifier)
     if (TextFile::exists(pool)) {
         // A pool that is there but cannot be read is never written over with the empty
         // sheet: the state refuses to write it until it has been read.
+        // A pool read only in part shows what could be read; the state never writes it over.
         state.readPool(pool);
         try {
             if (state.settings.shownSemester() != Semester::First)
@@ -91,17 +93,20 @@ void readPoolInUse(ProgramState &state, ShownRows &rows, Notifier &notifier)
 
 } // namespace
 
-std::unique_ptr<QLockFile> lockDriveC(Notifier &notifier)
+std::unique_ptr<FileLock> lockDriveC(Notifier &notifier)
 {
     DriveC::createStartFolders();
-    auto lock = std::make_unique<QLockFile>(DriveC::toHost(LockPath));
-    // Held for the whole run, however long: only a copy that no longer runs gives it up.
-    lock->setStaleLockTime(0);
-    // A drive C that cannot take the lock at all cannot take the program's files either;
-    // that copy runs and its saves say what fails.
-    if (lock->tryLock(0) || lock->error() != QLockFile::LockFailedError)
+    auto lock = std::make_unique<FileLock>(DriveC::toHost(LockPath));
+    switch (lock->state()) {
+    case FileLock::State::Held:
         return lock;
-    notifier.message(AlreadyRunningText);
+    case FileLock::State::HeldElsewhere:
+        notifier.message(AlreadyRunningText);
+        return nullptr;
+    case FileLock::State::CannotLock:
+        break;
+    }
+    notifier.message(CannotLockText.arg(DriveC::toHost(LockPath)));
     return nullptr;
 }
 
@@ -127,12 +132,24 @@ void startUp(ProgramState &state, ShownRows &rows, Notifier &notifier)
     if (const int missing = state.settings.completeWithDefaults(); missing >= 0)
         notifier.error(ListIndexError(missing));
     state.workingFolderMirror = state.settings.workingFolder();
-    state.currentPoolPath = state.settings.poolPath();
+    // The pool in use is locked for the run; one that another copy holds is shown all the
+    // same, and never written while that copy runs.
+    const bool poolLocked = state.usePool(state.settings.poolPath());
+    if (!poolLocked) {
+        state.currentPoolPath = state.settings.poolPath();
+        notifier.error(PoolInUseError(state.currentPoolPath));
+    }
     // A save cut short by a power cut or a killed program may have left its temporary file
     // beside the program's files; the files themselves are whole, the old or the new.
+    // Those of the pool in use only when this copy holds it: another copy may be saving it.
     for (const QString &file : {SettingsList::FilePath, SystemList::FilePath, TimetableList::FilePath,
-                                DegreeList::FilePath, state.currentPoolPath})
+                                DegreeList::FilePath})
         TextFile::removeStaleTemporaryFiles(file);
+    if (poolLocked)
+        TextFile::removeStaleTemporaryFiles(state.currentPoolPath);
+    // Killed saves of other pools and of setup files, in the working folder and the pool's.
+    for (const QString &folder : {state.workingFolderMirror, QFileInfo(DriveC::toHost(state.currentPoolPath)).absolutePath()})
+        TextFile::removeOldTemporaryFilesOfPools(folder);
     try {
         readPoolInUse(state, rows, notifier);
     } catch (const NotakarError &error) {
@@ -148,6 +165,8 @@ bool closeDown(ProgramState &state, ShownRows &rows, Notifier &notifier)
 {
     if (notifier.askYesNo(u"Yapmış olduğunuz son değişiklikler kaydedilsin mi?"_s)) {
         try {
+            if (state.couldNotRead(state.currentPoolPath))
+                throw PoolNotReadError(state.currentPoolPath);
             PoolCommands::storeShownSemester(state, rows);
             state.writePool(state.sheet, state.currentPoolPath);
             // The settings name the pool only once it has been written.

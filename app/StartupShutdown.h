@@ -5,7 +5,7 @@
 #include <memory>
 
 class Notifier;
-class QLockFile;
+class FileLock;
 class ShownRows;
 struct ProgramState;
 
@@ -14,13 +14,20 @@ namespace StartupShutdown {
 
 // The lock by which one copy of the program owns drive C for its whole run: two copies
 // would each write their stale pool, settings and system file over what the other saved.
-// Null, once the student is told that Notakar is already open, when another copy that is
-// still running holds it; a lock left by a copy that was killed is taken over. Released
-// when the lock is destroyed.
-std::unique_ptr<QLockFile> lockDriveC(Notifier &notifier);
+// Null, once the student is told why, when another copy holds it, or when drive C cannot
+// take the lock at all (read-only, or no room for even an empty file): a copy without the
+// lock could not keep another one from writing over its saves, so it does not run. A copy
+// that was killed holds no lock (see FileLock). Released when the lock is destroyed.
+std::unique_ptr<FileLock> lockDriveC(Notifier &notifier);
 inline const QString LockPath = QStringLiteral("C:/Notakar.lock");
 inline const QString AlreadyRunningText =
     QStringLiteral("Notakar zaten açık. Aynı anda yalnızca bir Notakar çalışabilir.");
+// %1: the lock file's place on this computer.
+inline const QString CannotLockText = QStringLiteral(
+    "Notakar açılamıyor: C sürücüsü olarak kullanılan klasöre kilit dosyası (%1) yazılamadı. Klasör "
+    "salt okunur olabilir ya da disk dolu olabilir. Kilit olmadan başka bir Notakar aynı dosyaların "
+    "üzerine yazabileceği için program açılmıyor. Klasörün yazılabilir olduğundan ve diskte yer "
+    "bulunduğundan emin olup programı yeniden açın.");
 
 // Start-up: the system file (a damaged one is put aside with a message), the settings
 // file (one that cannot be read is reported and left alone, and the program starts on the

@@ -2,8 +2,7 @@
 #include "app/Program.h"
 #include "app/StartupShutdown.h"
 #include "base/CommandRunner.h"
-
-#include <QLockFile>
+#include "base/FileLock.h"
 
 int main(int argc, char **argv)
 {
@@ -11,7 +10,7 @@ int main(int argc, char **argv)
     // Before a window is shown, messages stand on their own.
     CommandRunner commands(nullptr);
     // One copy at a time owns drive C; a second one ends before it reads or writes anything.
-    const std::unique_ptr<QLockFile> driveLock = StartupShutdown::lockDriveC(commands.notifier());
+    const std::unique_ptr<FileLock> driveLock = StartupShutdown::lockDriveC(commands.notifier());
     if (!driveLock)
         return 1;
     // The start reads every file; whatever escapes it still gets its message.

@@ -67,6 +67,21 @@ PoolNotReadError::PoolNotReadError(const QString &path)
 {
 }
 
+PoolNotNamedError::PoolNotNamedError(const QString &pool, const NotakarError &cause)
+    : NotakarError(u"Değişiklikler \"%1\" ders havuzuna yazıldı, ancak ayar dosyası bu havuzu gösterecek "
+                   "biçimde yazılamadı (%2). Program bir sonraki açılışta eski ders havuzunu açar."_s
+                       .arg(pool, cause.text()),
+                   u"Ayar dosyası yazılabilir olduğunda yeniden kaydedin; notlarınız bu havuzda duruyor."_s)
+{
+}
+
+PoolInUseError::PoolInUseError(const QString &pool)
+    : NotakarError(u"\"%1\" ders havuzu başka bir Notakar tarafından kullanılıyor; o program kapanana kadar "
+                   "bu havuza kayıt yapılamaz."_s.arg(pool),
+                   u"Öbür Notakar'ı kapatın ya da çalışmanızı \"Farklı Kaydet\" ile başka bir adla kaydedin."_s)
+{
+}
+
 InvalidNameError::InvalidNameError(QString text)
     : NotakarError(std::move(text), u"Bu adla hiçbir dosya yazılmadı. Başka bir ad seçip yeniden deneyin."_s)
 {

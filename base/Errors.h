@@ -100,6 +100,22 @@ public:
     explicit PoolNotReadError(const QString &path);
 };
 
+// A new pool written whose name the settings file could not take (cause): its grades are
+// on the disk, but the next start opens the pool the settings still name.
+class PoolNotNamedError : public NotakarError
+{
+public:
+    PoolNotNamedError(const QString &pool, const NotakarError &cause);
+};
+
+// A pool that another running copy of the program uses (its lock is held): a write from
+// here would go over what that copy saves.
+class PoolInUseError : public NotakarError
+{
+public:
+    explicit PoolInUseError(const QString &pool);
+};
+
 // A file name that the program refuses to create (a setup label from outside).
 class InvalidNameError : public NotakarError
 {

@@ -3,6 +3,7 @@
 #include "base/Errors.h"
 #include "base/DriveC.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QDir>
@@ -387,6 +388,22 @@ int removeStaleTemporaryFiles(const QString &path)
     int removed = 0;
     for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         if (ours.match(name).hasMatch() && QFile::remove(dir.filePath(name)))
+            ++removed;
+    }
+    return removed;
+}
+
+int removeOldTemporaryFilesOfPools(const QString &folder)
+{
+    static const QRegularExpression ours(u"^\\..+\\.(ntk|klm)\\.notakar-[A-Za-z0-9]{6}$"_s);
+    // A save writes its temporary file and renames it within moments; ten minutes leave room
+    // for the slowest disk.
+    const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-600);
+    const QDir dir(DriveC::toHost(folder));
+    int removed = 0;
+    for (const QFileInfo &file : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (ours.match(file.fileName()).hasMatch() && file.lastModified().toUTC() < old
+            && QFile::remove(file.filePath()))
             ++removed;
     }
     return removed;

@@ -58,4 +58,10 @@ void write(const QString &path, const QStringList &lines);
 // program) left beside it; only names the program itself makes are touched. Returns how many.
 int removeStaleTemporaryFiles(const QString &path);
 
+// The same for every pool and setup file of a folder (the temporary files of ".ntk" and
+// ".klm" files), which other copies of the program may be saving into as well: only those
+// last written more than ten minutes ago go, which no save still running can own. Returns
+// how many.
+int removeOldTemporaryFilesOfPools(const QString &folder);
+
 } // namespace TextFile

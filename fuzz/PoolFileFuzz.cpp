@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         try {
             sheet.fill(rows, semester);
             sheet.store(rows, semester);
-        } catch (const ListIndexError &) {
+        } catch (const NotakarError &) { // ListIndexError from the fill, ListInsertError from the store
             FuzzDrive::check(sheet.lines().count() < 80, "a full pool was said to be short");
         }
     }
@@ -54,7 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     state.writePool(sheet, Copy);
     ProgramState once;
     once.readPool(Copy);
-    once.writePool(once.sheet, Copy);
+    // A short pool reads as read in part, which its own state will not write over.
+    ProgramState writer;
+    writer.writePool(once.sheet, Copy);
     ProgramState twice;
     twice.readPool(Copy);
     FuzzDrive::check(once.sheet.lines() == twice.sheet.lines(), "a pool read back differs");

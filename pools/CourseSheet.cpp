@@ -43,9 +43,11 @@ void checkSetupLabel(const QString &label)
     }
 }
 
-void CourseSheet::read(const QString &path)
+bool CourseSheet::read(const QString &path)
 {
-    m_lines.assign(TextFile::read(path));
+    const QByteArray bytes = TextFile::readBytes(path);
+    m_lines.assign(TextFile::splitLines(Cp1254::decode(bytes)));
+    return !bytes.contains('\0') && m_lines.count() >= SemesterLines;
 }
 
 void CourseSheet::write(const QString &path) const
@@ -55,6 +57,10 @@ void CourseSheet::write(const QString &path) const
 
 void CourseSheet::store(const CourseFields &fields, Semester semester)
 {
+    // A sheet without the semester's lines (a pool read in part) is not padded: the lines
+    // it lacks were lost, not empty.
+    if (m_lines.count() < baseLine(semester) + qsizetype(std::size(Columns)) * RowCount)
+        throw ListInsertError();
     for (const Column column : Columns) {
         for (int row = 1; row <= RowCount; ++row)
             m_lines.set(sheetLine(semester, column, row), fields.text(column, row));

@@ -24,6 +24,7 @@ class CourseSheet
 {
 public:
     static constexpr int InitialLines = 100;
+    static constexpr int SemesterLines = 80; // the lines of both semesters
     static constexpr int LabelLine = 100;
 
     CourseSheet() : m_lines(InitialLines) {}
@@ -31,7 +32,8 @@ public:
     LineList &lines() { return m_lines; }
     const LineList &lines() const { return m_lines; }
 
-    // The 40 fields into the semester's lines; other lines untouched.
+    // The 40 fields into the semester's lines; other lines untouched. A sheet that lacks
+    // any of them throws ListInsertError and is not changed.
     void store(const CourseFields &fields, Semester semester);
     // The 40 fields from the semester's lines, names first, credits last.
     void fill(CourseFields &fields, Semester semester) const;
@@ -62,8 +64,11 @@ private:
     // over a pool it could not read (pools/ProgramState.h).
     friend struct ProgramState;
 
-    // Reads a pool file; the sheet changes only when the file could be opened.
-    void read(const QString &path);
+    // Reads a pool file; the sheet changes only when the file could be opened, and then
+    // holds exactly the lines that could be read. False when that is only part of the file:
+    // a NUL inside (the text ends there; a UTF-16 file has one in every character) or fewer
+    // lines than both semesters take.
+    bool read(const QString &path);
     // Writes every line of the sheet, however many.
     void write(const QString &path) const;
 

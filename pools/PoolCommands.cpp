@@ -57,6 +57,11 @@ void selectSemesterByProgram(ProgramState &state, ShownRows &rows, Semester seme
 void saveToWorkingPool(ProgramState &state, ShownRows &rows, Notifier &notifier,
                        const QString &settledMessage)
 {
+    // A pool that could not be read whole is refused before anything is stored, with the
+    // message that names it and shows the way out.
+    const QString target = state.newPoolPending() ? state.currentPoolPath : state.settings.poolPath();
+    if (state.couldNotRead(target))
+        throw PoolNotReadError(target);
     storeShownSemester(state, rows);
     if (!state.newPoolPending()) {
         state.writePool(state.sheet, state.settings.poolPath());
@@ -64,9 +69,18 @@ void saveToWorkingPool(ProgramState &state, ShownRows &rows, Notifier &notifier,
         return;
     }
     state.writePool(state.sheet, state.currentPoolPath);
-    notifier.message(u"Değişiklikler Oluşturulan Ders Havuzuna Kaydedildi"_s);
+    // The new pool is saved only once the settings on disk name it: until then the next
+    // start opens the old pool, and a new pool of the same name would be written over this
+    // one. A settings write that fails leaves the pool pending, so the next save tries again.
+    const QString previousPool = state.settings.poolPath();
     state.settings.setPoolPath(state.currentPoolPath);
-    state.writeSettings();
+    try {
+        state.writeSettings();
+    } catch (const NotakarError &error) {
+        state.settings.setPoolPath(previousPool);
+        throw PoolNotNamedError(state.currentPoolPath, error);
+    }
+    notifier.message(u"Değişiklikler Oluşturulan Ders Havuzuna Kaydedildi"_s);
 }
 
 void saveAs(ProgramState &state, ShownRows &rows, Notifier &notifier, const SaveAsChoice &choice)
@@ -84,7 +98,8 @@ void saveAs(ProgramState &state, ShownRows &rows, Notifier &notifier, const Save
         state.settings.setPoolPath(path);
         state.writeSettings();
         state.workingFolderMirror = state.settings.workingFolder();
-        state.currentPoolPath = state.settings.poolPath();
+        if (!state.usePool(path))
+            throw PoolInUseError(path);
         state.readPool(path);
         fillShownSemester(state, rows);
     }
@@ -112,8 +127,10 @@ void reloadPool(ProgramState &state, ShownRows &rows, Notifier &notifier,
         notifier.message(u"Ders Havuzu Oluşturulmamış!"_s);
         return;
     }
+    if (state.poolHeldElsewhere(pool))
+        throw PoolInUseError(pool);
     state.readPool(pool);
-    state.currentPoolPath = pool;
+    state.usePool(pool);
     fillShownSemester(state, rows);
 }
 
@@ -131,7 +148,9 @@ void startNewPool(ProgramState &state, ShownRows &rows, const QString &name)
 {
     // The new pool is pending: named, emptied in the rows and the sheet, written at its
     // first save. The settings do not change yet.
-    state.currentPoolPath = poolPath(state.workingFolderMirror, name);
+    const QString path = poolPath(state.workingFolderMirror, name);
+    if (!state.usePool(path))
+        throw PoolInUseError(path);
     emptyRows(rows);
     state.sheet.clearForNewPool();
 }

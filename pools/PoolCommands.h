@@ -28,7 +28,8 @@ void selectSemesterByProgram(ProgramState &state, ShownRows &rows, Semester seme
 
 // "Çalışılan Ders Havuzuna" (menu) and the save tool button: the shown semester into the
 // sheet, the sheet into the pool in use. A pending new pool is written and becomes the
-// settings' pool.
+// settings' pool; it is said to be saved only once the settings file names it. When the
+// settings cannot be written the pool stays pending and PoolNotNamedError says so.
 void saveToWorkingPool(ProgramState &state, ShownRows &rows, Notifier &notifier,
                        const QString &settledMessage);
 

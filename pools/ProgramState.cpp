@@ -4,7 +4,10 @@
 #include "base/Errors.h"
 #include "base/TextFile.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -17,7 +20,49 @@ QString hostKey(const QString &path)
     return canonical.isEmpty() ? file.absoluteFilePath() : canonical;
 }
 
+// The pool's lock file, in the user's folder of shared locks, named after the pool's place
+// as the system knows it (the folder resolved, so that the name stays the same once a new
+// pool's file is made), so that copies on different drive Cs find the same lock and no file
+// is added beside the pool. Empty when there is no such folder.
+QString poolLockPath(const QString &path)
+{
+    const QString locks = FileLock::sharedFolder();
+    if (locks.isEmpty())
+        return QString();
+    const QFileInfo pool(DriveC::toHost(path));
+    const QString folder = QFileInfo(pool.absolutePath()).canonicalFilePath();
+    const QString place = (folder.isEmpty() ? pool.absolutePath() : folder) + u'/' + pool.fileName();
+    return locks + u"/notakar-pool-"_s
+           + QString::fromLatin1(QCryptographicHash::hash(place.toUtf8(), QCryptographicHash::Sha256).toHex().left(32))
+           + u".lock"_s;
+}
+
 } // namespace
+
+std::shared_ptr<FileLock> ProgramState::poolLock(const QString &path) const
+{
+    const QString lockPath = poolLockPath(path);
+    if (m_poolLock && lockPath == m_lockedPool)
+        return m_poolLock;
+    if (lockPath.isEmpty())
+        return std::make_shared<FileLock>(QString()); // cannot lock: left to the save
+    auto lock = std::make_shared<FileLock>(lockPath);
+    if (lock->state() == FileLock::State::HeldElsewhere)
+        return nullptr;
+    return lock;
+}
+
+bool ProgramState::usePool(const QString &path)
+{
+    const QString lockPath = poolLockPath(path);
+    std::shared_ptr<FileLock> lock = poolLock(path);
+    if (!lock)
+        return false;
+    currentPoolPath = path;
+    m_poolLock = lock->held() ? lock : nullptr;
+    m_lockedPool = lock->held() ? lockPath : QString();
+    return true;
+}
 
 void ProgramState::noteRead(const QString &path, bool read)
 {
@@ -42,7 +87,10 @@ void ProgramState::guardRead(const QString &path, Read &&read)
 
 void ProgramState::readPool(const QString &path)
 {
-    guardRead(path, [&] { sheet.read(path); });
+    bool whole = true;
+    guardRead(path, [&] { whole = sheet.read(path); });
+    if (!whole)
+        noteRead(path, false);
 }
 
 void ProgramState::readSettings()
@@ -73,7 +121,12 @@ void ProgramState::writePool(const CourseSheet &pool, const QString &path) const
 {
     if (couldNotRead(path))
         throw PoolNotReadError(path);
+    const std::shared_ptr<FileLock> lock = poolLock(path);
+    if (!lock)
+        throw PoolInUseError(path);
     pool.write(path);
+    // Killed saves of the folder's other pools and setup files leave hidden copies behind.
+    TextFile::removeOldTemporaryFilesOfPools(QFileInfo(DriveC::toHost(path)).absolutePath());
 }
 
 void ProgramState::writeSettings() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/FileLock.h"
 #include "pools/CourseSheet.h"
 #include "pools/TimetableList.h"
 #include "pools/DegreeList.h"
@@ -8,6 +9,8 @@
 
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 // What the windows share for the whole run: the course sheet, the settings, system and
 // timetable lists, and the pool in use. The program creates one and hands it to every
@@ -32,12 +35,24 @@ struct ProgramState
     QString currentPoolPath;
     QString workingFolderMirror;
 
+    // The pool in use is locked while it is in use (a lock file in FileLock::sharedFolder
+    // named after the pool's place), so that two copies of the program on two drive Cs whose settings name the same
+    // pool cannot write over each other's saves. usePool makes path the pool in use and
+    // takes its lock, giving up the one held before; when another copy holds that lock it
+    // returns false and changes nothing. A folder that cannot take the lock file cannot take
+    // the pool either: that is left to the save's own message.
+    bool usePool(const QString &path);
+    // True when another copy holds the lock of the pool at path.
+    bool poolHeldElsewhere(const QString &path) const { return !poolLock(path); }
+
     // Throws ListIndexError when the settings have no pool line.
     bool newPoolPending() const { return currentPoolPath != settings.poolPath(); }
 
     // The readers throw as the lists' own do (FileOpenError, FileTooLargeError, and
     // FileCreateError for default settings that cannot be written).
-    // The pool file into the sheet, which changes only when the file was read.
+    // The pool file into the sheet, which changes only when the file could be opened. A
+    // pool read only in part (CourseSheet::read) leaves what was read in the sheet and
+    // counts as not read: writePool refuses it.
     void readPool(const QString &path);
     // The settings file into the settings list, or the default settings written when there
     // is none (SettingsList::ReadSettings).
@@ -56,7 +71,9 @@ struct ProgramState
     DegreeSettings readDegree();
 
     // The pool's lines as the pool file at path; throws PoolNotReadError for a pool that
-    // could not be read, else as CourseSheet::write.
+    // could not be read, PoolInUseError for one whose lock another copy holds (a pool that
+    // is not in use is locked for the write only), else as CourseSheet::write. A successful
+    // write also clears the folder's stale temporary files of killed saves.
     void writePool(const CourseSheet &pool, const QString &path) const;
     // Throw FileNotReadError for a file that could not be read, else as the lists' writers.
     void writeSettings() const;
@@ -77,4 +94,10 @@ private:
     void noteRead(const QString &path, bool read);
 
     QStringList m_unread; // host paths of the files that could not be read
+    // The lock of the pool in use and that pool's host path.
+    std::shared_ptr<FileLock> m_poolLock;
+    QString m_lockedPool;
+    // The lock of the pool at path: the one held, or a new one; null when another copy
+    // holds it.
+    std::shared_ptr<FileLock> poolLock(const QString &path) const;
 };

@@ -22,6 +22,9 @@ void apply(ProgramState &state, ShownRows &rows, Notifier &notifier, const Choic
     // The pool the student works on was kept: reading it again would drop what was typed
     // since the last save.
     const bool samePool = choice.poolPath == state.currentPoolPath || choice.poolPath == state.settings.poolPath();
+    // A pool another copy of the program holds is not taken: its saves would go over ours.
+    if (!samePool && state.poolHeldElsewhere(choice.poolPath))
+        throw PoolInUseError(choice.poolPath);
     state.settings.setWorkingFolder(choice.workingFolder);
     state.settings.setPoolPath(choice.poolPath);
     state.writeSettings();
@@ -33,7 +36,8 @@ void apply(ProgramState &state, ShownRows &rows, Notifier &notifier, const Choic
     }
 
     // The chosen pool is the pool in use now; a new pool that was pending is given up.
-    state.currentPoolPath = state.settings.poolPath();
+    if (!state.usePool(state.settings.poolPath()))
+        throw PoolInUseError(state.settings.poolPath());
 
     state.readPool(state.settings.poolPath());
     for (const Column column : {Column::Name, Column::Midterm, Column::Final}) {

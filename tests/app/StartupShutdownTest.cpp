@@ -12,6 +12,7 @@
 #include "support/FileBytes.h"
 #include "support/TempDriveC.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -136,6 +137,48 @@ TEST_F(StartupShutdownTest, TheStartRemovesTemporaryFilesOfKilledSavesOnly)
     for (const QString &file : kept)
         EXPECT_TRUE(QFileInfo::exists(drive.hostPath(file))) << file.toStdString();
     EXPECT_EQ(state.sheet.lines().lines().mid(0, 10), samplePool().mid(0, 10));
+}
+
+// Killed saves of other pools and of setup files leave hidden copies of the grades in the
+// working folder: the start and every save into the folder clear those old enough that no
+// save of another copy can still be writing them; a fresh one may be one and stays.
+TEST_F(StartupShutdownTest, OldTemporaryFilesOfOtherPoolsAndSetupFilesAreCleared)
+{
+    drive.put(SettingsPath, FileBytes::of(settingsLines(DefaultPool)));
+    QDir().mkpath(drive.hostPath(u"C:/Belgelerim"_s));
+    drive.put(DefaultPool, FileBytes::of(samplePool()));
+    const auto layDown = [&](const QStringList &files, bool old) {
+        for (const QString &file : files) {
+            drive.put(file, "notlar");
+            if (old) {
+                QFile written(drive.hostPath(file));
+                ASSERT_TRUE(written.open(QIODevice::ReadWrite));
+                written.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+            }
+        }
+    };
+    const QStringList stale = {u"C:/Belgelerim/.Başka.ntk.notakar-a1B2c3"_s,
+                               u"C:/Belgelerim/.Fizik -I- 1.Dönem.klm.notakar-XyZ789"_s};
+    const QStringList fresh = {u"C:/Belgelerim/.Yazılan.ntk.notakar-q1w2e3"_s};
+    const QStringList others = {u"C:/Belgelerim/.Başka.ntk.notakar-a1B2c3.yedek"_s,
+                                u"C:/Belgelerim/.Notlar.txt.notakar-a1B2c3"_s};
+    layDown(stale, true);
+    layDown(fresh, false);
+    layDown(others, true);
+
+    StartupShutdown::startUp(state, rows, notifier);
+    for (const QString &file : stale)
+        EXPECT_FALSE(QFileInfo::exists(drive.hostPath(file))) << file.toStdString();
+    for (const QString &file : fresh + others)
+        EXPECT_TRUE(QFileInfo::exists(drive.hostPath(file))) << file.toStdString();
+
+    // A save into the folder clears those left since.
+    layDown(stale, true);
+    PoolCommands::saveAs(state, rows, notifier, {u"Kopya"_s, false, false, {}});
+    for (const QString &file : stale)
+        EXPECT_FALSE(QFileInfo::exists(drive.hostPath(file))) << file.toStdString();
+    for (const QString &file : fresh + others)
+        EXPECT_TRUE(QFileInfo::exists(drive.hostPath(file))) << file.toStdString();
 }
 
 TEST_F(StartupShutdownTest, ADamagedSystemFileIsPutAsideWithAMessage)
@@ -331,6 +374,68 @@ TEST_F(StartupShutdownTest, APoolThatCouldNotBeReadIsNeverWrittenOver)
     PoolCommands::saveToWorkingPool(state, rows, notifier, u"Değişiklikler Kaydedildi"_s);
     EXPECT_EQ(notifier.take(), QStringList{u"message: Değişiklikler Kaydedildi"_s});
     EXPECT_EQ(TextFile::read(DefaultPool).at(10), u"99"_s);
+}
+
+// A pool read only in part (a NUL inside, as a crash can leave on some file systems, a
+// UTF-16 file, a file cut short) is shown as far as it goes and never written over: a save
+// would put the lines read over the lines lost.
+TEST_F(StartupShutdownTest, APoolReadOnlyInPartIsNeverWrittenOver)
+{
+    const QByteArray whole = FileBytes::of(samplePool());
+    QByteArray nulInLine5 = whole;
+    nulInLine5.insert(whole.indexOf("\r\n", whole.indexOf("Ders 5")), '\0');
+    QByteArray nulAfterTheSemesters = whole;
+    nulAfterTheSemesters.insert(nulAfterTheSemesters.size() - 10, '\0');
+    const QString text = QString::fromLatin1(FileBytes::of(samplePool()));
+    const QByteArray utf16(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    const struct { const char *name; QByteArray bytes; } cases[] = {
+        {"a NUL in line 5", nulInLine5},
+        {"a NUL after the semesters", nulAfterTheSemesters},
+        {"UTF-16", utf16},
+        {"cut after 40 lines", FileBytes::of(samplePool().mid(0, 40))},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDriveC caseDrive;
+        ProgramState caseState;
+        FakeRows caseRows;
+        FakeNotifier caseNotifier;
+        QDir().mkpath(caseDrive.hostPath(u"C:/Belgelerim"_s));
+        caseDrive.put(SettingsPath, FileBytes::of(settingsLines(DefaultPool)));
+        caseDrive.put(DefaultPool, c.bytes);
+
+        try {
+            StartupShutdown::startUp(caseState, caseRows, caseNotifier);
+        } catch (const ListIndexError &) {
+            // a pool too short for its rows says so at the start, as ever
+        }
+        EXPECT_TRUE(caseState.couldNotRead(DefaultPool));
+
+        caseRows.setText(Column::Midterm, 1, u"99"_s);
+        try {
+            PoolCommands::saveToWorkingPool(caseState, caseRows, caseNotifier, u"Değişiklikler Kaydedildi"_s);
+            ADD_FAILURE() << "the save went through";
+        } catch (const PoolNotReadError &error) {
+            EXPECT_EQ(error.text(), u"\"C:/Belgelerim/Özel.ntk\" ders havuzu okunamadığı için üzerine yazılmadı; "
+                                    "içindeki notlar korunuyor. Çalışmanızı \"Farklı Kaydet\" ile başka bir adla "
+                                    "kaydedebilirsiniz."_s);
+        }
+        caseNotifier.answer = true;
+        EXPECT_FALSE(StartupShutdown::closeDown(caseState, caseRows, caseNotifier));
+        EXPECT_EQ(caseDrive.bytes(DefaultPool), c.bytes) << "the pool is untouched";
+
+        // "Farklı Kaydet" keeps what was typed in a pool of its own when the sheet holds the
+        // semester; a sheet cut short is not padded into one.
+        const QString copy = u"C:/Belgelerim\\Kopya.ntk"_s;
+        if (caseState.sheet.lines().count() >= 40) { // semester I is shown
+            PoolCommands::saveAs(caseState, caseRows, caseNotifier, {u"Kopya"_s, false, false, {}});
+            EXPECT_EQ(TextFile::read(copy).value(10), u"99"_s);
+        } else {
+            EXPECT_THROW(PoolCommands::saveAs(caseState, caseRows, caseNotifier, {u"Kopya"_s, false, false, {}}),
+                         ListInsertError);
+            EXPECT_FALSE(TextFile::exists(copy));
+        }
+    }
 }
 
 // --- files that could not be read -----------------------------------------------------------

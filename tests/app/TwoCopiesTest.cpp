@@ -13,12 +13,13 @@
 #include "support/FileBytes.h"
 #include "support/TempDriveC.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QMap>
+#include <QSysInfo>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -111,10 +112,8 @@ bool holdsDriveC(pid_t pid)
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 30000) {
-        qint64 holder = 0;
-        QString host, application;
-        if (QLockFile(DriveC::toHost(StartupShutdown::LockPath)).getLockInfo(&holder, &host, &application)
-            && holder == pid)
+        QFile lock(DriveC::toHost(StartupShutdown::LockPath));
+        if (lock.open(QIODevice::ReadOnly) && lock.readLine().trimmed() == QByteArray::number(pid))
             return true;
         if (::kill(pid, 0) != 0)
             return false;
@@ -268,4 +267,99 @@ TEST(TwoCopies, ASecondCopyCannotUndoWhatTheFirstSaved)
     EXPECT_TRUE(system.CheckPassword(u"gizli"_s));
     Copy next([](Copy &) { return startsOrIsRefused(); });
     EXPECT_EQ(next.wait(), 0);
+}
+
+// A drive C that cannot take the lock (read-only, or no room even for an empty file; here a
+// file stands where its folder should be, which no permission of root's gets past): the
+// copy does not run unlocked, and the student is told why.
+TEST(TwoCopies, ADriveCThatCannotTakeTheLockIsRefusedWithItsReason)
+{
+    TempDriveC drive;
+    drive.put(u"C:/engel"_s, "x");
+    const QString blocked = drive.hostPath(u"C:/engel"_s) + u"/C"_s;
+    qputenv("NOTAKAR_DRIVE_C", blocked.toUtf8());
+    FakeNotifier notifier;
+    EXPECT_EQ(StartupShutdown::lockDriveC(notifier), nullptr);
+    EXPECT_EQ(notifier.take(), QStringList{u"message: "_s + StartupShutdown::CannotLockText.arg(blocked + u"/Notakar.lock"_s)});
+}
+
+// A lock left by a copy that no longer runs is no lock, whatever the file holds: the number
+// of a process that now belongs to another program (here a "sleep" named in the lock as
+// its holder, as a copy on another drive C would be), or anything else. Nothing needs
+// writing to take it over, so a full drive C takes it too.
+TEST(TwoCopies, ALockLeftByAKilledCopyIsTakenOverWhateverItNames)
+{
+    TempDriveC drive;
+    ASSERT_TRUE(DriveC::createStartFolders());
+    const pid_t other = fork();
+    if (other == 0) {
+        ::execlp("sleep", "sleep", "30", static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    ASSERT_GT(other, 0);
+    QThread::msleep(100); // until it runs as "sleep"
+    const QByteArray leftBehind[] = {
+        QByteArray::number(other) + "\nsleep\n" + QSysInfo::machineHostName().toUtf8() + "\n",
+        QByteArray::number(::getpid()) + "\n\n" + QSysInfo::machineHostName().toUtf8() + "\n",
+        "",
+        "bozuk\0içerik",
+    };
+    for (const QByteArray &bytes : leftBehind) {
+        SCOPED_TRACE(bytes.toStdString());
+        drive.put(StartupShutdown::LockPath, bytes);
+        FakeNotifier notifier;
+        const auto lock = StartupShutdown::lockDriveC(notifier);
+        EXPECT_NE(lock, nullptr);
+        EXPECT_TRUE(notifier.take().isEmpty());
+    }
+    ::kill(other, SIGKILL);
+    ::waitpid(other, nullptr, 0);
+}
+
+// Two drive Cs whose settings name the same pool: the copy that has it in use holds it, and
+// the other one's saves, its "Evet" at closing and its choosing that pool are refused with
+// the message, so neither writes over what the other saved. Once the first copy lets the
+// pool go, the second one saves.
+TEST(TwoCopies, TwoDriveCsOnOnePoolDoNotWriteOverEachOther)
+{
+    TempDriveC shared;
+    const QString pool = shared.hostPath(u"C:/Ortak/Havuz.ntk"_s);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(pool).path()));
+    shared.put(pool, FileBytes::of(QStringList(100)));
+    const QString inUse = u"message: \"%1\" ders havuzu başka bir Notakar tarafından kullanılıyor; o "
+                          "program kapanana kadar bu havuza kayıt yapılamaz."_s.arg(pool);
+    const auto startOn = [&](TempDriveC &drive, ProgramState &state, FakeRows &rows, FakeNotifier &notifier) {
+        drive.put(SettingsPath, FileBytes::of(settingsLines(pool)));
+        ASSERT_TRUE(DriveC::createStartFolders());
+        StartupShutdown::startUp(state, rows, notifier);
+    };
+    auto first = std::make_unique<ProgramState>();
+    FakeRows firstRows, secondRows;
+    FakeNotifier firstNotifier, secondNotifier;
+    {
+        TempDriveC driveA;
+        startOn(driveA, *first, firstRows, firstNotifier);
+        EXPECT_TRUE(firstNotifier.take().isEmpty());
+        firstRows.setText(Column::Midterm, 1, u"85"_s);
+        PoolCommands::saveToWorkingPool(*first, firstRows, firstNotifier, u"Değişiklikler Kaydedildi"_s);
+    }
+    TempDriveC driveB;
+    ProgramState second;
+    startOn(driveB, second, secondRows, secondNotifier);
+    QStringList told = secondNotifier.take();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].replace(u"error: "_s, u"message: "_s), inUse);
+    secondRows.setText(Column::Midterm, 1, u"40"_s);
+    EXPECT_THROW(PoolCommands::saveToWorkingPool(second, secondRows, secondNotifier, u"Kaydedildi"_s), PoolInUseError);
+    secondNotifier.answer = true;
+    EXPECT_FALSE(StartupShutdown::closeDown(second, secondRows, secondNotifier)) << "the program stays open";
+    EXPECT_EQ(TextFile::read(pool).value(10), u"85"_s);
+
+    // A third way in: "Yeni Ders Havuzu" of that name in that folder is refused too.
+    second.workingFolderMirror = QFileInfo(pool).path();
+    EXPECT_THROW(PoolCommands::startNewPool(second, secondRows, u"Havuz"_s), PoolInUseError);
+
+    first.reset(); // the first copy ends
+    PoolCommands::saveToWorkingPool(second, secondRows, secondNotifier, u"Değişiklikler Kaydedildi"_s);
+    EXPECT_EQ(TextFile::read(pool).value(10), u"40"_s);
 }

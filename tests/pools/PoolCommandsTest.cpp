@@ -139,6 +139,58 @@ TEST_F(PoolCommandsTest, SavingAPendingNewPoolWritesItAndNamesItOnSettingsLine1)
     EXPECT_TRUE(FileBytes::same(drive.bytes(DefaultPool), FileBytes::of(pool))) << "the old pool is kept";
 }
 
+// The success box of a new pool is shown only once the settings on disk name it: a program
+// killed while the box is up must start again on the new pool, where the grades are.
+TEST_F(PoolCommandsTest, ANewPoolIsSaidToBeSavedOnlyOnceTheSettingsOnDiskNameIt)
+{
+    class SettingsAtMessage : public FakeNotifier
+    {
+    public:
+        void message(const QString &text) override
+        {
+            FakeNotifier::message(text);
+            poolOnDisk = TextFile::exists(SettingsPath) ? TextFile::read(SettingsPath).value(1) : QString();
+        }
+        QString poolOnDisk;
+    } seen;
+    layDown(samplePool());
+    PoolCommands::startNewPool(state, rows, u"Yeni Havuz"_s);
+    PoolCommands::saveToWorkingPool(state, rows, seen, u"Değişiklikler Kaydedildi"_s);
+    EXPECT_EQ(seen.messageTexts(), QStringList{u"Değişiklikler Oluşturulan Ders Havuzuna Kaydedildi"_s});
+    EXPECT_EQ(seen.poolOnDisk, u"C:/Belgelerim\\Yeni Havuz.ntk"_s);
+}
+
+// The new pool is written but the settings cannot name it: the student is told that, not
+// "Kaydedildi", and the pool stays pending, so the next save tries the settings again.
+TEST_F(PoolCommandsTest, ANewPoolWhoseSettingsCannotBeWrittenIsNotSaidToBeSaved)
+{
+    layDown(samplePool());
+    PoolCommands::startNewPool(state, rows, u"Yeni Havuz"_s);
+    const QString newPool = u"C:/Belgelerim\\Yeni Havuz.ntk"_s;
+    rows.setRow(1, u"Çizim"_s, u"55"_s, u""_s, u"3"_s);
+    QDir().mkpath(drive.hostPath(SettingsPath)); // a folder where the settings file goes
+
+    try {
+        PoolCommands::saveToWorkingPool(state, rows, notifier, u"Değişiklikler Kaydedildi"_s);
+        ADD_FAILURE() << "no error";
+    } catch (const NotakarError &error) {
+        EXPECT_EQ(error.text(), u"Değişiklikler \"C:/Belgelerim\\Yeni Havuz.ntk\" ders havuzuna yazıldı, "
+                                "ancak ayar dosyası bu havuzu gösterecek biçimde yazılamadı (Cannot create "
+                                "file C:/Notakar.dll). Program bir sonraki açılışta eski ders havuzunu açar."_s);
+    }
+    EXPECT_TRUE(notifier.take().isEmpty());
+    EXPECT_EQ(TextFile::read(newPool).value(10), u"55"_s);
+    EXPECT_TRUE(state.newPoolPending());
+    EXPECT_EQ(state.settings.poolPath(), DefaultPool);
+
+    // Once the settings can be written, the next save names the pool and says so.
+    QDir().rmdir(drive.hostPath(SettingsPath));
+    PoolCommands::saveToWorkingPool(state, rows, notifier, u"Değişiklikler Kaydedildi"_s);
+    EXPECT_EQ(notifier.messageTexts(), QStringList{u"Değişiklikler Oluşturulan Ders Havuzuna Kaydedildi"_s});
+    EXPECT_EQ(TextFile::read(SettingsPath).value(1), newPool);
+    EXPECT_FALSE(state.newPoolPending());
+}
+
 TEST_F(PoolCommandsTest, APendingPoolThatCannotBeWrittenStaysPendingAndTheSettingsUnwritten)
 {
     PoolCommands::startNewPool(state, rows, u"Engelli"_s);

@@ -1,0 +1,61 @@
+#include "base/FileLock.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+FileLock::FileLock(const QString &hostPath)
+{
+    const QByteArray name = QFile::encodeName(hostPath);
+    int handle = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // A lock file on a drive that has since become read-only still takes the lock: flock
+    // needs no write access.
+    if (handle < 0 && (errno == EROFS || errno == EACCES))
+        handle = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (handle < 0)
+        return;
+    if (::flock(handle, LOCK_EX | LOCK_NB) != 0) {
+        m_state = errno == EWOULDBLOCK ? State::HeldElsewhere : State::CannotLock;
+        ::close(handle);
+        return;
+    }
+    m_handle = handle;
+    m_state = State::Held;
+    // The holder's process number on the first line, for whoever looks; the lock does not
+    // depend on it, and a full disk that cannot take it changes nothing.
+    const QByteArray holder = QByteArray::number(qint64(::getpid())) + '\n';
+    if (::ftruncate(handle, 0) == 0) {
+        const ssize_t written = ::pwrite(handle, holder.constData(), size_t(holder.size()), 0);
+        Q_UNUSED(written);
+    }
+}
+
+FileLock::~FileLock()
+{
+    if (m_handle >= 0)
+        ::close(m_handle);
+}
+
+QString FileLock::sharedFolder()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QDir(runtime).isAbsolute())
+        return runtime;
+    const QString folder = QDir::tempPath() + u"/notakar-"_s + QString::number(::getuid());
+    const QByteArray name = QFile::encodeName(folder);
+    ::mkdir(name.constData(), 0700);
+    // Another user's folder, or one that others may write, could let them hold or drop our
+    // locks: not used.
+    struct stat info {};
+    if (::lstat(name.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid()
+        || (info.st_mode & 077) != 0)
+        return QString();
+    return folder;
+}
