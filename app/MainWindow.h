@@ -33,7 +33,7 @@ public:
     // Enables the window once the splash (or the password) hands over.
     void enableAfterStart();
 
-    // ShownRows: the 40 fields, the semester, the result lines and the scratch fields.
+    // ShownRows: the 40 fields, the semester, the result lines and the shares' fields.
     QString text(Column column, int row) const override;
     void setText(Column column, int row, const QString &text) override;
     Semester shownSemester() const override;
@@ -41,7 +41,7 @@ public:
     QString result(int row) const override;
     void setResult(int row, const QString &text) override;
     void setResultWorking(int row, const QString &working) override;
-    QString passThrough(Scratch field, const QString &text) override;
+    void noteShare(Share share, const QString &text) override;
 
     // The windows this one opens, made when first needed.
     SecondaryWindows &windows() { return m_windows; }
@@ -68,7 +68,7 @@ private:
     QListWidget *m_results = nullptr;   // ListBox2
     QRadioButton *m_first = nullptr;    // RadioButton1
     QRadioButton *m_second = nullptr;   // RadioButton2
-    QLineEdit *m_kirk = nullptr;
-    QLineEdit *m_atmis = nullptr;
+    QLineEdit *m_kirk = nullptr;  // kirk: the midterm's 40 % share of the last row evaluated
+    QLineEdit *m_atmis = nullptr; // atmis: the final's 60 % share
     bool m_markingSemester = false;
 };
