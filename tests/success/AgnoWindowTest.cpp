@@ -78,6 +78,27 @@ TEST_F(AgnoWindowTest, AnEarlierYearATypedLetterAndAGoal)
     QTest::keyClick(child<QLineEdit>(&window(), u"targetAgno"_s), Qt::Key_Return);
     EXPECT_TRUE(DialogSeams::takeRequests().isEmpty());
     EXPECT_TRUE(window().isVisible());
+    // The table as a spreadsheet file, through the save dialog; ".csv" is added.
+    const QString csv = drive.hostPath(u"C:/Belgelerim/gano"_s);
+    DialogSeams::setNextPath(csv);
+    MessageBoxes::takeShownTexts();
+    child<QPushButton>(&window(), u"exportCsv"_s)->click();
+    QFile exported(csv + u".csv"_s);
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    const QByteArray spreadsheet = exported.readAll();
+    EXPECT_TRUE(spreadsheet.startsWith("\xEF\xBB\xBF" "Dönem;Ders;Kredi;Not;Harf;Katsayı;Kod\r\n"));
+    EXPECT_TRUE(spreadsheet.contains("\r\nİkinci Yıl II.Dönem;İstatistik;4;51;CC;2,00;\r\n"));
+    EXPECT_EQ(MessageBoxes::takeShownTexts().size(), 1); // where it was saved
+    exported.close();
+    QFile::remove(csv + u".csv"_s);
+
+    // Taking the first year out again: the line chosen is one of its courses.
+    table()->setCurrentCell(rowOf(u"Kimya"_s), 1);
+    child<QPushButton>(&window(), u"removePool"_s)->click();
+    EXPECT_EQ(fieldText(u"agnoValue"_s), u"2,75"_s); // 66 / 24 with İstatistik's CC
+    DialogSeams::setNextPath(drive.hostPath(FirstYear));
+    child<QPushButton>(&window(), u"addPool"_s)->click();
+    EXPECT_EQ(fieldText(u"agnoValue"_s), u"2,63"_s);
     window().reject();
 
     // Only the degree file is new, and it holds what the student did.
