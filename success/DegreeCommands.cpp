@@ -134,8 +134,12 @@ DegreeBook open(ProgramState &state, const CourseSheet &current, Notifier &notif
 bool addPool(ProgramState &state, DegreeBook &book, const QString &path,
              Notifier &notifier)
 {
-    if (!TextFile::isSingleLine(path)) {
-        notifier.message(u"Bu dosya adı kullanılamaz."_s);
+    // The degree file is in code page 1254: a path it cannot hold would come back with "?"
+    // in its place, and the pool would be lost at the next opening.
+    if (!TextFile::isSingleLine(path) || !Cp1254::canHold(path)) {
+        notifier.message(u"\"%1\" yolundaki bazı harfler Notakar'ın dosyasına yazılamaz. Lütfen adında "
+                         u"yalnız Türkçe ve Latin harfleri bulunan bir klasördeki ders havuzunu seçin."_s
+                             .arg(quotedText(path)));
         return false;
     }
     if (samePool(path, book.currentPool)) {
@@ -212,8 +216,9 @@ bool giveCode(ProgramState &state, DegreeBook &book, qsizetype semester, qsizety
               const QString &code, Notifier &notifier)
 {
     const QString given = code.simplified();
-    if (given.size() > 20 || !TextFile::isSingleLine(given)) {
-        notifier.message(u"Ders kodu en çok 20 karakter olmalı (ör. MAT101)."_s);
+    if (given.size() > 20 || !TextFile::isSingleLine(given) || !Cp1254::canHold(given)) {
+        notifier.message(u"Ders kodu Türkçe ya da Latin harfleri ve rakamlarla en çok 20 karakter olmalı "
+                         u"(ör. MAT101)."_s);
         return false;
     }
     const Degree::Course &target = book.semesters.at(semester).courses.at(course);
@@ -224,8 +229,8 @@ bool giveCode(ProgramState &state, DegreeBook &book, qsizetype semester, qsizety
 bool setProfile(ProgramState &state, DegreeBook &book, const GradeProfile &profile, Notifier &notifier)
 {
     QString problem = profile.name.trimmed().isEmpty() ? u"Profilin bir adı olmalı."_s : profile.problem();
-    if (problem.isEmpty() && !TextFile::isSingleLine(profile.name))
-        problem = u"Profilin adı tek satır olmalı."_s;
+    if (problem.isEmpty() && (!TextFile::isSingleLine(profile.name) || !Cp1254::canHold(profile.name)))
+        problem = u"Profilin adı tek satır, Türkçe ya da Latin harfleriyle yazılmalı."_s;
     if (!problem.isEmpty()) {
         notifier.message(problem + u" Profil kaydedilmedi."_s);
         return false;

@@ -97,7 +97,7 @@ TEST_F(DegreeCommandsTest, TheRecordGrowsByEarlierPoolsAndTypedLetters)
     EXPECT_EQ(DegreeCommands::gano(book), u"2,50"_s);
     EXPECT_EQ(opened().settings.courseNotes.size(), 3);
     EXPECT_FALSE(DegreeCommands::giveCode(state, book, 3, 0, QString(21, u'X'), notifier));
-    EXPECT_EQ(notifier.messageTexts(), QStringList{u"Ders kodu en çok 20 karakter olmalı (ör. MAT101)."_s});
+    EXPECT_EQ(notifier.messageTexts(), QStringList{u"Ders kodu Türkçe ya da Latin harfleri ve rakamlarla en çok 20 karakter olmalı (ör. MAT101)."_s});
     notifier.take();
     EXPECT_TRUE(DegreeCommands::giveCode(state, book, 1, 2, QString(), notifier));
     EXPECT_TRUE(DegreeCommands::giveCode(state, book, 3, 0, QString(), notifier));
@@ -126,13 +126,21 @@ TEST_F(DegreeCommandsTest, WhatCannotBeTakenIsToldAndNothingChanges)
     rising.bands[1].lowerBound = 95;
     EXPECT_FALSE(DegreeCommands::setProfile(state, book, rising, notifier));
     EXPECT_THROW(DegreeCommands::addPool(state, book, u"C:/Belgelerim\\yok.ntk"_s, notifier), FileOpenError);
+    // A folder name the degree file could not hold, and a line break.
+    const QString cyrillic = u"C:/Курс/Год.ntk"_s;
+    EXPECT_FALSE(DegreeCommands::addPool(state, book, cyrillic, notifier));
+    EXPECT_FALSE(DegreeCommands::addPool(state, book, u"C:/a\nb.ntk"_s, notifier));
     EXPECT_EQ(notifier.messageTexts(),
               (QStringList{u"Bu ders havuzu zaten eklendi."_s,
                            u"Bu, kullanılan ders havuzu; dönemleri zaten listede."_s,
                            u"\"A+\" bu profilde bir harf notu değil. Kullanılabilenler: AA, BA, BB, CB, CC, DC, "
                            u"DD, FF ya da \"muaf\"; hesaplanan harfe dönmek için alanı boşaltın."_s,
                            u"Alt sınırlar yukarıdan aşağı azalmalı: BA (95), AA (90) sınırından küçük olmalı. "
-                           u"Profil kaydedilmedi."_s}));
+                           u"Profil kaydedilmedi."_s,
+                           u"\"C:/Курс/Год.ntk\" yolundaki bazı harfler Notakar'ın dosyasına yazılamaz. Lütfen "
+                           u"adında yalnız Türkçe ve Latin harfleri bulunan bir klasördeki ders havuzunu seçin."_s,
+                           u"\"C:/a\nb.ntk\" yolundaki bazı harfler Notakar'ın dosyasına yazılamaz. Lütfen "
+                           u"adında yalnız Türkçe ve Latin harfleri bulunan bir klasördeki ders havuzunu seçin."_s}));
     EXPECT_EQ(book.settings, settings);
     EXPECT_EQ(drive.bytes(DegreeList::FilePath), kept);
 }
