@@ -99,6 +99,9 @@ void reload(const ProgramState &state, DegreeBook &book)
     book.semesters.clear();
     book.unreadPools.clear();
     for (const QString &path : book.settings.earlierPools) {
+        // An earlier year that has become the pool in use is listed once, as the pool in use.
+        if (samePool(path, book.currentPool))
+            continue;
         CourseSheet pool;
         try {
             pool = state.readEarlierPool(path);

@@ -110,6 +110,13 @@ TEST_F(DegreeCommandsTest, TheRecordGrowsByEarlierPoolsAndTypedLetters)
     EXPECT_EQ(book.semesters.size(), 2);
     EXPECT_EQ(opened().settings.earlierPools, QStringList());
     EXPECT_TRUE(notifier.shown.isEmpty());
+
+    // An earlier year that becomes the pool in use is not listed twice.
+    ASSERT_TRUE(DegreeCommands::addPool(state, book, FirstYear, notifier));
+    state.currentPoolPath = FirstYear;
+    book = DegreeCommands::open(state, DegreePools::firstYear(), notifier);
+    EXPECT_EQ(book.semesters.size(), 2);
+    EXPECT_EQ(DegreeCommands::gano(book), u"2,07"_s); // 60 / 29
 }
 
 TEST_F(DegreeCommandsTest, WhatCannotBeTakenIsToldAndNothingChanges)
