@@ -32,6 +32,10 @@ namespace {
 
 using Context = const MainCommandContext &;
 
+// "Temizle" empties more than the print window's lines: its hint says so beneath its name.
+constexpr char16_t ClearHint[] = u"Yazdırım Bilgilerini Temizler\n"
+                                 u"Sonuçları siler; kaydedilmemiş değişiklikleri sorarak son kayda döndürür.";
+
 constexpr MenuPlace bar()
 {
     return {MenuPlace::Bar};
@@ -88,7 +92,10 @@ constexpr std::array<MainCommandEntry, MainCommandCount> Table = {{
     {NewPool, {u"YeniDersHavuzu1", u"Yeni Ders Havuzu", {Qt::ALT | Qt::Key_H}, newPool},
      [](Context c) { c.windows.newPoolDialog().prepareAndExec(); }, in(FileMenu)},
     {ClearCalculations, {u"HesaplamalarTemizle1", u"Hesaplamaları Temizle", {Qt::CTRL | Qt::Key_T}, clear},
-     [](Context c) { c.commands.run([&] { PoolCommands::clearCalculations(c.state, c.window); }); }, in(FileMenu)},
+     [](Context c) {
+         c.commands.run([&] { PoolCommands::clearCalculations(c.state, c.window, c.commands.notifier()); });
+     },
+     in(FileMenu)},
     {Print, {u"Yazdr2", u"Yazdır", {Qt::CTRL | Qt::Key_Y}, print}, printResults, in(FileMenu)},
     {Timetable, {u"DersProgram1", u"Ders Programı", {}, timetable},
      [](Context c) { c.windows.timetableWindow().openTimetable(); }, in(FileMenu)},
@@ -106,7 +113,7 @@ constexpr std::array<MainCommandEntry, MainCommandCount> Table = {{
      in(SemesterMenu)},
     {ReloadPool, {u"EskiVerileriYkle1", u"Verileri Yükle", {}, reload},
      [](Context c) {
-         c.commands.run([&] { PoolCommands::reloadPool(c.state, c.window, c.commands.notifier(), false); });
+         c.commands.run([&] { PoolCommands::reloadPool(c.state, c.window, c.commands.notifier()); });
      },
      in(RecordsMenu)},
     // "Hesaplar"
@@ -140,10 +147,10 @@ constexpr std::array<MainCommandEntry, MainCommandCount> Table = {{
     {SaveFromToolPanel, {u"SpeedButton2", u"Çalışılan Ders Havuzuna Kaydet", {}, save},
      [](Context c) { saveToWorkingPool(c, u"Değişiklikler Çalışılan Ders Havuzuna Kaydedildi"_s); }, {},
      {u"SpeedButton2", {2, 46, 44, 42}}},
-    {ClearAndReload, {u"SpeedButton1", u"Temizle", {}, clear, u"Yazdırım Bilgilerini Temizler"},
+    // The hint's first line is the button's name; the second says what it does.
+    {ClearAndReload, {u"SpeedButton1", u"Temizle", {}, clear, ClearHint},
      [](Context c) {
-         clearResults(c.window);
-         c.commands.run([&] { PoolCommands::reloadPool(c.state, c.window, c.commands.notifier(), true); });
+         c.commands.run([&] { PoolCommands::clearAndReload(c.state, c.window, c.commands.notifier()); });
      },
      {}, {u"SpeedButton1", {48, 46, 44, 42}, true}},
 }};

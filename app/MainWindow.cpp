@@ -4,6 +4,7 @@
 #include "app/HelpPanel.h"
 #include "app/MainActions.h"
 #include "app/StartupShutdown.h"
+#include "base/Errors.h"
 #include "base/ScreenReader.h"
 #include "base/WindowKit.h"
 #include "pools/PoolCommands.h"
@@ -11,6 +12,7 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -32,7 +34,9 @@ QList<ScreenReader::Name> screenReaderNames()
            + QList<ScreenReader::Name>{{u"ListBox2"_s, u"Sonuçlar listesi"_s},
                                        {u"RadioButton1"_s, u"I. Dönem"_s},
                                        {u"RadioButton2"_s, u"II. Dönem"_s},
-                                       {u"Memo1"_s, u"Açıklamalar"_s}};
+                                       {u"Memo1"_s, u"Açıklamalar"_s},
+                                       // Its name is its hint's first line; the rest is read as its description.
+                                       {u"SpeedButton1"_s, u"Yazdırım Bilgilerini Temizler"_s}};
 }
 
 } // namespace
@@ -60,9 +64,15 @@ MainWindow::MainWindow(ProgramState &state, QWidget *parent)
     bar->setObjectName(u"StatusBar1"_s);
     bar->setSizeGripEnabled(false);
     setStatusBar(bar);
+    // Which pool the rows belong to; a permanent widget, so that the hints shown in the bar
+    // do not hide it.
+    m_poolName = new QLabel(bar);
+    m_poolName->setObjectName(u"PoolNameLabel"_s);
+    bar->addPermanentWidget(m_poolName, 1);
     ScreenReader::nameControls(this, screenReaderNames());
 
     setFixedSize(sizeHint());
+    WindowKit::fitToScreen(this); // with larger text on a small screen the rows scroll
     m_rows->field(Column::Credit, 1)->setFocus();
 }
 
@@ -200,9 +210,31 @@ void MainWindow::switchSemester(Semester semester)
         m_commands.run([&] { PoolCommands::showSemester(m_state, *this, semester, true, m_commands.notifier()); });
 }
 
+void MainWindow::showPoolInUse()
+{
+    const QString path = m_state.currentPoolPath;
+    if (path.isEmpty()) {
+        m_poolName->clear();
+        return;
+    }
+    // The name without the folder and ".ntk"; the whole path in the hint.
+    QString name = path.mid(std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/')) + 1);
+    if (name.endsWith(u".ntk"_s, Qt::CaseInsensitive))
+        name.chop(4);
+    bool pending = false;
+    try {
+        pending = m_state.newPoolPending();
+    } catch (const NotakarError &) {
+        // Settings without a pool line: nothing to compare with.
+    }
+    m_poolName->setText(u"Ders Havuzu: "_s + name + (pending ? u" (henüz kaydedilmedi)"_s : QString()));
+    m_poolName->setToolTip(path);
+}
+
 void MainWindow::startUp()
 {
     m_commands.run([&] { StartupShutdown::startUp(m_state, *this, m_commands.notifier()); });
+    showPoolInUse(); // also when the start stopped at an error
     m_rows->cover()->setVisible(m_state.system.asksPassword());
 }
 

@@ -11,6 +11,7 @@ class CourseRowsPanel;
 class HelpPanel;
 class QLineEdit;
 class QListWidget;
+class QLabel;
 class QRadioButton;
 struct ProgramState;
 
@@ -42,6 +43,8 @@ public:
     void setResult(int row, const QString &text) override;
     void setResultWorking(int row, const QString &working) override;
     void noteShare(Share share, const QString &text) override;
+    // The pool in use, by name, in the status bar; a new pool not saved yet says so.
+    void showPoolInUse() override;
 
     // The windows this one opens, made when first needed.
     SecondaryWindows &windows() { return m_windows; }
@@ -70,5 +73,6 @@ private:
     QRadioButton *m_second = nullptr;   // RadioButton2
     QLineEdit *m_kirk = nullptr;  // kirk: the midterm's 40 % share of the last row evaluated
     QLineEdit *m_atmis = nullptr; // atmis: the final's 60 % share
+    QLabel *m_poolName = nullptr;       // PoolNameLabel, in the status bar
     bool m_markingSemester = false;
 };

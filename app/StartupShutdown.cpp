@@ -7,9 +7,9 @@
 #include "base/TextFile.h"
 #include "pools/DegreeList.h"
 #include "pools/PoolCommands.h"
+#include "pools/TimetableList.h"
 #include "settings/SettingsList.h"
 #include "settings/SystemList.h"
-#include "pools/TimetableList.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -70,8 +70,8 @@ void readPoolInUse(ProgramState &state, ShownRows &rows, Notifier &notifier)
     const QString pool = state.settings.poolPath();
     if (TextFile::exists(pool)) {
         // A pool that is there but cannot be read is never written over with the empty
-        // sheet: the state refuses to write it until it has been read.
-        // A pool read only in part shows what could be read; the state never writes it over.
+        // sheet, nor one read only in part with what could be read: the state refuses to
+        // write either until it has been read whole.
         state.readPool(pool);
         try {
             if (state.settings.shownSemester() != Semester::First)
@@ -148,7 +148,8 @@ void startUp(ProgramState &state, ShownRows &rows, Notifier &notifier)
     if (poolLocked)
         TextFile::removeStaleTemporaryFiles(state.currentPoolPath);
     // Killed saves of other pools and of setup files, in the working folder and the pool's.
-    for (const QString &folder : {state.workingFolderMirror, QFileInfo(DriveC::toHost(state.currentPoolPath)).absolutePath()})
+    const QString poolFolder = QFileInfo(DriveC::toHost(state.currentPoolPath)).absolutePath();
+    for (const QString &folder : {state.workingFolderMirror, poolFolder})
         TextFile::removeOldTemporaryFilesOfPools(folder);
     try {
         readPoolInUse(state, rows, notifier);
@@ -163,7 +164,11 @@ void startUp(ProgramState &state, ShownRows &rows, Notifier &notifier)
 
 bool closeDown(ProgramState &state, ShownRows &rows, Notifier &notifier)
 {
-    if (notifier.askYesNo(u"Yapmış olduğunuz son değişiklikler kaydedilsin mi?"_s)) {
+    // Esc or the box's close button: the student did not mean to close, and nothing changes.
+    const Answer answer = notifier.askYesNoOrCancel(u"Yapmış olduğunuz son değişiklikler kaydedilsin mi?"_s);
+    if (answer == Answer::Cancel)
+        return false;
+    if (answer == Answer::Yes) {
         try {
             if (state.couldNotRead(state.currentPoolPath))
                 throw PoolNotReadError(state.currentPoolPath);

@@ -51,6 +51,9 @@ public:
     // workings may leave it out.
     virtual void setResultWorking(int /*row*/, const QString & /*working*/) {}
 
+    // The pool the rows belong to, or whether it is saved, changed: the window shows it.
+    virtual void showPoolInUse() {}
+
     // The hidden fields "kirk" (kırk, forty) and "atmis" (atmış, sixty) hold, as decimal
     // text, the midterm's 40 % share and the final's 60 % share of the row an evaluation
     // computed last. Nothing reads them back: the evaluation computes with the shares

@@ -78,7 +78,8 @@ PoolNotNamedError::PoolNotNamedError(const QString &pool, const NotakarError &ca
 PoolInUseError::PoolInUseError(const QString &pool)
     : NotakarError(u"\"%1\" ders havuzu başka bir Notakar tarafından kullanılıyor; o program kapanana kadar "
                    "bu havuza kayıt yapılamaz."_s.arg(pool),
-                   u"Öbür Notakar'ı kapatın ya da çalışmanızı \"Farklı Kaydet\" ile başka bir adla kaydedin."_s)
+                   u"Öbür Notakar'ı kapatıp havuzu \"Verileri Yükle\" ile yeniden okuyun ya da çalışmanızı \"Farklı "
+                   "Kaydet\" ile başka bir adla kaydedin."_s)
 {
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -12,8 +13,9 @@ class QLockFile;
 // the system gives it up when the process ends, however it ends, so a copy that was killed
 // leaves no lock behind and no process number is ever guessed at, and the file's contents
 // do not matter (a full disk cannot keep a lock). Two locks on one file exclude each other
-// within one process too. The file is made when it is missing and stays afterwards; its
-// first line names the holder's process number, for whoever looks.
+// within one process too. The file is made when it is missing and removed when the lock is
+// given up (a killed copy leaves it, which does no harm); its first line names the
+// holder's process number, for whoever looks.
 class FileLock
 {
 public:
@@ -42,6 +44,7 @@ private:
     State m_state = State::CannotLock;
 #ifdef Q_OS_UNIX
     int m_handle = -1;
+    QByteArray m_name;
 #else
     std::unique_ptr<QLockFile> m_lock;
 #endif

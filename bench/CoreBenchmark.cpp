@@ -32,9 +32,9 @@ void readAndFillPool(benchmark::State &state)
 {
     FakeRows rows;
     for (auto _ : state) {
-        CourseSheet sheet;
-        sheet.read(drive().poolPath());
-        sheet.fill(rows, Semester::Second);
+        ProgramState program;
+        program.readPool(drive().poolPath());
+        program.sheet.fill(rows, Semester::Second);
         benchmark::DoNotOptimize(rows.text(Column::Credit, 10));
     }
 }

@@ -87,10 +87,14 @@ void ProgramState::guardRead(const QString &path, Read &&read)
 
 void ProgramState::readPool(const QString &path)
 {
+    const bool heldElsewhere = poolHeldElsewhere(path);
     bool whole = true;
     guardRead(path, [&] { whole = sheet.read(path); });
     if (!whole)
         noteRead(path, false);
+    m_readWhileHeld.removeAll(hostKey(path));
+    if (heldElsewhere)
+        m_readWhileHeld.append(hostKey(path));
 }
 
 void ProgramState::readSettings()
@@ -122,8 +126,12 @@ void ProgramState::writePool(const CourseSheet &pool, const QString &path) const
     if (couldNotRead(path))
         throw PoolNotReadError(path);
     const std::shared_ptr<FileLock> lock = poolLock(path);
-    if (!lock)
+    if (!lock || (!m_readWhileHeld.isEmpty() && m_readWhileHeld.contains(hostKey(path))))
         throw PoolInUseError(path);
+    if (lock->held() && lock != m_poolLock && poolLockPath(path) == poolLockPath(currentPoolPath)) {
+        m_poolLock = lock;
+        m_lockedPool = poolLockPath(path);
+    }
     pool.write(path);
     // Killed saves of the folder's other pools and setup files leave hidden copies behind.
     TextFile::removeOldTemporaryFilesOfPools(QFileInfo(DriveC::toHost(path)).absolutePath());

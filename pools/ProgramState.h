@@ -36,11 +36,11 @@ struct ProgramState
     QString workingFolderMirror;
 
     // The pool in use is locked while it is in use (a lock file in FileLock::sharedFolder
-    // named after the pool's place), so that two copies of the program on two drive Cs whose settings name the same
-    // pool cannot write over each other's saves. usePool makes path the pool in use and
-    // takes its lock, giving up the one held before; when another copy holds that lock it
-    // returns false and changes nothing. A folder that cannot take the lock file cannot take
-    // the pool either: that is left to the save's own message.
+    // named after the pool's place), so that two copies of the program on two drive Cs
+    // whose settings name the same pool cannot write over each other's saves. usePool makes
+    // path the pool in use and takes its lock, giving up the one held before; when another
+    // copy holds that lock it returns false and changes nothing. Where no lock can be made
+    // at all, the pool is used unlocked and the save says what fails.
     bool usePool(const QString &path);
     // True when another copy holds the lock of the pool at path.
     bool poolHeldElsewhere(const QString &path) const { return !poolLock(path); }
@@ -52,7 +52,8 @@ struct ProgramState
     // FileCreateError for default settings that cannot be written).
     // The pool file into the sheet, which changes only when the file could be opened. A
     // pool read only in part (CourseSheet::read) leaves what was read in the sheet and
-    // counts as not read: writePool refuses it.
+    // counts as not read: writePool refuses it. So does, with PoolInUseError, a pool read
+    // while another copy held it, until it is read again once that copy let it go.
     void readPool(const QString &path);
     // The settings file into the settings list, or the default settings written when there
     // is none (SettingsList::ReadSettings).
@@ -72,7 +73,8 @@ struct ProgramState
 
     // The pool's lines as the pool file at path; throws PoolNotReadError for a pool that
     // could not be read, PoolInUseError for one whose lock another copy holds (a pool that
-    // is not in use is locked for the write only), else as CourseSheet::write. A successful
+    // is not in use is locked for the write only; the pool in use keeps the lock taken),
+    // else as CourseSheet::write. A successful
     // write also clears the folder's stale temporary files of killed saves.
     void writePool(const CourseSheet &pool, const QString &path) const;
     // Throw FileNotReadError for a file that could not be read, else as the lists' writers.
@@ -94,9 +96,13 @@ private:
     void noteRead(const QString &path, bool read);
 
     QStringList m_unread; // host paths of the files that could not be read
-    // The lock of the pool in use and that pool's host path.
-    std::shared_ptr<FileLock> m_poolLock;
-    QString m_lockedPool;
+    // The lock of the pool in use and its lock file. Mutable: a write of the pool in use
+    // takes its lock when another copy let it go since, and keeps it.
+    mutable std::shared_ptr<FileLock> m_poolLock;
+    mutable QString m_lockedPool;
+    // Host paths of the pools last read while another copy held them: what was read may be
+    // older than what that copy saved since, so they are not written until read again.
+    QStringList m_readWhileHeld;
     // The lock of the pool at path: the one held, or a new one; null when another copy
     // holds it.
     std::shared_ptr<FileLock> poolLock(const QString &path) const;

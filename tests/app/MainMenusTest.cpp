@@ -132,7 +132,9 @@ TEST_F(MainMenusTest, MenuBarHoldsEveryItemInOrder)
         {MainCommand::EvaluateMidterms, u"Vize Değerlendir"_s},
         {MainCommand::EvaluateMidtermFinals, u"Vize-Final Değerlendir"_s},
         {MainCommand::SaveFromToolPanel, u"Çalışılan Ders Havuzuna Kaydet"_s},
-        {MainCommand::ClearAndReload, u"Yazdırım Bilgilerini Temizler"_s},
+        // Its name, then what it does: more than the print window's lines go.
+        {MainCommand::ClearAndReload,
+         u"Yazdırım Bilgilerini Temizler\nSonuçları siler; kaydedilmemiş değişiklikleri sorarak son kayda döndürür."_s},
     };
     for (const auto &[command, hint] : hints)
         EXPECT_EQ(toolButton(command)->toolTip(), hint);

@@ -8,6 +8,7 @@
 #include "base/Errors.h"
 #include "pools/PoolCommands.h"
 #include "pools/ProgramState.h"
+#include "pools/SettingsCommands.h"
 #include "support/FakeNotifier.h"
 #include "support/FakeRows.h"
 #include "support/FileBytes.h"
@@ -333,15 +334,15 @@ TEST(TwoCopies, TwoDriveCsOnOnePoolDoNotWriteOverEachOther)
         ASSERT_TRUE(DriveC::createStartFolders());
         StartupShutdown::startUp(state, rows, notifier);
     };
-    auto first = std::make_unique<ProgramState>();
+    ProgramState first;
     FakeRows firstRows, secondRows;
     FakeNotifier firstNotifier, secondNotifier;
     {
         TempDriveC driveA;
-        startOn(driveA, *first, firstRows, firstNotifier);
+        startOn(driveA, first, firstRows, firstNotifier);
         EXPECT_TRUE(firstNotifier.take().isEmpty());
         firstRows.setText(Column::Midterm, 1, u"85"_s);
-        PoolCommands::saveToWorkingPool(*first, firstRows, firstNotifier, u"Değişiklikler Kaydedildi"_s);
+        PoolCommands::saveToWorkingPool(first, firstRows, firstNotifier, u"Değişiklikler Kaydedildi"_s);
     }
     TempDriveC driveB;
     ProgramState second;
@@ -359,7 +360,31 @@ TEST(TwoCopies, TwoDriveCsOnOnePoolDoNotWriteOverEachOther)
     second.workingFolderMirror = QFileInfo(pool).path();
     EXPECT_THROW(PoolCommands::startNewPool(second, secondRows, u"Havuz"_s), PoolInUseError);
 
-    first.reset(); // the first copy ends
+    // The first copy moves on to a new pool and lets this one go. What the second one read
+    // at its start may be older than what the first saved since: it saves once it has read
+    // the pool again ("Verileri Yükle").
+    PoolCommands::startNewPool(first, firstRows, u"Başka"_s);
+    EXPECT_THROW(PoolCommands::saveToWorkingPool(second, secondRows, secondNotifier, u"Kaydedildi"_s), PoolInUseError);
+    EXPECT_EQ(TextFile::read(pool).value(10), u"85"_s);
+    PoolCommands::reloadPool(second, secondRows, secondNotifier);
+    EXPECT_EQ(secondRows.text(Column::Midterm, 1), u"85"_s);
+    secondRows.setText(Column::Midterm, 1, u"40"_s);
     PoolCommands::saveToWorkingPool(second, secondRows, secondNotifier, u"Değişiklikler Kaydedildi"_s);
+    EXPECT_EQ(TextFile::read(pool).value(10), u"40"_s);
+    // Now the first copy is the one refused ("Farklı Kaydet" under that pool's name).
+    first.settings.setWorkingFolder(QFileInfo(pool).path());
+    EXPECT_THROW(PoolCommands::saveAs(first, firstRows, firstNotifier, {u"Havuz"_s, false, false, {}}),
+                 PoolInUseError);
+    // "Uygula" with that pool (once the first copy's settings name its new one), and a setup
+    // file installed as that pool.
+    first.settings.setPoolPath(first.currentPoolPath);
+    EXPECT_THROW(SettingsCommands::apply(first, firstRows, firstNotifier, {QFileInfo(pool).path(), pool, false}),
+                 PoolInUseError);
+    QStringList setup(100);
+    setup.append(u"Havuz"_s);
+    TextFile::write(u"C:/Havuz.klm"_s, setup);
+    firstNotifier.answer = true;
+    EXPECT_THROW(SettingsCommands::installSetupFile(first, u"C:/Havuz.klm"_s, QFileInfo(pool).path(), firstNotifier),
+                 PoolInUseError);
     EXPECT_EQ(TextFile::read(pool).value(10), u"40"_s);
 }

@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QMap>
 #include <QRadioButton>
@@ -265,6 +266,8 @@ protected:
         fillListLines(&main(), u"ListBox2"_s, text);
     }
     QStringList sheetLines() { return state().sheet.lines().lines(); }
+    // The name of the pool in use, as the main window's status bar shows it.
+    QString poolNameShown() { return child<QLabel>(&main(), u"PoolNameLabel"_s)->text(); }
     bool semesterIIShown() { return child<QRadioButton>(&main(), u"RadioButton2"_s)->isChecked(); }
 
     // Names a new pool in the "Yeni Ders Havuzu" window and presses "Tamam".

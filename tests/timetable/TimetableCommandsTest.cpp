@@ -6,6 +6,8 @@
 #include "timetable/TimetableCells.h"
 #include "pools/ProgramState.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -140,4 +142,28 @@ TEST(TimetableCommands, TypingLimitAndCharacterFilter)
     };
     for (const Case &c : cases)
         EXPECT_EQ(TimetableCommands::typedText(c.before, c.after), c.kept) << c.after.toStdString();
+}
+
+// A timetable file that is there but could not be read (here far larger than any the
+// program writes) is never written over in that run: "Kaydet" says so and keeps it.
+TEST(TimetableCommands, AFileThatCouldNotBeReadIsNeverWrittenOver)
+{
+    TempDriveC drive;
+    const QByteArray huge(TextFile::MaxFileBytes + 1, 'x');
+    drive.put(TimetableList::FilePath, huge);
+    ProgramState state;
+    Cells cells;
+    EXPECT_THROW(TimetableCommands::open(state, cells), FileTooLargeError);
+    Messages messages;
+    EXPECT_THROW(TimetableCommands::save(state, cells, messages), FileNotReadError);
+    EXPECT_TRUE(messages.shown.isEmpty());
+    QFile onDisk(drive.hostPath(TimetableList::FilePath));
+    ASSERT_TRUE(onDisk.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(onDisk.readAll() == huge);
+
+    // Once it can be read, it is written again.
+    drive.put(TimetableList::FilePath, TextFile::joinLines(QStringList(65)));
+    ASSERT_TRUE(TimetableCommands::open(state, cells));
+    TimetableCommands::save(state, cells, messages);
+    EXPECT_EQ(messages.shown, QStringList{u"Kayıt İşlemi Tamamlandı!!"_s});
 }
