@@ -26,6 +26,8 @@
 #include <QMenuBar>
 #include <QSet>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
