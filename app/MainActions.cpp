@@ -13,6 +13,7 @@
 #include "printing/PrintWindow.h"
 #include "printing/ResultsReport.h"
 #include "settings/SettingsDialog.h"
+#include "success/AgnoWindow.h"
 #include "success/SuccessGradeWindow.h"
 #include "timetable/TimetableWindow.h"
 
@@ -129,6 +130,9 @@ constexpr std::array<MainCommandEntry, MainCommandCount> Table = {{
      [](Context c) { c.windows.targetAverageWindow().exec(); }, in(CalculationsMenu)},
     {SuccessGrade, {u"BaarNotu1", u"Başarı Notu - Transkript", {Qt::ALT | Qt::Key_T}, successGrade},
      [](Context c) { c.windows.successGradeWindow().openFromMain(); }, afterSeparatorIn(CalculationsMenu)},
+    // The issue named the item GenelNotOrtalamasi1: the ı is written i there.
+    {DegreeAverage, {u"GenelNotOrtalamasi1", u"Genel Not Ortalaması", {}, degreeAverage},
+     [](Context c) { c.windows.agnoWindow().openFromMain(); }, in(CalculationsMenu)},
     // "Ayarlar"
     {Settings, {u"Seenekler1", u"Seçenekler", {Qt::CTRL | Qt::Key_A}, settings},
      [](Context c) { c.windows.settingsDialog().prepareAndExec(); }, in(SettingsMenu)},

@@ -39,6 +39,7 @@ enum class MainCommand {
     EvaluateMidtermFinals, // "Vize-Final Değerlendir", also a tool button
     TargetAverage,         // "Özel Hesap"
     SuccessGrade,          // "Başarı Notu - Transkript"
+    DegreeAverage,         // "Genel Not Ortalaması"
     // "Ayarlar"
     Settings, // "Seçenekler"
     Credits,  // "yapımıc", in no menu

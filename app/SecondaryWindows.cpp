@@ -9,6 +9,7 @@
 #include "pools/SaveAsDialog.h"
 #include "printing/PrintWindow.h"
 #include "settings/SettingsDialog.h"
+#include "success/AgnoWindow.h"
 #include "success/SuccessGradeWindow.h"
 #include "timetable/TimetableWindow.h"
 
@@ -76,6 +77,12 @@ SuccessGradeWindow &SecondaryWindows::successGradeWindow()
     // The success-grade window writes its transcript into the print window.
     return madeOnce(m_successGrade,
                     [this] { return new SuccessGradeWindow(m_state, m_rows, printWindow(), m_owner); });
+}
+
+AgnoWindow &SecondaryWindows::agnoWindow()
+{
+    // The degree window prints its transcript in the print window too.
+    return madeOnce(m_agno, [this] { return new AgnoWindow(m_state, m_rows, printWindow(), m_owner); });
 }
 
 TargetAverageWindow &SecondaryWindows::targetAverageWindow()

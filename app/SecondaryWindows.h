@@ -1,6 +1,7 @@
 #pragma once
 
 class AboutWindow;
+class AgnoWindow;
 class CreditsWindow;
 class IntroPictureWindow;
 class NewPoolDialog;
@@ -34,6 +35,7 @@ public:
     PrintWindow &printWindow();                  // TForm6
     SuccessGradeWindow &successGradeWindow();    // TForm10
     TargetAverageWindow &targetAverageWindow();  // TForm8
+    AgnoWindow &agnoWindow();                    // AgnoWindow
 
 private:
     template <typename Window, typename Make>
@@ -53,4 +55,5 @@ private:
     PrintWindow *m_print = nullptr;
     SuccessGradeWindow *m_successGrade = nullptr;
     TargetAverageWindow *m_targetAverage = nullptr;
+    AgnoWindow *m_agno = nullptr;
 };

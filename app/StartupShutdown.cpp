@@ -5,6 +5,7 @@
 #include "base/FileLock.h"
 #include "base/Notifier.h"
 #include "base/TextFile.h"
+#include "pools/DegreeList.h"
 #include "pools/PoolCommands.h"
 #include "pools/TimetableList.h"
 #include "settings/SettingsList.h"
@@ -141,7 +142,8 @@ void startUp(ProgramState &state, ShownRows &rows, Notifier &notifier)
     // A save cut short by a power cut or a killed program may have left its temporary file
     // beside the program's files; the files themselves are whole, the old or the new.
     // Those of the pool in use only when this copy holds it: another copy may be saving it.
-    for (const QString &file : {SettingsList::FilePath, SystemList::FilePath, TimetableList::FilePath})
+    for (const QString &file : {SettingsList::FilePath, SystemList::FilePath, TimetableList::FilePath,
+                                DegreeList::FilePath})
         TextFile::removeStaleTemporaryFiles(file);
     if (poolLocked)
         TextFile::removeStaleTemporaryFiles(state.currentPoolPath);

@@ -281,6 +281,20 @@ QIcon successGrade()
     });
 }
 
+QIcon degreeAverage()
+{
+    return drawn([](QPainter &p) {
+        // Four semesters' bars with the cumulative line rising over them.
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(90, 140, 210));
+        const qreal heights[] = {6, 9, 8, 12};
+        for (int i = 0; i < 4; ++i)
+            p.drawRect(QRectF(2 + i * 4.5, 19 - heights[i], 3.2, heights[i]));
+        p.setPen(QPen(QColor(200, 40, 40), 1.6));
+        p.drawPolyline(QPolygonF({QPointF(2.5, 11), QPointF(7, 8.5), QPointF(11.5, 7.5), QPointF(17.5, 3)}));
+    });
+}
+
 QIcon settings()
 {
     return drawn([](QPainter &p) {

@@ -24,6 +24,7 @@ QIcon copySemester();  // "I.Dönem Derslerini II.Döneme de Aktar": an arrow fr
 QIcon reload();        // "Verileri Yükle": a turning arrow
 QIcon targetAverage(); // "Özel Hesap": a target
 QIcon successGrade();  // "Başarı Notu - Transkript": a rosette on a certificate
+QIcon degreeAverage(); // "Genel Not Ortalaması": a rising line over bars
 QIcon settings();      // "Seçenekler": a cog wheel
 QIcon usageHelp();     // "Kullanım": a question mark
 QIcon about();         // "Program": the letter i

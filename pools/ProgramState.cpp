@@ -157,3 +157,36 @@ void ProgramState::writeTimetable() const
         throw FileNotReadError(TimetableList::FilePath);
     timetable.write();
 }
+
+DegreeSettings ProgramState::readDegree()
+{
+    if (!DegreeList::fileExists()) {
+        noteRead(DegreeList::FilePath, true);
+        degree = DegreeList();
+        return {};
+    }
+    guardRead(DegreeList::FilePath, [&] { degree.read(); });
+    try {
+        return degree.settings();
+    } catch (const NotakarError &) {
+        noteRead(DegreeList::FilePath, false);
+        throw;
+    }
+}
+
+void ProgramState::writeDegree(const DegreeSettings &settings)
+{
+    if (couldNotRead(DegreeList::FilePath))
+        throw FileNotReadError(DegreeList::FilePath);
+    DegreeList next = degree;
+    next.setSettings(settings);
+    next.write();
+    degree = next;
+}
+
+CourseSheet ProgramState::readEarlierPool(const QString &path) const
+{
+    CourseSheet pool;
+    pool.read(path);
+    return pool;
+}

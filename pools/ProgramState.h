@@ -3,6 +3,7 @@
 #include "base/FileLock.h"
 #include "pools/CourseSheet.h"
 #include "pools/TimetableList.h"
+#include "pools/DegreeList.h"
 #include "settings/SettingsList.h"
 #include "settings/SystemList.h"
 
@@ -27,6 +28,7 @@ struct ProgramState
     SettingsList settings;
     SystemList system;
     TimetableList timetable;
+    DegreeList degree; // the degree window's record
 
     // The pool the rows belong to and the working folder the settings named when it was
     // chosen. A new pool is pending while the pool in use differs from the settings' pool.
@@ -61,6 +63,13 @@ struct ProgramState
     SystemList::ReadResult readSystem();
     // The timetable file into the timetable list (exactly its lines).
     void readTimetable();
+    // An earlier year's pool file, for reading only: the sheet in use does not change.
+    // Throws as readPool.
+    CourseSheet readEarlierPool(const QString &path) const;
+    // The degree window's file into its list and its settings; the default settings when
+    // there is no file. A file whose lines hold no settings (ListIndexError,
+    // ConversionError) counts as one that could not be read and throws.
+    DegreeSettings readDegree();
 
     // The pool's lines as the pool file at path; throws PoolNotReadError for a pool that
     // could not be read, PoolInUseError for one whose lock another copy holds (a pool that
@@ -72,6 +81,9 @@ struct ProgramState
     void writeSettings() const;
     void writeSystem();
     void writeTimetable() const;
+    // The settings as the degree window's file, whole; FileNotReadError for a file that
+    // could not be read.
+    void writeDegree(const DegreeSettings &settings);
 
     // True while the file at path is there and is one that could not be read.
     bool couldNotRead(const QString &path) const;

@@ -7,13 +7,13 @@
 # finding: the input is written to build-fuzz/findings/<target>/ and the script fails.
 # The targets run side by side, one per processor core (NOTAKAR_FUZZ_JOBS sets how many),
 # each for the whole time given.
-#   scripts/fuzz.sh [seconds] [target...]     targets: pool setup settings system timetable numbers
+#   scripts/fuzz.sh [seconds] [target...]     targets: pool setup settings system timetable degree numbers
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-30}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(pool setup settings system timetable numbers)
+[ ${#targets[@]} -eq 0 ] && targets=(pool setup settings system timetable degree numbers)
 
 source scripts/packages.sh
 install_missing clang libclang-rt-14-dev

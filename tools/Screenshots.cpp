@@ -14,6 +14,8 @@
 #include "pools/ProgramState.h"
 #include "printing/PrintWindow.h"
 #include "settings/SettingsDialog.h"
+#include "success/AgnoWindow.h"
+#include "success/GradeProfileDialog.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -243,10 +245,15 @@ int main(int argc, char **argv)
     main.windows().creditsWindow();
     main.windows().successGradeWindow();
     main.windows().targetAverageWindow();
+    main.windows().agnoWindow().load();
     for (QDialog *dialog : main.findChildren<QDialog *>(Qt::FindDirectChildrenOnly)) {
         save(dialog, folder, dialog->objectName());
         dialog->hide();
     }
+    GradeProfileDialog &profile = main.windows().agnoWindow().profileDialog();
+    profile.showProfile();
+    save(&profile, folder, profile.objectName());
+    profile.hide();
     saveTargetAverage(main, folder);
     saveYearEnd(main, folder);
     saveQtDialogsAndAnError(main, folder);

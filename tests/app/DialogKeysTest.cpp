@@ -10,6 +10,8 @@
 #include "pools/SaveAsDialog.h"
 #include "printing/PrintWindow.h"
 #include "settings/SettingsDialog.h"
+#include "success/AgnoWindow.h"
+#include "success/GradeProfileDialog.h"
 #include "success/SuccessGradeWindow.h"
 #include "timetable/TimetableWindow.h"
 
@@ -54,6 +56,8 @@ TEST_F(MainWindowTest, EscClosesEveryDialogFromEveryField)
         {&form.windows().creditsWindow(), {}},
         {&form.windows().printWindow(), {}},
         {&form.windows().successGradeWindow(), {}},
+        {&form.windows().agnoWindow(), {}},
+        {&form.windows().agnoWindow().profileDialog(), {}},
         {&form.windows().targetAverageWindow(), {}},
     };
     int tried = 0;

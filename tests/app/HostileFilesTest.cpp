@@ -8,6 +8,7 @@
 #include "base/MessageBoxes.h"
 #include "pools/SettingsCommands.h"
 #include "pools/TimetableList.h"
+#include "success/AgnoWindow.h"
 
 #include <QRandomGenerator>
 #include <QSet>
@@ -22,7 +23,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-enum class Slot { Pool, Settings, System, Setup, Timetable };
+enum class Slot { Pool, Settings, System, Setup, Timetable, Degree };
 
 const QString SetupPath = u"C:/Gelen/Kurulum.klm"_s;
 const QString TimetablePath = u"C:/Dersprog.dll"_s;
@@ -35,6 +36,7 @@ QString pathOf(Slot slot)
     case Slot::System: return SystemPath;
     case Slot::Setup: return SetupPath;
     case Slot::Timetable: return TimetablePath;
+    case Slot::Degree: return DegreeList::FilePath;
     }
     return {};
 }
@@ -124,6 +126,10 @@ protected:
             });
         } else if (c.slot == Slot::Timetable) {
             CommandRunner(&main()).run([&] { state().readTimetable(); });
+        } else if (c.slot == Slot::Degree) {
+            // The degree window reads its file as it opens, and keeps the goal as it closes.
+            main().windows().agnoWindow().load();
+            main().windows().agnoWindow().reject();
         }
         handOver();
         QStringList shown = MessageBoxes::takeShownTexts();
@@ -158,7 +164,7 @@ std::vector<Case> cases()
     const QString utf8Shown = u"Ã‡izim TekniÄŸi ÄŸÃ¼ÅŸÄ±Ã¶Ã§ â‚¬"_s;
 
     // The same malformed content in place of each file; the messages in the order pool,
-    // settings, system, setup, timetable. A settings or timetable file reads as lines,
+    // settings, system, setup, timetable, degree. A settings or timetable file reads as lines,
     // whatever they hold; a pool shows its lines in the rows, whose rules speak up.
     struct Common
     {
@@ -169,30 +175,35 @@ std::vector<Case> cases()
     };
     const QString large = u"<too large>"_s;
     const std::vector<Common> common = {
-        {"empty", QByteArray(), Form::Bytes, {index.arg(0), index.arg(0), aside, index.arg(100), {}}},
-        {"one byte", "x", Form::Bytes, {index.arg(1), index.arg(1), aside, index.arg(100), {}}},
-        {"binary noise", binary, Form::Bytes, {index.arg(5), {}, aside, index.arg(100), {}}},
-        {"a 10 MB line", tenMegabyteLine, Form::Bytes, {large, large, large, large, large}},
-        {"a million empty lines", millionEmptyLines, Form::Bytes, {large, large, large, large, large}},
-        {"NULs", nuls, Form::Bytes, {index.arg(0), index.arg(0), aside, index.arg(100), {}}},
-        {"lone CR", loneCr, Form::Bytes, {noFloat.arg(u"Fizik"_s), {}, aside, installed.arg(u"45"_s), {}}},
-        {"CR CR LF", crCrLf, Form::Bytes, {noFloat.arg(u"Fizik"_s), {}, aside, installed.arg(u"Fizik"_s), {}}},
+        {"empty", QByteArray(), Form::Bytes, {index.arg(0), index.arg(0), aside, index.arg(100), {}, index.arg(0)}},
+        {"one byte", "x", Form::Bytes, {index.arg(1), index.arg(1), aside, index.arg(100), {}, index.arg(1)}},
+        {"binary noise", binary, Form::Bytes, {index.arg(5), {}, aside, index.arg(100), {}, u"'"_s}},
+        {"a 10 MB line", tenMegabyteLine, Form::Bytes, {large, large, large, large, large, large}},
+        {"a million empty lines", millionEmptyLines, Form::Bytes, {large, large, large, large, large, large}},
+        {"NULs", nuls, Form::Bytes, {index.arg(0), index.arg(0), aside, index.arg(100), {}, index.arg(0)}},
+        {"lone CR", loneCr, Form::Bytes,
+         {noFloat.arg(u"Fizik"_s), {}, aside, installed.arg(u"45"_s), {}, noFloat.arg(u"Fizik"_s)}},
+        {"CR CR LF", crCrLf, Form::Bytes,
+         {noFloat.arg(u"Fizik"_s), {}, aside, installed.arg(u"Fizik"_s), {}, noFloat.arg(QString())}},
         {"bytes undefined in code page 1254", undefinedBytes, Form::Bytes,
-         {u"'"_s, {}, aside, u"\""_s, {}}},
-        {"UTF-8 text", utf8Text, Form::Bytes, {noFloat.arg(utf8Shown), {}, aside, installed.arg(utf8Shown), {}}},
-        // Not a file: a pool or system file that is not there is no error; the settings
+         {u"'"_s, {}, aside, u"\""_s, {}, u"'"_s}},
+        {"UTF-8 text", utf8Text, Form::Bytes,
+         {noFloat.arg(utf8Shown), {}, aside, installed.arg(utf8Shown), {}, noFloat.arg(utf8Shown)}},
+        // Not a file: a pool, system or degree file that is not there is no error; the settings
         // would be written anew, but nothing that is not a file is replaced (a folder, a
         // link to nowhere); the setup file is not found.
         {"a directory", {}, Form::Directory,
-         {{}, u"Cannot create file C:/Notakar.dll"_s, {}, notFound, u"Cannot open file C:/Dersprog.dll"_s}},
+         {{}, u"Cannot create file C:/Notakar.dll"_s, {}, notFound, u"Cannot open file C:/Dersprog.dll"_s,
+          {}}},
         {"a symlink loop", {}, Form::SymlinkLoop,
-         {{}, u"Cannot create file C:/Notakar.dll"_s, {}, notFound, u"Cannot open file C:/Dersprog.dll"_s}},
+         {{}, u"Cannot create file C:/Notakar.dll"_s, {}, notFound, u"Cannot open file C:/Dersprog.dll"_s, {}}},
         {"no read permission", crlfLines(100), Form::NoReadPermission,
          {u"Cannot open file C:/Belgelerim/Özel.ntk"_s, u"Cannot open file C:/Notakar.dll"_s, systemLeftAlone,
-          u"Cannot open file C:/Gelen/Kurulum.klm"_s, u"Cannot open file C:/Dersprog.dll"_s}},
+          u"Cannot open file C:/Gelen/Kurulum.klm"_s, u"Cannot open file C:/Dersprog.dll"_s,
+          u"Cannot open file C:/Agno.dll"_s}},
     };
-    const char *slotName[] = {"pool", "settings", "system", "setup", "timetable"};
-    for (const Slot slot : {Slot::Pool, Slot::Settings, Slot::System, Slot::Setup, Slot::Timetable}) {
+    const char *slotName[] = {"pool", "settings", "system", "setup", "timetable", "degree"};
+    for (const Slot slot : {Slot::Pool, Slot::Settings, Slot::System, Slot::Setup, Slot::Timetable, Slot::Degree}) {
         for (const Common &c : common) {
             QString expected = c.expected.at(int(slot));
             if (expected == large)

@@ -13,6 +13,8 @@
 #include "printing/PrintWindow.h"
 #include "settings/PasswordDialog.h"
 #include "settings/SettingsDialog.h"
+#include "success/AgnoWindow.h"
+#include "success/GradeProfileDialog.h"
 #include "success/SuccessGradeWindow.h"
 #include "timetable/TimetableCells.h"
 #include "pools/TimetableList.h"
@@ -102,6 +104,14 @@ TEST_F(MainWindowTest, TabWalksEveryWindowInReadingOrder)
         {&form.windows().successGradeWindow(),
          QStringList{u"RadioButton1"_s} + rowsInReadingOrder() + QStringList{u"BitBtn1"_s, u"BitBtn2"_s, u"Label2"_s}},
         {&form.windows().targetAverageWindow(), {u"Edit11"_s, u"Edit1"_s, u"SpeedButton1"_s, u"SpeedButton2"_s}},
+        {&form.windows().agnoWindow(),
+         {u"coursesTable"_s, u"addPool"_s, u"removePool"_s, u"editProfile"_s, u"printTranscript"_s, u"exportCsv"_s,
+          u"closeButton"_s, u"agnoValue"_s, u"hundredPointValue"_s, u"targetAgno"_s, u"plannedCredits"_s,
+          u"neededAverage"_s, u"remarksText"_s}},
+        {&form.windows().agnoWindow().profileDialog(),
+         {u"profileName"_s, u"bandsTable"_s, u"addBand"_s, u"removeBand"_s, u"conditionalThreshold"_s,
+          u"conditionalLetters"_s, u"honoursThreshold"_s, u"highHonoursThreshold"_s, u"saveProfile"_s,
+          u"cancelProfile"_s}},
         {&password, {u"Edit32"_s, u"BitBtn1"_s, u"BitBtn2"_s, u"Label3"_s}},
     };
     for (const auto &w : windows) {
@@ -223,6 +233,7 @@ TEST_F(MainWindowTest, FocusComesBackWhenADialogOrAMessageCloses)
         {MainCommand::SaveAs, u"TForm4"_s},
         {MainCommand::TargetAverage, u"TForm8"_s},
         {MainCommand::SuccessGrade, u"TForm10"_s},
+        {MainCommand::DegreeAverage, u"AgnoWindow"_s},
         {MainCommand::Settings, u"TForm2"_s},
         {MainCommand::Credits, u"TForm12"_s},
         {MainCommand::UsageHelp, u"TForm9"_s},

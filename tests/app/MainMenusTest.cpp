@@ -114,6 +114,7 @@ TEST_F(MainMenusTest, MenuBarHoldsEveryItemInOrder)
         u"Hesaplar | Özel Hesap | Alt+Ö, Alt+,"_s,
         u"Hesaplar | -"_s,
         u"Hesaplar | Başarı Notu - Transkript | Alt+T"_s,
+        u"Hesaplar | Genel Not Ortalaması | "_s,
         u"Ayarlar | Seçenekler | Ctrl+A"_s,
         u"Hakkında | Kullanım | F1"_s,
         u"Hakkında | -"_s,
@@ -151,7 +152,7 @@ TEST_F(MainMenusTest, EveryCommandKeepsItsEstablishedNames)
                          u"VerileriKaydet1"_s, u"allanDersHavuzuna1"_s, u"YeniDersHavuzuOlutur1"_s,
                          u"DnemIlemleri1"_s, u"IDnemDersleriniIIDnemeAkta1"_s, u"EskiVerileriYkle1"_s,
                          u"VizleriDeerlendir1 SpeedButton3"_s, u"VizeFinalDeerlendir1 SpeedButton4"_s,
-                         u"zelHesap1"_s, u"BaarNotu1"_s, u"Seenekler1"_s, u"yapmc1"_s, u"Kuulanm1"_s,
+                         u"zelHesap1"_s, u"BaarNotu1"_s, u"GenelNotOrtalamasi1"_s, u"Seenekler1"_s, u"yapmc1"_s, u"Kuulanm1"_s,
                          u"Program1"_s, u"Yazdr1"_s, u"SpeedButton2 SpeedButton2"_s, u"SpeedButton1 SpeedButton1"_s,
                      }));
     for (const MainCommandEntry &entry : MainActions::entries()) {

@@ -17,11 +17,14 @@ void writeFiles(ProgramState &state)
     state.sheet.write(u"C:/Belgelerim\\Özel.ntk"_s);
 #elif defined(WRITE_PAST_STATE_Timetable)
     state.timetable.write();
+#elif defined(WRITE_PAST_STATE_Degree)
+    state.degree.write();
 #elif defined(WRITE_PAST_STATE_Control)
     state.writeSettings();
     state.writeSystem();
     state.writePool(state.sheet, u"C:/Belgelerim\\Özel.ntk"_s);
     state.writeTimetable();
+    state.writeDegree(DegreeSettings());
 #else
 #error "no case chosen"
 #endif

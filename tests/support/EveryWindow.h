@@ -10,6 +10,8 @@
 #include "pools/SaveAsDialog.h"
 #include "printing/PrintWindow.h"
 #include "settings/SettingsDialog.h"
+#include "success/AgnoWindow.h"
+#include "success/GradeProfileDialog.h"
 #include "success/SuccessGradeWindow.h"
 #include "timetable/TimetableWindow.h"
 
@@ -26,6 +28,8 @@ inline QList<QDialog *> everyWindowOf(SecondaryWindows &windows)
             &windows.saveAsDialog(),
             &windows.newPoolDialog(),
             &windows.successGradeWindow(),
+            &windows.agnoWindow(),
+            &windows.agnoWindow().profileDialog(),
             &windows.targetAverageWindow(),
             &windows.printWindow(),
             &windows.timetableWindow(),

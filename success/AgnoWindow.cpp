@@ -1,0 +1,275 @@
+#include "success/AgnoWindow.h"
+
+#include "base/DialogSeams.h"
+#include "base/DriveC.h"
+#include "base/PrintOutput.h"
+#include "base/ScreenReader.h"
+#include "base/WindowKit.h"
+#include "pools/ProgramState.h"
+#include "success/DegreeChart.h"
+#include "success/GradeProfileDialog.h"
+
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace WindowKit;
+
+namespace {
+
+constexpr int LetterColumn = 4;
+constexpr int CodeColumn = 6;
+// "Kod" joins attempts under other names into one course.
+const QStringList TableColumns = {u"Dönem"_s, u"Ders"_s, u"Kredi"_s, u"Not"_s, u"Harf"_s, u"Katsayı"_s, u"Kod"_s};
+
+QLineEdit *captioned(QWidget *parent, const QString &name, const QString &caption, int top, bool readOnly)
+{
+    QLineEdit *field = labelledEdit(parent, name, caption, {540, top, 130, 22}, {672, top, 100, 22}).edit;
+    field->setReadOnly(readOnly);
+    return field;
+}
+
+} // namespace
+
+AgnoWindow::AgnoWindow(ProgramState &state, ShownRows &rows, PrintOutput &print, QWidget *parent)
+    : QDialog(parent), m_state(state), m_rows(rows), m_print(print), m_commands(this)
+{
+    fixedWindow(this, u"AgnoWindow"_s, u"Genel Not Ortalaması"_s, {780, 600});
+
+    m_table = new QTableWidget(0, int(TableColumns.size()), this);
+    m_table->setObjectName(u"coursesTable"_s);
+    m_table->setGeometry(8, 8, 524, 370);
+    m_table->setHorizontalHeaderLabels(TableColumns);
+    m_table->verticalHeader()->hide();
+    m_table->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                             | QAbstractItemView::AnyKeyPressed);
+    m_table->setTabKeyNavigation(false);
+    const int widths[] = {126, 120, 44, 34, 40, 56, 64};
+    for (int c = 0; c < int(TableColumns.size()); ++c)
+        m_table->setColumnWidth(c, widths[c]);
+    m_table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch); // the course names
+    connect(m_table, &QTableWidget::cellChanged, this, &AgnoWindow::cellTyped);
+
+    const struct
+    {
+        QString name, text;
+        void (AgnoWindow::*handler)();
+    } buttons[] = {
+        {u"addPool"_s, u"Havuz Ekle..."_s, &AgnoWindow::addPool},
+        {u"removePool"_s, u"Havuzu Çıkar"_s, &AgnoWindow::removePool},
+        {u"editProfile"_s, u"Harf Profili..."_s, &AgnoWindow::editProfile},
+        {u"printTranscript"_s, u"Transkript Yazdır"_s, &AgnoWindow::printTranscript},
+        {u"exportCsv"_s, u"CSV Olarak Kaydet..."_s, &AgnoWindow::exportCsv},
+    };
+    int top = 8;
+    for (const auto &b : buttons) {
+        auto *button = new QPushButton(b.text, this);
+        button->setObjectName(b.name);
+        button->setGeometry(540, top, 232, 28);
+        // Enter in a field presses none of them: it would open a file dialog.
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, b.handler);
+        m_buttons << button;
+        top += 34;
+    }
+
+    m_agno = captioned(this, u"agnoValue"_s, u"GANO:"_s, 214, true);
+    m_hundredPoint = captioned(this, u"hundredPointValue"_s, u"100'lük karşılığı:"_s, 242, true);
+    auto *goal = new QLabel(u"Hedef hesabı"_s, this);
+    goal->setGeometry(540, 274, 232, 20);
+    QFont bold = goal->font();
+    bold.setBold(true);
+    goal->setFont(bold);
+    m_target = captioned(this, u"targetAgno"_s, u"&Hedef GANO:"_s, 296, false);
+    m_planned = captioned(this, u"plannedCredits"_s, u"&Planlanan kredi:"_s, 324, false);
+    m_needed = labelledEdit(this, u"neededAverage"_s, u"Gereken ortalama:"_s, {540, 352, 232, 20},
+                            {540, 372, 232, 22}).edit;
+    m_needed->setReadOnly(true);
+    connect(m_target, &QLineEdit::textEdited, this, &AgnoWindow::showGoal);
+    connect(m_planned, &QLineEdit::textEdited, this, &AgnoWindow::showGoal);
+
+    // Scrolls when the remarks are more than its lines hold.
+    m_remarks = new QPlainTextEdit(this);
+    m_remarks->setObjectName(u"remarksText"_s);
+    m_remarks->setGeometry(8, 384, 524, 70);
+    m_remarks->setReadOnly(true);
+    m_remarks->setTabChangesFocus(true);
+    m_remarks->setFrameShape(QFrame::NoFrame);
+    paint(m_remarks, QPalette::Base, palette().color(QPalette::Window));
+
+    m_chart = new DegreeChart(this);
+    m_chart->setGeometry(8, 460, 764, 132);
+
+    auto *close = pictureButton(this, u"closeButton"_s, QStyle::SP_DialogCloseButton, u"Kapat"_s,
+                                {540, top, 232, 28});
+    close->setAutoDefault(false);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+
+    ScreenReader::nameControls(this, {{u"coursesTable"_s, u"Dersler ve harf notları"_s},
+                                      {u"remarksText"_s, u"Açıklamalar"_s},
+                                      {u"agnoChart"_s, u"Dönem ve genel ortalama grafiği"_s}});
+    tabOrder(QList<QWidget *>{m_table} + QList<QWidget *>(m_buttons.begin(), m_buttons.end())
+             + QList<QWidget *>{close, m_agno, m_hundredPoint, m_target, m_planned, m_needed, m_remarks});
+}
+
+AgnoWindow::~AgnoWindow() = default;
+
+void AgnoWindow::load()
+{
+    CourseSheet current = m_state.sheet;
+    m_commands.run([&] {
+        // The pool in use as the main window shows it, in this window's copy only.
+        current.store(m_rows, m_rows.shownSemester());
+    });
+    m_book = DegreeCommands::open(m_state, current, m_commands.notifier());
+    setShown(m_target, m_book.settings.target);
+    setShown(m_planned, m_book.settings.plannedCredits);
+    showBook();
+}
+
+void AgnoWindow::openFromMain()
+{
+    load();
+    exec();
+}
+
+GradeProfileDialog &AgnoWindow::profileDialog()
+{
+    if (!m_profileDialog)
+        m_profileDialog = new GradeProfileDialog(m_state, m_book, this);
+    return *m_profileDialog;
+}
+
+void AgnoWindow::showBook()
+{
+    m_filling = true;
+    m_shownRows = DegreeCommands::tableRows(m_book);
+    m_table->setRowCount(int(m_shownRows.size()));
+    for (int r = 0; r < m_shownRows.size(); ++r) {
+        const DegreeRow &row = m_shownRows.at(r);
+        for (int c = 0; c < row.cells.size(); ++c) {
+            auto *item = new QTableWidgetItem(row.cells.at(c));
+            Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+            if (row.course >= 0 && (c == LetterColumn || c == CodeColumn))
+                flags |= Qt::ItemIsEditable;
+            item->setFlags(flags);
+            if (c <= 1)
+                item->setToolTip(row.cells.at(c)); // a long name shows whole
+            if (row.course < 0) {
+                QFont bold = item->font();
+                bold.setBold(true);
+                item->setFont(bold);
+                item->setBackground(QColor(225, 235, 250));
+            } else if (!row.latest) {
+                item->setForeground(Qt::gray);
+                item->setToolTip(u"Sonra yeniden alındı: GANO'ya son denemesi katılır."_s);
+            }
+            if (row.course >= 0 && c == LetterColumn
+                && !m_book.semesters.at(row.semester).courses.at(row.course).typedLetter.isEmpty()) {
+                QFont italic = item->font();
+                italic.setItalic(true);
+                item->setFont(italic);
+                item->setToolTip(u"Elle yazılan harf; hesaplanana dönmek için boşaltın."_s);
+            }
+            m_table->setItem(r, c, item);
+        }
+    }
+    m_filling = false;
+    setShown(m_agno, DegreeCommands::gano(m_book));
+    setShown(m_hundredPoint, DegreeCommands::hundredPoint(m_book));
+    const QStringList remarks = DegreeCommands::remarks(m_book);
+    m_remarks->setPlainText(remarks.isEmpty() ? u"Açıklama yok."_s : remarks.join(u'\n'));
+    showGoal();
+}
+
+void AgnoWindow::showGoal()
+{
+    setShown(m_needed, DegreeCommands::goalText(m_book, m_target->text(), m_planned->text()), true);
+    m_chart->show(DegreeCommands::chartPoints(m_book), Hundredths::parse(m_target->text().trimmed()));
+}
+
+void AgnoWindow::cellTyped(int row, int column)
+{
+    if (m_filling || (column != LetterColumn && column != CodeColumn) || row < 0 || row >= m_shownRows.size())
+        return;
+    const DegreeRow shown = m_shownRows.at(row);
+    const QString text = m_table->item(row, column)->text();
+    m_commands.run([&] {
+        if (column == LetterColumn)
+            DegreeCommands::typeLetter(m_state, m_book, shown.semester, shown.course, text, m_commands.notifier());
+        else
+            DegreeCommands::giveCode(m_state, m_book, shown.semester, shown.course, text, m_commands.notifier());
+    });
+    // Queued: the table is still inside its editor's commit.
+    QMetaObject::invokeMethod(this, [this, row, column] {
+        showBook();
+        m_table->setCurrentCell(row, column);
+    }, Qt::QueuedConnection);
+}
+
+void AgnoWindow::addPool()
+{
+    const QString path = DialogSeams::openFile(
+        this, {u"OpenPoolDialog"_s, u"Önceki Yılın Ders Havuzu"_s, DriveC::toHost(m_state.workingFolderMirror),
+               DialogSeams::qtFilter(u"Ders Havuzları(*.ntk)|*.ntk"_s)});
+    if (path.isEmpty())
+        return;
+    m_commands.run([&] { DegreeCommands::addPool(m_state, m_book, path, m_commands.notifier()); });
+    showBook();
+}
+
+void AgnoWindow::removePool()
+{
+    const int row = m_table->currentRow();
+    const QString poolPath = row >= 0 && row < m_shownRows.size()
+                                 ? m_book.semesters.at(m_shownRows.at(row).semester).poolPath
+                                 : QString();
+    const qsizetype index = m_book.settings.earlierPools.indexOf(poolPath);
+    if (index < 0) {
+        m_commands.notifier().message(u"Çıkarmak için listeden önceki bir yılın dersini ya da dönemini seçin; "
+                                      u"kullanılan ders havuzu her zaman listededir."_s);
+        return;
+    }
+    m_commands.run([&] { DegreeCommands::removePool(m_state, m_book, index); });
+    showBook();
+}
+
+void AgnoWindow::printTranscript()
+{
+    m_print.setLines(DegreeCommands::transcript(m_book));
+    m_print.showModal();
+}
+
+void AgnoWindow::exportCsv()
+{
+    QString path = DialogSeams::saveFile(this, {u"SaveCsvDialog"_s, u"CSV Olarak Kaydet"_s,
+                                                QDir::home().filePath(u"GANO.csv"_s),
+                                                DialogSeams::qtFilter(u"CSV Dosyaları(*.csv)|*.csv"_s)});
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(u".csv"_s, Qt::CaseInsensitive))
+        path += u".csv"_s;
+    if (m_commands.run([&] { DegreeCommands::exportCsv(m_book, path); }))
+        m_commands.notifier().message(u"Tablo kaydedildi:\n"_s + QDir::toNativeSeparators(path));
+}
+
+void AgnoWindow::editProfile()
+{
+    profileDialog().showProfile();
+    profileDialog().exec();
+    showBook();
+}
+
+void AgnoWindow::done(int result)
+{
+    m_commands.run([&] { DegreeCommands::keepGoal(m_state, m_book, m_target->text(), m_planned->text()); });
+    QDialog::done(result);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "base/CommandRunner.h"
+#include "success/DegreeCommands.h"
+
+#include <QDialog>
+
+class DegreeChart;
+class GradeProfileDialog;
+class PrintOutput;
+class QPlainTextEdit;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class ShownRows;
+struct ProgramState;
+
+// "Genel Not Ortalaması": every semester added (the earlier years' pools and the pool in
+// use) with each course's letter, the semester averages, the GANO, the remarks, the goal
+// calculator and the chart. Its handlers run DegreeCommands on the window's DegreeBook and
+// show the book again.
+class AgnoWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    AgnoWindow(ProgramState &state, ShownRows &rows, PrintOutput &print, QWidget *parent);
+    ~AgnoWindow() override;
+
+    // Reads the degree file and the pools (the pool in use as the main window shows it) and
+    // runs the window modally.
+    void openFromMain();
+    // The same without running it, for the tests and the pictures.
+    void load();
+
+    const DegreeBook &book() const { return m_book; }
+    GradeProfileDialog &profileDialog();
+
+    void addPool();          // "Havuz Ekle..."
+    void removePool();       // "Havuzu Çıkar": the pool of the chosen line
+    void printTranscript();  // "Transkript Yazdır"
+    void exportCsv();        // "CSV Olarak Kaydet"
+    void editProfile();      // "Harf Profili..."
+    void done(int result) override; // keeps the goal fields
+
+private:
+    void cellTyped(int row, int column); // a letter or a code
+    void showGoal();
+    // The book into the table, the averages, the remarks and the chart.
+    void showBook();
+
+    ProgramState &m_state;
+    ShownRows &m_rows;
+    PrintOutput &m_print;
+    CommandRunner m_commands;
+    DegreeBook m_book;
+    QList<DegreeRow> m_shownRows;
+    bool m_filling = false;
+
+    QTableWidget *m_table = nullptr;       // coursesTable
+    QLineEdit *m_agno = nullptr;           // agnoValue
+    QLineEdit *m_hundredPoint = nullptr;   // hundredPointValue
+    QPlainTextEdit *m_remarks = nullptr;   // remarksText
+    QLineEdit *m_target = nullptr;         // targetAgno
+    QLineEdit *m_planned = nullptr;        // plannedCredits
+    QLineEdit *m_needed = nullptr;         // neededAverage
+    DegreeChart *m_chart = nullptr;        // agnoChart
+    QList<QPushButton *> m_buttons;
+    GradeProfileDialog *m_profileDialog = nullptr;
+};

@@ -1,0 +1,301 @@
+#include "success/Degree.h"
+
+#include "base/Errors.h"
+#include "grading/Numbers.h"
+#include "grading/Regulation.h"
+#include "pools/CourseSheet.h"
+
+#include <QHash>
+#include <QLocale>
+
+#include <cmath>
+#include <numeric>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace Degree {
+
+namespace {
+
+// A line of a pool that may be cut short: an earlier year's file is shown as far as it goes.
+QString lineOf(const CourseSheet &pool, int line)
+{
+    return line < pool.lines().count() ? pool.lines().at(line) : QString();
+}
+
+std::optional<long double> gradeOf(const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return 0.0L;
+    try {
+        const long double value = Numbers::ToFloat(text);
+        if (value < 0 || value > Regulation::GradeCeiling + 0.5L)
+            return std::nullopt;
+        return value;
+    } catch (const NotakarError &) {
+        return std::nullopt;
+    }
+}
+
+std::int64_t ceilDivide(std::int64_t a, std::int64_t b) // b > 0
+{
+    return a >= 0 ? (a + b - 1) / b : -((-a) / b);
+}
+
+// The latest attempt of every course that counts, by course key: its coefficient and credit.
+struct Attempt
+{
+    qsizetype semester = 0;
+    qsizetype course = 0;
+    std::int64_t coefficient = 0;
+    std::int64_t credit = 0;
+};
+
+// The latest attempt that counts of every course, by the course's first attempt. Attempts
+// are joined into one course by name and by code.
+QHash<qsizetype, Attempt> latestAttempts(const GradeProfile &profile, const QList<SemesterRecord> &semesters,
+                                         qsizetype upTo)
+{
+    const qsizetype end = upTo < 0 ? semesters.size() : std::min(upTo, semesters.size());
+    QList<std::pair<qsizetype, qsizetype>> attempts; // (semester, course) in order
+    for (qsizetype s = 0; s < end; ++s)
+        for (qsizetype c = 0; c < semesters.at(s).courses.size(); ++c)
+            attempts.append({s, c});
+    // Each attempt's course: the first attempt it is joined to (a small union-find).
+    QList<qsizetype> parent(attempts.size());
+    std::iota(parent.begin(), parent.end(), qsizetype(0));
+    const auto root = [&](qsizetype i) {
+        while (parent[i] != i)
+            i = parent[i] = parent[parent[i]];
+        return i;
+    };
+    QHash<QString, qsizetype> firstByKey;
+    for (qsizetype i = 0; i < attempts.size(); ++i) {
+        const Course &course = semesters.at(attempts[i].first).courses.at(attempts[i].second);
+        const QString nameKey = u"ad:"_s + courseKey(course.name);
+        const QString codeKey = course.code.trimmed().isEmpty() ? QString() : u"kod:"_s + courseKey(course.code);
+        for (const QString &key : {nameKey, codeKey}) {
+            if (key.isEmpty())
+                continue;
+            const auto found = firstByKey.constFind(key);
+            if (found == firstByKey.cend())
+                firstByKey.insert(key, i);
+            else
+                parent[root(i)] = root(*found);
+        }
+    }
+    QHash<qsizetype, Attempt> latest;
+    for (qsizetype i = 0; i < attempts.size(); ++i) {
+        const auto [s, c] = attempts[i];
+        const std::optional<std::int64_t> coefficient = coefficientOf(profile, semesters.at(s).courses.at(c));
+        const std::optional<std::int64_t> credit = creditOf(semesters.at(s).courses.at(c).credit);
+        if (coefficient && credit)
+            latest.insert(root(i), {s, c, *coefficient, *credit});
+    }
+    return latest;
+}
+
+} // namespace
+
+SemesterRecord semesterOf(const CourseSheet &pool, ::Semester half, const QString &poolPath,
+                    const QString &label)
+{
+    SemesterRecord semester{label, poolPath, half, {}};
+    for (int row = 1; row <= RowCount; ++row) {
+        Course course{lineOf(pool, sheetLine(half, Column::Name, row)),
+                      lineOf(pool, sheetLine(half, Column::Credit, row)),
+                      lineOf(pool, sheetLine(half, Column::Midterm, row)),
+                      lineOf(pool, sheetLine(half, Column::Final, row)),
+                      {},
+                      {}};
+        if (!course.name.trimmed().isEmpty())
+            semester.courses.append(course);
+    }
+    return semester;
+}
+
+std::optional<std::int64_t> creditOf(const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return 0;
+    try {
+        const long double value = Numbers::ToFloat(text);
+        if (!(value >= 0) || value > 1000)
+            return std::nullopt;
+        return std::int64_t(std::llround(value * 100.0L));
+    } catch (const NotakarError &) {
+        return std::nullopt;
+    }
+}
+
+std::optional<std::int64_t> termGradeOf(const Course &course)
+{
+    if (course.finalGrade.trimmed().isEmpty())
+        return std::nullopt;
+    const std::optional<long double> midterm = gradeOf(course.midterm);
+    const std::optional<long double> finalGrade = gradeOf(course.finalGrade);
+    if (!midterm || !finalGrade)
+        return std::nullopt;
+    return TermGrade(*midterm, *finalGrade);
+}
+
+QString computedLetter(const GradeProfile &profile, const Course &course)
+{
+    const std::optional<std::int64_t> term = termGradeOf(course);
+    if (!term)
+        return {};
+    if (Numbers::Round(*gradeOf(course.finalGrade)) < MinimumFinal)
+        return profile.failingLetter();
+    return profile.letterFor(int(*term));
+}
+
+QString letterOf(const GradeProfile &profile, const Course &course)
+{
+    const QString typed = course.typedLetter.trimmed();
+    if (typed.isEmpty())
+        return computedLetter(profile, course);
+    if (typed.compare(Exempt, Qt::CaseInsensitive) == 0)
+        return Exempt;
+    const GradeBand *band = profile.band(typed);
+    return band ? band->letter : typed;
+}
+
+std::optional<std::int64_t> coefficientOf(const GradeProfile &profile, const Course &course)
+{
+    const GradeBand *band = profile.band(letterOf(profile, course));
+    if (!band)
+        return std::nullopt;
+    return band->coefficient;
+}
+
+std::optional<std::int64_t> Average::value() const
+{
+    if (credits <= 0)
+        return std::nullopt;
+    return Hundredths::divideHalfUp(quality, credits);
+}
+
+QString Average::text() const
+{
+    const std::optional<std::int64_t> average = value();
+    return average ? Hundredths::text(*average) : NoAverage;
+}
+
+Average semesterAverage(const GradeProfile &profile, const SemesterRecord &semester)
+{
+    Average average;
+    for (const Course &course : semester.courses) {
+        const std::optional<std::int64_t> coefficient = coefficientOf(profile, course);
+        const std::optional<std::int64_t> credit = creditOf(course.credit);
+        if (coefficient && credit) {
+            average.quality += *coefficient * *credit;
+            average.credits += *credit;
+        }
+    }
+    return average;
+}
+
+QString courseKey(const QString &name)
+{
+    static const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
+    // Turkish capitals (İ → i, I → ı), then ı and i alike: "FIZ101", typed on a keyboard
+    // without İ, is still "fiz101".
+    return turkish.toLower(name.simplified()).replace(u'ı', u'i');
+}
+
+Average cumulativeAverage(const GradeProfile &profile, const QList<SemesterRecord> &semesters, qsizetype upTo)
+{
+    Average average;
+    for (const Attempt &attempt : latestAttempts(profile, semesters, upTo)) {
+        average.quality += attempt.coefficient * attempt.credit;
+        average.credits += attempt.credit;
+    }
+    return average;
+}
+
+bool isLatestAttempt(const GradeProfile &profile, const QList<SemesterRecord> &semesters, qsizetype semester,
+                     qsizetype course)
+{
+    for (const Attempt &attempt : latestAttempts(profile, semesters, -1))
+        if (attempt.semester == semester && attempt.course == course)
+            return true;
+    return false;
+}
+
+QString honoursOf(const GradeProfile &profile, const SemesterRecord &semester)
+{
+    const std::optional<std::int64_t> average = semesterAverage(profile, semester).value();
+    if (!average)
+        return {};
+    for (const Course &course : semester.courses)
+        if (letterOf(profile, course) == profile.failingLetter())
+            return {};
+    if (*average >= profile.highHonoursThreshold)
+        return u"Yüksek Onur"_s;
+    if (*average >= profile.honoursThreshold)
+        return u"Onur"_s;
+    return {};
+}
+
+std::int64_t raiseNeeded(const Average &average, std::int64_t target)
+{
+    if (average.credits <= 0)
+        return 0;
+    // The shown average reaches the target from (target − 0,005) on.
+    const std::int64_t needed = ceilDivide(average.credits * (2 * target - 1), 2) - average.quality;
+    return std::max<std::int64_t>(needed, 0);
+}
+
+QString conditionalRemark(const GradeProfile &profile, const QList<SemesterRecord> &semesters)
+{
+    const Average gano = cumulativeAverage(profile, semesters);
+    const std::optional<std::int64_t> value = gano.value();
+    if (!value || *value >= profile.conditionalThreshold)
+        return {};
+    QStringList notPassed;
+    for (const Attempt &attempt : latestAttempts(profile, semesters, -1)) {
+        const Course &course = semesters.at(attempt.semester).courses.at(attempt.course);
+        const QString letter = letterOf(profile, course);
+        if (profile.conditionalLetters.contains(letter, Qt::CaseInsensitive))
+            notPassed.append(u"%1 (%2)"_s.arg(course.name.simplified(), letter));
+    }
+    if (notPassed.isEmpty())
+        return {};
+    notPassed.sort(Qt::CaseInsensitive);
+    const std::int64_t raise = ceilDivide(raiseNeeded(gano, profile.conditionalThreshold), 100);
+    return u"GANO %1, koşullu geçme eşiği %2 altında: %3 geçilmiş sayılmaz. GANO'nun %2 olması için "
+           u"en az %4 kalite puanı (kredi × katsayı) daha gerekir."_s
+        .arg(Hundredths::text(*value), Hundredths::text(profile.conditionalThreshold),
+             notPassed.join(u", "_s), Hundredths::text(raise));
+}
+
+QString Goal::text() const
+{
+    switch (kind) {
+    case Kind::Needed: return Hundredths::text(value);
+    case Kind::OutOfReach: return u"Bu dönem ulaşılamaz: en çok %1"_s.arg(Hundredths::text(value));
+    case Kind::Reached: return u"Hedefe zaten ulaşıldı"_s;
+    }
+    return {};
+}
+
+Goal goalFor(const Average &sofar, std::int64_t target, std::int64_t plannedCredits)
+{
+    const std::int64_t credits = sofar.credits + plannedCredits;
+    const std::int64_t missing = target * credits - sofar.quality;
+    if (missing <= 0)
+        return {Goal::Kind::Reached, 0};
+    // Rounded up: an average that reaches the target, never one just short of it.
+    const std::int64_t needed = ceilDivide(missing, plannedCredits);
+    if (needed > 400)
+        return {Goal::Kind::OutOfReach, Hundredths::divideHalfUp(sofar.quality + 400 * plannedCredits, credits)};
+    return {Goal::Kind::Needed, needed};
+}
+
+std::int64_t hundredPointEquivalent(std::int64_t average)
+{
+    const std::int64_t scaled = 30000 - (400 - average) * 70; // three times the hundredths
+    return scaled >= 0 ? scaled / 3 : -((-scaled + 2) / 3);
+}
+
+} // namespace Degree

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "base/CourseRows.h"
+#include "grading/GradeProfile.h"
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+class CourseSheet;
+
+// The whole degree under a letter regulation: each course's letter, the average of each
+// semester (DNO) and the cumulative one over every semester (GANO), what a target needs,
+// the conditional passes and the honours. Pure computations over plain data, all in whole
+// hundredths (and ten-thousandths for quality points) so that no binary rounding creeps in.
+namespace Degree {
+
+inline const QString Exempt = QStringLiteral("muaf"); // counts in no average
+inline const QString NoAverage = QStringLiteral("—");
+
+struct Course
+{
+    QString name;
+    QString credit;     // the credit text as the pool holds it
+    QString midterm;
+    QString finalGrade;
+    QString typedLetter; // empty: the letter is computed from the grades
+    QString code;        // the same code makes attempts under other names one course
+
+    bool operator==(const Course &) const = default;
+};
+
+struct SemesterRecord
+{
+    QString label;    // "Birinci Yıl I.Dönem"
+    QString poolPath; // which pool it comes from, and which of its semesters
+    ::Semester half = ::Semester::First;
+    QList<Course> courses;
+};
+
+// The semesters of one pool: its named rows, in row order.
+SemesterRecord semesterOf(const CourseSheet &pool, ::Semester half, const QString &poolPath,
+                    const QString &label);
+
+// A credit text in hundredths: "2,5" is 250, an empty text 0; nothing for a text that is no
+// number or is negative.
+std::optional<std::int64_t> creditOf(const QString &text);
+
+// The term grade of the regulation (rounded 40 % and 60 % shares); nothing while the final
+// is not given or a grade is no number. An empty midterm counts as 0.
+std::optional<std::int64_t> termGradeOf(const Course &course);
+// The letter computed from the grades: the failing letter when the final is below the
+// minimum, else the band the term grade reaches; empty while there is no term grade.
+QString computedLetter(const GradeProfile &profile, const Course &course);
+// The typed letter when there is one (written as the profile writes it), else the computed.
+QString letterOf(const GradeProfile &profile, const Course &course);
+// The coefficient that counts: nothing for no letter, "muaf" or a letter not in the profile.
+std::optional<std::int64_t> coefficientOf(const GradeProfile &profile, const Course &course);
+
+// Σ coefficient × credit (ten-thousandths) over Σ credit (hundredths).
+struct Average
+{
+    std::int64_t quality = 0;
+    std::int64_t credits = 0;
+
+    // Rounded half up to hundredths; nothing over no credits.
+    std::optional<std::int64_t> value() const;
+    // "2,04", or "—" over no credits.
+    QString text() const;
+};
+
+// A semester's DNO: every course of it with a letter that counts.
+Average semesterAverage(const GradeProfile &profile, const SemesterRecord &semester);
+
+// A name or code without regard to case (Turkish capitals, ı and i alike) or blanks around
+// and inside it.
+QString courseKey(const QString &name);
+
+// The GANO over the semesters in order: a course taken again counts only with its latest
+// attempt, its credits once. Two attempts are the same course when they have the same name
+// or the same code (so a chain of either links them all). An attempt with no letter that
+// counts (not graded yet, "muaf") leaves an earlier one standing. upTo limits it to the
+// first semesters.
+Average cumulativeAverage(const GradeProfile &profile, const QList<SemesterRecord> &semesters,
+                          qsizetype upTo = -1);
+
+// Whether a course's latest attempt is this one (semester index, course index).
+bool isLatestAttempt(const GradeProfile &profile, const QList<SemesterRecord> &semesters,
+                     qsizetype semester, qsizetype course);
+
+// "Onur", "Yüksek Onur" or nothing: by the DNO, when no course of the semester has the
+// failing letter.
+QString honoursOf(const GradeProfile &profile, const SemesterRecord &semester);
+
+// The conditional-pass remark: empty while the GANO reaches the threshold or no latest
+// attempt has a conditional letter; otherwise which courses are not passed and the
+// smallest raise of quality points that lifts the GANO (as shown, rounded) to the threshold.
+QString conditionalRemark(const GradeProfile &profile, const QList<SemesterRecord> &semesters);
+
+// The quality points (ten-thousandths) that the rounded average over these credits needs
+// at least to reach the target: 0 when it does already.
+std::int64_t raiseNeeded(const Average &average, std::int64_t target);
+
+// What a target needs over the planned credits.
+struct Goal
+{
+    enum class Kind { Needed, OutOfReach, Reached } kind = Kind::Needed;
+    std::int64_t value = 0; // the average needed (rounded up), or the highest reachable GANO
+    QString text() const;   // what the result field shows
+};
+Goal goalFor(const Average &sofar, std::int64_t target, std::int64_t plannedCredits);
+
+// The 100-point equivalent of a 4-point average: 100 − (4 − x) · 70 / 3, cut (not rounded)
+// to hundredths.
+std::int64_t hundredPointEquivalent(std::int64_t average);
+
+} // namespace Degree
