@@ -6,7 +6,7 @@
 #include "support/ProgramFixture.h"
 
 #include "base/TextFile.h"
-#include "timetable/TimetableList.h"
+#include "pools/TimetableList.h"
 
 #include <QPushButton>
 
