@@ -37,7 +37,7 @@ bool waitForText(const QString &hostPath, const QByteArray &text, const QByteArr
 } // namespace
 
 // A first start on a new drive C writes the default settings. Under a limit that leaves
-// room for the lock but not for the settings, that write fails: the program goes on (with
+// room for the lock but not for the whole settings, that write fails: the program goes on (with
 // its error box up) and leaves no settings file cut short and no temporary file. The calls
 // the program makes are written down by the failing-calls library, so the test knows when
 // the write was tried.
@@ -52,10 +52,12 @@ TEST(FileSizeLimit, TheProgramOutlivesASaveThatTheLimitStops)
         lockBytes = QFileInfo(DriveC::toHost(StartupShutdown::LockPath)).size();
         settingsBytes = QFileInfo(DriveC::toHost(SettingsList::FilePath)).size();
     }
-    // Room for the lock whatever the digits of the next process number.
-    const rlim_t limit = rlim_t(lockBytes + 8);
-    if (limit >= rlim_t(settingsBytes))
-        GTEST_SKIP() << "the lock (" << lockBytes << " bytes, with the host name) leaves no limit below the settings";
+    // One byte short of the settings: room for the lock whatever the digits of the next
+    // process number, and for the failing-calls library's log of the calls up to the write,
+    // which the limit binds too.
+    const rlim_t limit = rlim_t(settingsBytes - 1);
+    if (rlim_t(lockBytes + 8) >= limit)
+        GTEST_SKIP() << "the lock (" << lockBytes << " bytes) leaves no limit below the settings";
 
     TempDriveC drive;
     const QString log = drive.hostPath(u"C:/"_s) + u"/../calls.log"_s;
