@@ -107,13 +107,18 @@ QAccessibleInterface *ownInterfaces(const QString &className, QObject *object)
     return nullptr;
 }
 
-void installInterfaces()
+// Makes the factory's interface the widget's: Qt may have made its own while the widget was
+// being built (a label's text tells of itself), and keeps it until it is deleted.
+void useOwnInterface(QWidget *widget, QAccessible::Role role)
 {
     static const bool installed = [] {
         QAccessible::installFactory(ownInterfaces);
         return true;
     }();
     (void)installed;
+    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(widget);
+    if (made && made->role() != role)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 // Clears the list's current line when the focus leaves it and gives it back on return.
@@ -210,13 +215,13 @@ void announce(QWidget *window, const QString &text)
 {
     if (!QAccessible::isActive() || text.isEmpty())
         return; // no assistive technology listens, or nothing to say
-    installInterfaces();
     auto *notice = window->findChild<QWidget *>(NoticeName, Qt::FindDirectChildrenOnly);
     if (!notice) {
         notice = new QWidget(window);
         notice->setObjectName(NoticeName);
         notice->setFocusPolicy(Qt::NoFocus);
         notice->hide(); // heard, never seen
+        useOwnInterface(notice, QAccessible::Notification);
     }
     notice->setAccessibleName(text);
     QAccessibleEvent shows(notice, QAccessible::ObjectShow);
@@ -259,9 +264,9 @@ void announceLines(QAbstractItemView *list)
 
 void actAsButton(QLabel *label, const QString &address)
 {
-    installInterfaces();
     label->setProperty(ActsAs, address.isEmpty() ? u"button"_s : u"link"_s);
     label->setProperty(Address, address);
+    useOwnInterface(label, address.isEmpty() ? QAccessible::Button : QAccessible::Link);
 }
 
 void currentLineOnlyWithFocus(QAbstractItemView *list)

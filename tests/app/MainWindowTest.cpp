@@ -117,7 +117,7 @@ TEST_F(MainWindowTest, StartingZeroOfACreditIsReplacedByTheDigitTyped)
         {Way::Program, u"6"_s, u"6"_s, "the focus put there by the program"},
     };
     // Enters row 2's credit field the given way and types; the field's text afterwards.
-    auto enterAndType = [](QWidget *window, Way way, const QString &typed) {
+    auto enterAndType = [this](QWidget *window, Way way, const QString &typed) {
         QLineEdit *credit = WindowDriver::field(window, Column::Credit, 2);
         QLineEdit *other = WindowDriver::field(window, Column::Name, 1);
         WindowDriver::showWindow(window);
@@ -134,8 +134,9 @@ TEST_F(MainWindowTest, StartingZeroOfACreditIsReplacedByTheDigitTyped)
             QTest::mouseClick(credit, Qt::LeftButton, {}, right);
             QTest::mouseClick(credit, Qt::LeftButton, {}, left);
             break;
-        case Way::Tab:
-            WindowDriver::field(window, Column::Final, 1)->setFocus();
+        case Way::Tab: // from the row's last field that Tab reaches
+            (window == &form ? WindowDriver::field(window, Column::Final, 1)
+                             : WindowDriver::child<QLineEdit>(window, u"Edit41"_s))->setFocus();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             break;
         case Way::Backtab:
