@@ -2,8 +2,8 @@
 """Reads every window of Notakar from outside, through the AT-SPI bus, as a screen reader
 does: starts the program, waits for its main window, then opens each window from its keys,
 prints every shown control with its role and name, and fails when a control the keyboard
-can reach has no name, when a result field cannot be reached by the keyboard (a shown text
-field that is not focusable), or when a name a student relies on is missing.
+can reach has no name, when Tab does not reach a result field (a shown read-only text
+field), or when a name a student relies on is missing.
 
 Usage: atspi_tree.py PROGRAM. Run it through tests/a11y/atspi_session.sh, which gives it an
 X display, a session bus with the accessibility bus up, and Qt's accessibility on. The keys
@@ -73,7 +73,8 @@ class Walk:
 
     def __init__(self):
         self.listing, self.names, self.nameless, self.unreachable = [], set(), [], []
-        self.results = 0  # read-only text fields the keyboard reaches
+        self.focusable = []  # the objects that take the focus
+        self.results = []    # the shown read-only text fields
 
 
 def walk(node, depth, found):
@@ -89,12 +90,12 @@ def walk(node, depth, found):
     found.names.add(name)
     if focusable and not name.strip() and node.getRole() not in LINES:
         found.nameless.append(f"{role} at depth {depth}")
-    if node.getRole() == pyatspi.ROLE_TEXT and state.contains(pyatspi.STATE_SHOWING) \
+    showing = state.contains(pyatspi.STATE_SHOWING)
+    if focusable and showing:
+        found.focusable.append(node)
+    if node.getRole() == pyatspi.ROLE_TEXT and showing \
             and state.contains(pyatspi.STATE_READ_ONLY) and name not in NOT_RESULTS:
-        if focusable:
-            found.results += 1
-        else:
-            found.unreachable.append(name or f"a field at depth {depth}")
+        found.results.append(node)
     for child in node:
         if child is not None:
             walk(child, depth + 1, found)
@@ -113,7 +114,7 @@ def windows_of(pid):
     return shown
 
 
-def wait_for(condition, seconds=PATIENCE):
+def wait_for(condition, seconds=PATIENCE, step=0.2):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         try:
@@ -122,8 +123,45 @@ def wait_for(condition, seconds=PATIENCE):
             found = None
         if found:
             return found
-        time.sleep(0.2)
+        time.sleep(step)
     return None
+
+
+def tab_walk(found):
+    """Presses Tab until the focus comes round; marks the result fields it never reached and
+    gives the number it reached."""
+    if not found.results:
+        return 0
+    count = len(found.focusable)
+
+    def focused(after):
+        # The object after the last one is the likeliest: it is asked first.
+        for step in range(1, count + 1):
+            i = (after + step) % count
+            if found.focusable[i].getState().contains(pyatspi.STATE_FOCUSED):
+                return i
+        return None
+
+    # The result fields among the objects that take the focus; Tab walks until it has reached
+    # them all or comes round.
+    wanted = {i for i, node in enumerate(found.focusable) if any(node == field for field in found.results)}
+    start = focused(-1)
+    reached = set() if start is None else {start}
+    previous = -1 if start is None else start
+    for _ in range(count + 2):
+        if wanted <= reached:
+            break
+        keys("Tab")
+        now = wait_for(lambda: (lambda i: i if i is not None and i != previous else None)(focused(previous)),
+                       seconds=10, step=0.02)
+        if now is None or now in reached:
+            break
+        reached.add(now)
+        previous = now
+    for field in found.results:
+        if not any(field == found.focusable[i] for i in wanted & reached):
+            found.unreachable.append(field.name or "a field without a name")
+    return len(wanted & reached)
 
 
 def keys(*names):
@@ -131,14 +169,15 @@ def keys(*names):
 
 
 def report(caption, found, expected, results_needed):
-    """Prints the window's listing and its faults; the number of faults."""
+    """Walks the window with Tab, prints its listing and its faults; the number of faults."""
+    reached = tab_walk(found)
     print(f"--- {caption}")
     print("\n".join(found.listing))
     faults = [f'no control named "{name}"' for name in expected if name not in found.names]
     faults += [f"a focusable {control} has no name" for control in found.nameless]
     faults += [f'the result field "{name}" cannot be reached by the keyboard' for name in found.unreachable]
-    if found.results < results_needed:
-        faults.append(f"{found.results} result fields the keyboard reaches, not {results_needed}")
+    if reached < results_needed:
+        faults.append(f"{reached} result fields Tab reaches, not {results_needed}")
     for fault in faults:
         print(f"FAIL ({caption}): {fault}")
     print(f"{len(found.listing)} shown objects, {len(faults)} faults")
