@@ -2,167 +2,300 @@
 
 #include "app/MainWindow.h"
 #include "app/ToolPictures.h"
+#include "grading/Evaluations.h"
+#include "grading/TargetAverageWindow.h"
+#include "info/AboutWindow.h"
+#include "info/CreditsWindow.h"
+#include "info/UsageHelpWindow.h"
+#include "pools/NewPoolDialog.h"
+#include "pools/PoolCommands.h"
+#include "pools/SaveAsDialog.h"
+#include "printing/PrintWindow.h"
+#include "printing/ResultsReport.h"
+#include "settings/SettingsDialog.h"
+#include "success/SuccessGradeWindow.h"
+#include "timetable/TimetableWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace MainActions {
-
 namespace {
 
+using Context = const MainCommandContext &;
+
+// "Temizle" empties more than the print window's lines: its hint says so beneath its name.
+constexpr char16_t ClearHint[] = u"Yazdırım Bilgilerini Temizler\n"
+                                 u"Sonuçları siler; kaydedilmemiş değişiklikleri sorarak son kayda döndürür.";
+
+constexpr MenuPlace bar()
+{
+    return {MenuPlace::Bar};
+}
+constexpr MenuPlace in(MainCommand menu)
+{
+    return {MenuPlace::Item, menu};
+}
+constexpr MenuPlace afterSeparatorIn(MainCommand menu)
+{
+    return {MenuPlace::Item, menu, true};
+}
+constexpr MenuPlace hiddenIn(MainCommand menu)
+{
+    return {MenuPlace::Hidden, menu};
+}
+constexpr MenuPlace resultsList()
+{
+    return {MenuPlace::ResultsList};
+}
+
+void printResults(Context c)
+{
+    QStringList text;
+    bool show = false;
+    c.commands.run([&] { show = ResultsReport::compose(c.window, text, c.commands.notifier()); });
+    c.windows.printWindow().setLines(text);
+    if (show)
+        c.windows.printWindow().showModal();
+}
+
+void saveToWorkingPool(Context c, const QString &settledMessage)
+{
+    c.commands.run([&] { PoolCommands::saveToWorkingPool(c.state, c.window, c.commands.notifier(), settledMessage); });
+}
+
+using enum MainCommand;
+using namespace ToolPictures;
+
+// Every command of the main window, once, in the order of the ids: the menus of the bar,
+// then the items of each menu in the order shown (a submenu before its items).
+constexpr std::array<MainCommandEntry, MainCommandCount> Table = {{
+    // The menus of the bar.
+    {FileMenu, {u"Dosya1", u"Dosya"}, nullptr, bar()},
+    {RecordsMenu, {u"lemler1", u"Kayıt işlemleri"},
+     [](Context c) {
+         MainActions::action(c.window, SemesterMenu)->setEnabled(PoolCommands::semesterCommandsOffered(c.state));
+     },
+     bar()},
+    {CalculationsMenu, {u"Hesaplar1", u"Hesaplar"}, nullptr, bar()},
+    {SettingsMenu, {u"Ayarlar1", u"Ayarlar"}, nullptr, bar()},
+    {AboutMenu, {u"Hakknda1", u"Hakkında"}, nullptr, bar()},
+    // "Dosya"
+    {NewPool, {u"YeniDersHavuzu1", u"Yeni Ders Havuzu", {Qt::ALT | Qt::Key_H}, newPool},
+     [](Context c) { c.windows.newPoolDialog().prepareAndExec(); }, in(FileMenu)},
+    {ClearCalculations, {u"HesaplamalarTemizle1", u"Hesaplamaları Temizle", {Qt::CTRL | Qt::Key_T}, clear},
+     [](Context c) {
+         c.commands.run([&] { PoolCommands::clearCalculations(c.state, c.window, c.commands.notifier()); });
+     },
+     in(FileMenu)},
+    {Print, {u"Yazdr2", u"Yazdır", {Qt::CTRL | Qt::Key_Y}, print}, printResults, in(FileMenu)},
+    {Timetable, {u"DersProgram1", u"Ders Programı", {}, timetable},
+     [](Context c) { c.windows.timetableWindow().openTimetable(); }, in(FileMenu)},
+    {Quit, {u"k1", u"Çıkış :(", {}, quit}, [](Context c) { c.window.close(); }, afterSeparatorIn(FileMenu)},
+    // "Kayıt işlemleri"
+    {SaveMenu, {u"VerileriKaydet1", u"Verileri Kaydet", {}, save}, nullptr, in(RecordsMenu)},
+    {SaveToWorkingPool, {u"allanDersHavuzuna1", u"Çalışılan Ders Havuzuna", {}, save},
+     [](Context c) { saveToWorkingPool(c, u"Değişiklikler Kaydedildi"_s); }, in(SaveMenu)},
+    {SaveAs, {u"YeniDersHavuzuOlutur1", u"Farklı Kaydet", {}, saveAs},
+     [](Context c) { c.windows.saveAsDialog().exec(); }, in(SaveMenu)},
+    {SemesterMenu, {u"DnemIlemleri1", u"Dönem İşlemleri", {}, copySemester}, nullptr,
+     afterSeparatorIn(RecordsMenu)},
+    {CopyFirstSemester, {u"IDnemDersleriniIIDnemeAkta1", u"I.Dönem Derslerini II.Döneme de Aktar", {}, copySemester},
+     [](Context c) { c.commands.run([&] { PoolCommands::copyFirstSemesterNames(c.state, c.window); }); },
+     in(SemesterMenu)},
+    {ReloadPool, {u"EskiVerileriYkle1", u"Verileri Yükle", {}, reload},
+     [](Context c) {
+         c.commands.run([&] { PoolCommands::reloadPool(c.state, c.window, c.commands.notifier()); });
+     },
+     in(RecordsMenu)},
+    // "Hesaplar"
+    {EvaluateMidterms, {u"VizleriDeerlendir1", u"Vize Değerlendir", {Qt::ALT | Qt::Key_V}, midterms},
+     [](Context c) { c.commands.run([&] { Evaluations::evaluateMidterms(c.window); }); }, in(CalculationsMenu),
+     {u"SpeedButton3", {2, 2, 44, 42}}},
+    {EvaluateMidtermFinals, {u"VizeFinalDeerlendir1", u"Vize-Final Değerlendir", {Qt::ALT | Qt::Key_F}, midtermFinals},
+     [](Context c) { c.commands.run([&] { Evaluations::evaluateMidtermFinals(c.window); }); }, in(CalculationsMenu),
+     {u"SpeedButton4", {48, 2, 44, 42}}},
+    // The Ö key of the Turkish Q keyboard sits where other layouts have the comma.
+    {TargetAverage, {u"zelHesap1", u"Özel Hesap", {Qt::ALT | Qt::Key_Odiaeresis, Qt::ALT | Qt::Key_Comma}, targetAverage},
+     [](Context c) { c.windows.targetAverageWindow().exec(); }, in(CalculationsMenu)},
+    {SuccessGrade, {u"BaarNotu1", u"Başarı Notu - Transkript", {Qt::ALT | Qt::Key_T}, successGrade},
+     [](Context c) { c.windows.successGradeWindow().openFromMain(); }, afterSeparatorIn(CalculationsMenu)},
+    // "Ayarlar"
+    {Settings, {u"Seenekler1", u"Seçenekler", {Qt::CTRL | Qt::Key_A}, settings},
+     [](Context c) { c.windows.settingsDialog().prepareAndExec(); }, in(SettingsMenu)},
+    {Credits, {u"yapmc1", u"yapımıc", {Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_F1}},
+     [](Context c) { c.windows.creditsWindow().openCredits(); }, hiddenIn(SettingsMenu)},
+    // "Hakkında"
+    {UsageHelp, {u"Kuulanm1", u"Kullanım", {Qt::Key_F1}, usageHelp},
+     [](Context c) { c.windows.usageHelpWindow().exec(); }, in(AboutMenu)},
+    {About, {u"Program1", u"Program", {Qt::Key_F2}, about}, [](Context c) { c.windows.aboutWindow().openAbout(); },
+     afterSeparatorIn(AboutMenu)},
+    // The results list's menu.
+    {PrintFromResults, {u"Yazdr1", u"Yazdır", {Qt::Key_Y}, print}, printResults, resultsList()},
+    // The tool panel alone.
+    {SaveFromToolPanel, {u"SpeedButton2", u"Çalışılan Ders Havuzuna Kaydet", {}, save},
+     [](Context c) { saveToWorkingPool(c, u"Değişiklikler Çalışılan Ders Havuzuna Kaydedildi"_s); }, {},
+     {u"SpeedButton2", {2, 46, 44, 42}}},
+    // The hint's first line is the button's name; the second says what it does.
+    {ClearAndReload, {u"SpeedButton1", u"Temizle", {}, clear, ClearHint},
+     [](Context c) {
+         c.commands.run([&] { PoolCommands::clearAndReload(c.state, c.window, c.commands.notifier()); });
+     },
+     {}, {u"SpeedButton1", {48, 46, 44, 42}, true}},
+}};
+
+// Each id has its one row, in its place: a row left out, doubled or moved does not compile.
+constexpr bool rowsInIdOrder()
+{
+    for (int i = 0; i < MainCommandCount; ++i) {
+        if (int(Table[i].id) != i)
+            return false;
+    }
+    return true;
+}
+static_assert(rowsInIdOrder(), "the table holds one row per MainCommand, in the order of the ids");
+
+// An item stands after its menu, and a menu holds items only when it is a menu of the bar or a
+// submenu: the menus are built in one pass down the table.
+constexpr bool itemsAfterTheirMenus()
+{
+    for (const MainCommandEntry &row : Table) {
+        if (row.menu.kind != MenuPlace::Item && row.menu.kind != MenuPlace::Hidden)
+            continue;
+        const MenuPlace &holder = Table[int(row.menu.menu)].menu;
+        if (row.menu.menu >= row.id || (holder.kind != MenuPlace::Bar && holder.kind != MenuPlace::Item))
+            return false;
+    }
+    return true;
+}
+static_assert(itemsAfterTheirMenus(), "every menu item stands after its menu, which is in the bar or a submenu");
+
 // A field would keep some of the menu keys for itself (Ctrl+A selects its text, Ctrl+Y
-// redoes); in the main window every menu key runs its command from anywhere.
+// redoes); in the main window every menu key runs its command from anywhere. The filter is
+// the application's, so that it covers every field of the window, made now or later, and
+// it looks the key up in the window's menu keys, collected once.
 class MenuKeysFirst : public QObject
 {
 public:
-    MenuKeysFirst(QWidget &window) : QObject(&window), m_window(window) {}
+    MenuKeysFirst(QWidget &window, QSet<int> keys) : QObject(&window), m_window(window), m_keys(std::move(keys))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::ShortcutOverride) {
-            const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
-            for (const QAction *action : m_window.findChildren<QAction *>()) {
-                if (action->shortcutContext() != Qt::WidgetShortcut && action->shortcuts().contains(pressed))
-                    return true; // left unaccepted: the shortcut runs
-            }
-        }
-        return QObject::eventFilter(watched, event);
+        // Left unaccepted by the field, the key goes on to run its shortcut.
+        return event->type() == QEvent::ShortcutOverride && watched->isWidgetType()
+               && static_cast<QWidget *>(watched)->window() == &m_window
+               && m_keys.contains(static_cast<QKeyEvent *>(event)->keyCombination().toCombined());
     }
 
 private:
     QWidget &m_window;
+    QSet<int> m_keys;
 };
+
+std::function<void()> handlerOf(Context context, const MainCommandEntry &entry)
+{
+    if (!entry.handler)
+        return {};
+    return [context, handler = entry.handler] { handler(context); };
+}
 
 } // namespace
 
-QList<ActionEntry> table(MainWindow &window)
+namespace MainActions {
+
+std::span<const MainCommandEntry> entries()
 {
-    using namespace ToolPictures;
-    const auto run = [&window](void (MainWindow::*handler)()) -> std::function<void()> {
-        return [&window, handler] { (window.*handler)(); };
-    };
-    const auto keys = [](std::initializer_list<QKeyCombination> combinations) {
-        QList<QKeySequence> sequences;
-        for (const QKeyCombination combination : combinations)
-            sequences.append(QKeySequence(combination));
-        return sequences;
-    };
-    return {
-        // The menus of the bar.
-        {u"Dosya1"_s, u"Dosya"_s},
-        {u"lemler1"_s, u"Kayıt işlemleri"_s, {}, {}, run(&MainWindow::offerSemesterCommands)},
-        {u"Hesaplar1"_s, u"Hesaplar"_s},
-        {u"Ayarlar1"_s, u"Ayarlar"_s},
-        {u"Hakknda1"_s, u"Hakkında"_s},
-        // "Dosya"
-        {u"YeniDersHavuzu1"_s, u"Yeni Ders Havuzu"_s, keys({Qt::ALT | Qt::Key_H}), newPool,
-         run(&MainWindow::openNewPool)},
-        {u"HesaplamalarTemizle1"_s, u"Hesaplamaları Temizle"_s, keys({Qt::CTRL | Qt::Key_T}), clear,
-         run(&MainWindow::clearCalculations)},
-        {u"Yazdr2"_s, u"Yazdır"_s, keys({Qt::CTRL | Qt::Key_Y}), print, run(&MainWindow::printResults)},
-        {u"DersProgram1"_s, u"Ders Programı"_s, {}, timetable, run(&MainWindow::openTimetable)},
-        {u"k1"_s, u"Çıkış :("_s, {}, quit, run(&MainWindow::quit)},
-        // "Kayıt işlemleri"
-        {u"VerileriKaydet1"_s, u"Verileri Kaydet"_s, {}, save},
-        {u"allanDersHavuzuna1"_s, u"Çalışılan Ders Havuzuna"_s, {}, save, run(&MainWindow::saveToWorkingPool)},
-        {u"YeniDersHavuzuOlutur1"_s, u"Farklı Kaydet"_s, {}, saveAs, run(&MainWindow::openSaveAs)},
-        {u"DnemIlemleri1"_s, u"Dönem İşlemleri"_s, {}, copySemester},
-        {u"IDnemDersleriniIIDnemeAkta1"_s, u"I.Dönem Derslerini II.Döneme de Aktar"_s, {}, copySemester,
-         run(&MainWindow::copyFirstSemester)},
-        {u"EskiVerileriYkle1"_s, u"Verileri Yükle"_s, {}, reload, run(&MainWindow::reloadPool)},
-        // "Hesaplar"
-        {u"VizleriDeerlendir1"_s, u"Vize Değerlendir"_s, keys({Qt::ALT | Qt::Key_V}), midterms,
-         run(&MainWindow::evaluateMidterms)},
-        {u"VizeFinalDeerlendir1"_s, u"Vize-Final Değerlendir"_s, keys({Qt::ALT | Qt::Key_F}), midtermFinals,
-         run(&MainWindow::evaluateMidtermFinals)},
-        // The Ö key of the Turkish Q keyboard sits where other layouts have the comma.
-        {u"zelHesap1"_s, u"Özel Hesap"_s, keys({Qt::ALT | Qt::Key_Odiaeresis, Qt::ALT | Qt::Key_Comma}),
-         targetAverage, run(&MainWindow::openTargetAverage)},
-        {u"BaarNotu1"_s, u"Başarı Notu - Transkript"_s, keys({Qt::ALT | Qt::Key_T}), successGrade,
-         run(&MainWindow::openSuccessGrade)},
-        // "Ayarlar"
-        {u"Seenekler1"_s, u"Seçenekler"_s, keys({Qt::CTRL | Qt::Key_A}), settings, run(&MainWindow::openSettings)},
-        {u"yapmc1"_s, u"yapımıc"_s, keys({Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_F1}), {},
-         run(&MainWindow::openCredits)},
-        // "Hakkında"
-        {u"Kuulanm1"_s, u"Kullanım"_s, keys({Qt::Key_F1}), usageHelp, run(&MainWindow::openUsageHelp)},
-        {u"Program1"_s, u"Program"_s, keys({Qt::Key_F2}), about, run(&MainWindow::openAbout)},
-        // The results list's menu: Y only while the list has the focus.
-        {u"Yazdr1"_s, u"Yazdır"_s, keys({Qt::Key_Y}), print, run(&MainWindow::printResults)},
-        // Commands of the tool panel alone.
-        {.name = u"SpeedButton2"_s, .text = u"Çalışılan Ders Havuzuna Kaydet"_s, .picture = save,
-         .handler = run(&MainWindow::saveFromToolPanel)},
-        {.name = u"SpeedButton1"_s, .text = u"Temizle"_s, .picture = clear, .handler = run(&MainWindow::clearAndReload),
-         .hint = u"Yazdırım Bilgilerini Temizler"_s},
-    };
+    return Table;
 }
 
-QList<MenuEntry> menuBar()
+const MainCommandEntry &entry(MainCommand id)
 {
-    const MenuEntry separator;
-    return {
-        {u"Dosya1"_s,
-         {{u"YeniDersHavuzu1"_s}, {u"HesaplamalarTemizle1"_s}, {u"Yazdr2"_s}, {u"DersProgram1"_s}, separator,
-          {u"k1"_s}}},
-        {u"lemler1"_s,
-         {{u"VerileriKaydet1"_s, {{u"allanDersHavuzuna1"_s}, {u"YeniDersHavuzuOlutur1"_s}}},
-          separator,
-          {u"DnemIlemleri1"_s, {{u"IDnemDersleriniIIDnemeAkta1"_s}}},
-          {u"EskiVerileriYkle1"_s}}},
-        {u"Hesaplar1"_s,
-         {{u"VizleriDeerlendir1"_s}, {u"VizeFinalDeerlendir1"_s}, {u"zelHesap1"_s}, separator, {u"BaarNotu1"_s}}},
-        {u"Ayarlar1"_s, {{u"Seenekler1"_s}, {.name = u"yapmc1"_s, .hidden = true}}},
-        {u"Hakknda1"_s, {{u"Kuulanm1"_s}, separator, {u"Program1"_s}}},
-    };
+    return Table[int(id)];
 }
 
-QList<MenuEntry> resultsMenu()
+bool holdsItems(MainCommand id)
 {
-    return {{u"Yazdr1"_s}};
+    return std::any_of(Table.begin(), Table.end(), [id](const MainCommandEntry &row) {
+        return row.menu.kind == MenuPlace::Item && row.menu.menu == id;
+    });
 }
 
-QList<ToolPlace> toolPanel()
+QString name(MainCommand id)
 {
-    return {
-        {u"VizleriDeerlendir1"_s, u"SpeedButton3"_s, {2, 2, 44, 42}},
-        {u"VizeFinalDeerlendir1"_s, u"SpeedButton4"_s, {48, 2, 44, 42}},
-        {u"SpeedButton2"_s, u"SpeedButton2"_s, {2, 46, 44, 42}},
-        {u"SpeedButton1"_s, u"SpeedButton1"_s, {48, 46, 44, 42}, true},
-    };
+    return entry(id).shown.name.toString();
 }
 
-void build(MainWindow &window, const ActionTable &actions, QListWidget &results, QWidget &panel,
-           QAbstractButton &quit)
+QAction *action(const QWidget &window, MainCommand id)
 {
-    actions.buildMenuBar(window.menuBar(), menuBar());
+    return window.findChild<QAction *>(name(id));
+}
 
+QAbstractButton *toolButton(const QWidget &window, MainCommand id)
+{
+    return window.findChild<QAbstractButton *>(entry(id).tool.button.toString());
+}
+
+void build(Context context, QListWidget &results, QWidget &panel, QAbstractButton &quit)
+{
+    MainWindow &window = context.window;
     auto *popup = new QMenu(&results);
     popup->setObjectName(u"PopupMenu1"_s);
-    actions.buildMenu(popup, resultsMenu());
-    for (QAction *action : popup->actions()) {
-        // Y prints only while the list has the focus; elsewhere it is a letter.
-        action->setShortcutContext(Qt::WidgetShortcut);
-        results.addAction(action);
+    std::array<QMenu *, MainCommandCount> menus{};
+    QSet<int> menuKeys;
+    for (const MainCommandEntry &entry : Table) {
+        const std::function<void()> handler = handlerOf(context, entry);
+        QMenu *menu = menus[int(entry.menu.menu)];
+        switch (entry.menu.kind) {
+        case MenuPlace::Nowhere:
+            break;
+        case MenuPlace::Bar:
+            menus[int(entry.id)] = ActionTable::addMenu(window.menuBar(), entry.shown, handler);
+            break;
+        case MenuPlace::Item:
+            if (entry.menu.separatorBefore)
+                menu->addSeparator();
+            if (holdsItems(entry.id))
+                menus[int(entry.id)] = ActionTable::addSubmenu(menu, entry.shown, handler);
+            else
+                ActionTable::addItem(menu, entry.shown, handler);
+            break;
+        case MenuPlace::Hidden:
+            ActionTable::addHiddenItem(&window, menu, entry.shown, handler);
+            break;
+        case MenuPlace::ResultsList: {
+            QAction *action = ActionTable::addItem(popup, entry.shown, handler);
+            // Y prints only while the list has the focus; elsewhere it is a letter.
+            action->setShortcutContext(Qt::WidgetShortcut);
+            results.addAction(action);
+            break;
+        }
+        }
+        if (entry.menu.kind != MenuPlace::ResultsList) {
+            for (const QKeySequence &key : entry.shown.shortcuts())
+                menuKeys.insert(key[0].toCombined());
+        }
+        if (!entry.tool.button.isEmpty())
+            ActionTable::addToolButton(&panel, entry.tool, entry.shown, handler);
     }
+    ActionTable::offer(&quit, MainActions::entry(Quit).shown, handlerOf(context, MainActions::entry(Quit)));
+
     results.setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(&results, &QWidget::customContextMenuRequested, popup,
                      [popup, &results](const QPoint &at) { popup->popup(results.mapToGlobal(at)); });
-
-    for (const ToolPlace &place : toolPanel())
-        actions.buildToolButton(&panel, place);
-    actions.offer(&quit, u"k1"_s);
-
-    auto *filter = new MenuKeysFirst(window);
-    for (QLineEdit *field : window.findChildren<QLineEdit *>())
-        field->installEventFilter(filter);
+    // Offered once "Kayıt işlemleri" opens on a pool whose semester II is empty.
+    action(window, SemesterMenu)->setEnabled(false);
+    new MenuKeysFirst(window, std::move(menuKeys));
 }
 
 } // namespace MainActions

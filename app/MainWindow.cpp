@@ -4,30 +4,18 @@
 #include "app/HelpPanel.h"
 #include "app/MainActions.h"
 #include "app/StartupShutdown.h"
+#include "base/Errors.h"
 #include "base/ScreenReader.h"
 #include "base/WindowKit.h"
-#include "grading/Evaluations.h"
-#include "grading/TargetAverageWindow.h"
 #include "grading/WorkingLines.h"
-#include "info/AboutWindow.h"
-#include "info/CreditsWindow.h"
-#include "info/UsageHelpWindow.h"
-#include "pools/NewPoolDialog.h"
 #include "pools/PoolCommands.h"
 #include "pools/ProgramState.h"
-#include "pools/SaveAsDialog.h"
-#include "printing/PrintWindow.h"
-#include "printing/ResultsReport.h"
-#include "settings/SettingsDialog.h"
-#include "success/SuccessGradeWindow.h"
-#include "timetable/TimetableWindow.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -47,14 +35,15 @@ QList<ScreenReader::Name> screenReaderNames()
            + QList<ScreenReader::Name>{{u"ListBox2"_s, u"Sonuçlar listesi"_s},
                                        {u"RadioButton1"_s, u"I. Dönem"_s},
                                        {u"RadioButton2"_s, u"II. Dönem"_s},
-                                       {u"Memo1"_s, u"Açıklamalar"_s}};
+                                       {u"Memo1"_s, u"Açıklamalar"_s},
+                                       // Its name is its hint's first line; the rest is read as its description.
+                                       {u"SpeedButton1"_s, u"Yazdırım Bilgilerini Temizler"_s}};
 }
 
 } // namespace
 
 MainWindow::MainWindow(ProgramState &state, QWidget *parent)
-    : QMainWindow(parent), m_state(state), m_commands(this), m_actions(MainActions::table(*this)),
-      m_windows(state, *this, this)
+    : QMainWindow(parent), m_state(state), m_commands(this), m_windows(state, *this, this)
 {
     setObjectName(u"TForm1"_s);
     setWindowTitle(u"KiLoVa Corp. Notakar v2.2"_s);
@@ -76,9 +65,15 @@ MainWindow::MainWindow(ProgramState &state, QWidget *parent)
     bar->setObjectName(u"StatusBar1"_s);
     bar->setSizeGripEnabled(false);
     setStatusBar(bar);
+    // Which pool the rows belong to; a permanent widget, so that the hints shown in the bar
+    // do not hide it.
+    m_poolName = new QLabel(bar);
+    m_poolName->setObjectName(u"PoolNameLabel"_s);
+    bar->addPermanentWidget(m_poolName, 1);
     ScreenReader::nameControls(this, screenReaderNames());
 
     setFixedSize(sizeHint());
+    WindowKit::fitToScreen(this); // with larger text on a small screen the rows scroll
     m_rows->field(Column::Credit, 1)->setFocus();
 }
 
@@ -144,9 +139,7 @@ void MainWindow::buildCommands(QWidget *central)
     quit->setGeometry(600, 304, 97, 65);
     quit->setCursor(Qt::PointingHandCursor);
 
-    MainActions::build(*this, m_actions, *m_results, *tools, *quit);
-    m_semesterMenu = menuBar()->findChild<QAction *>(u"DnemIlemleri1"_s);
-    m_semesterMenu->setEnabled(false);
+    MainActions::build({m_state, *this, m_commands, m_windows}, *m_results, *tools, *quit);
 
     // Tab walks the window as the student reads it: the rows, the results, the semester, the
     // tools, "Çıkış".
@@ -227,120 +220,31 @@ void MainWindow::switchSemester(Semester semester)
         m_commands.run([&] { PoolCommands::showSemester(m_state, *this, semester, true, m_commands.notifier()); });
 }
 
-void MainWindow::openNewPool()
+void MainWindow::showPoolInUse()
 {
-    m_windows.newPoolDialog().prepareAndExec();
-}
-
-void MainWindow::clearCalculations()
-{
-    m_commands.run([&] { PoolCommands::clearCalculations(m_state, *this); });
-}
-
-void MainWindow::printResults()
-{
-    QStringList text;
-    bool show = false;
-    m_commands.run([&] { show = ResultsReport::compose(*this, text, m_commands.notifier()); });
-    m_windows.printWindow().setLines(text);
-    if (show)
-        m_windows.printWindow().showModal();
-}
-
-void MainWindow::openTimetable()
-{
-    m_windows.timetableWindow().openTimetable();
-}
-
-void MainWindow::quit()
-{
-    close();
-}
-
-void MainWindow::offerSemesterCommands()
-{
-    m_semesterMenu->setEnabled(PoolCommands::semesterCommandsOffered(m_state));
-}
-
-void MainWindow::saveToWorkingPool()
-{
-    m_commands.run([&] {
-        PoolCommands::saveToWorkingPool(m_state, *this, m_commands.notifier(), u"Değişiklikler Kaydedildi"_s);
-    });
-}
-
-void MainWindow::saveFromToolPanel()
-{
-    m_commands.run([&] {
-        PoolCommands::saveToWorkingPool(m_state, *this, m_commands.notifier(),
-                                        u"Değişiklikler Çalışılan Ders Havuzuna Kaydedildi"_s);
-    });
-}
-
-void MainWindow::openSaveAs()
-{
-    m_windows.saveAsDialog().exec();
-}
-
-void MainWindow::copyFirstSemester()
-{
-    m_commands.run([&] { PoolCommands::copyFirstSemesterNames(m_state, *this); });
-}
-
-void MainWindow::reloadPool()
-{
-    m_commands.run([&] { PoolCommands::reloadPool(m_state, *this, m_commands.notifier(), false); });
-}
-
-void MainWindow::clearAndReload()
-{
-    clearResults(*this);
-    m_commands.run([&] { PoolCommands::reloadPool(m_state, *this, m_commands.notifier(), true); });
-}
-
-void MainWindow::evaluateMidterms()
-{
-    m_commands.run([&] { Evaluations::evaluateMidterms(*this); });
-}
-
-void MainWindow::evaluateMidtermFinals()
-{
-    m_commands.run([&] { Evaluations::evaluateMidtermFinals(*this); });
-}
-
-void MainWindow::openTargetAverage()
-{
-    m_windows.targetAverageWindow().exec();
-}
-
-void MainWindow::openSuccessGrade()
-{
-    m_windows.successGradeWindow().openFromMain();
-}
-
-void MainWindow::openSettings()
-{
-    m_windows.settingsDialog().prepareAndExec();
-}
-
-void MainWindow::openCredits()
-{
-    m_windows.creditsWindow().openCredits();
-}
-
-void MainWindow::openUsageHelp()
-{
-    m_windows.usageHelpWindow().exec();
-}
-
-void MainWindow::openAbout()
-{
-    m_windows.aboutWindow().openAbout();
+    const QString path = m_state.currentPoolPath;
+    if (path.isEmpty()) {
+        m_poolName->clear();
+        return;
+    }
+    // The name without the folder and ".ntk"; the whole path in the hint.
+    QString name = path.mid(std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/')) + 1);
+    if (name.endsWith(u".ntk"_s, Qt::CaseInsensitive))
+        name.chop(4);
+    bool pending = false;
+    try {
+        pending = m_state.newPoolPending();
+    } catch (const NotakarError &) {
+        // Settings without a pool line: nothing to compare with.
+    }
+    m_poolName->setText(u"Ders Havuzu: "_s + name + (pending ? u" (henüz kaydedilmedi)"_s : QString()));
+    m_poolName->setToolTip(path);
 }
 
 void MainWindow::startUp()
 {
     m_commands.run([&] { StartupShutdown::startUp(m_state, *this, m_commands.notifier()); });
+    showPoolInUse(); // also when the start stopped at an error
     m_rows->cover()->setVisible(m_state.system.asksPassword());
 }
 

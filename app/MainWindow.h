@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/SecondaryWindows.h"
-#include "base/ActionTable.h"
 #include "base/CommandRunner.h"
 #include "base/CourseRows.h"
 
@@ -10,17 +9,17 @@
 
 class CourseRowsPanel;
 class HelpPanel;
-class QAction;
 class QLineEdit;
 class QListWidget;
+class QLabel;
 class QRadioButton;
 struct ProgramState;
 
 // The main window: the ten course rows of the shown semester, the results beside them,
 // the menus and the tool panel. Its rows are the working copy of the shown semester's
 // sheet lines; the commands behind its menus live in the core and work on the program
-// state and these rows. Its menus and buttons are built from its action table
-// (MainActions), whose handlers are the public commands below.
+// state and these rows. Its menus and buttons are built from the main window's table of
+// commands (app/MainActions), whose handlers call those core commands.
 class MainWindow : public QMainWindow, public ShownRows
 {
     Q_OBJECT
@@ -44,34 +43,11 @@ public:
     void setResult(int row, const QString &text) override;
     void setResultWorking(int row, const QString &working) override;
     QString passThrough(Scratch field, const QString &text) override;
+    // The pool in use, by name, in the status bar; a new pool not saved yet says so.
+    void showPoolInUse() override;
 
     // The windows this one opens, made when first needed.
     SecondaryWindows &windows() { return m_windows; }
-
-    // Every command of the window, once.
-    const ActionTable &actionTable() const { return m_actions; }
-
-    // The commands of the menus, the tool panel and the results list's menu.
-    void openNewPool();           // "Yeni Ders Havuzu"
-    void clearCalculations();     // "Hesaplamaları Temizle"
-    void printResults();          // "Yazdır", in the menu and on the results list
-    void openTimetable();         // "Ders Programı"
-    void quit();                  // "Çıkış :(" and the "Çıkış" button
-    void offerSemesterCommands(); // opening "Kayıt işlemleri"
-    void saveToWorkingPool();     // "Çalışılan Ders Havuzuna"
-    void saveFromToolPanel();     // the tool panel's "Çalışılan Ders Havuzuna Kaydet"
-    void openSaveAs();            // "Farklı Kaydet"
-    void copyFirstSemester();     // "I.Dönem Derslerini II.Döneme de Aktar"
-    void reloadPool();            // "Verileri Yükle"
-    void clearAndReload();        // the tool panel's "Temizle"
-    void evaluateMidterms();      // "Vize Değerlendir"
-    void evaluateMidtermFinals(); // "Vize-Final Değerlendir"
-    void openTargetAverage();     // "Özel Hesap"
-    void openSuccessGrade();      // "Başarı Notu - Transkript"
-    void openSettings();          // "Seçenekler"
-    void openCredits();           // "yapımıc", in no menu
-    void openUsageHelp();         // "Kullanım"
-    void openAbout();             // "Program"
 
 signals:
     // The window closed for good: the program ends.
@@ -89,7 +65,6 @@ private:
 
     ProgramState &m_state;
     CommandRunner m_commands;
-    ActionTable m_actions;
     SecondaryWindows m_windows;
     std::unique_ptr<CourseRowsPanel> m_rows;
     HelpPanel *m_help = nullptr;
@@ -98,6 +73,6 @@ private:
     QRadioButton *m_second = nullptr;   // RadioButton2
     QLineEdit *m_kirk = nullptr;
     QLineEdit *m_atmis = nullptr;
-    QAction *m_semesterMenu = nullptr;  // "Dönem İşlemleri"
+    QLabel *m_poolName = nullptr;       // PoolNameLabel, in the status bar
     bool m_markingSemester = false;
 };

@@ -145,7 +145,11 @@ void startUp(ProgramState &state, ShownRows &rows, Notifier &notifier)
 
 bool closeDown(ProgramState &state, ShownRows &rows, Notifier &notifier)
 {
-    if (notifier.askYesNo(u"Yapmış olduğunuz son değişiklikler kaydedilsin mi?"_s)) {
+    // Esc or the box's close button: the student did not mean to close, and nothing changes.
+    const Answer answer = notifier.askYesNoOrCancel(u"Yapmış olduğunuz son değişiklikler kaydedilsin mi?"_s);
+    if (answer == Answer::Cancel)
+        return false;
+    if (answer == Answer::Yes) {
         try {
             PoolCommands::storeShownSemester(state, rows);
             state.writePool(state.sheet, state.currentPoolPath);

@@ -30,8 +30,9 @@ void startUp(ProgramState &state, ShownRows &rows, Notifier &notifier);
 
 // Closing: asks whether to keep the last changes and writes the pool on Yes, then writes
 // the settings and the system file (one that could not be read at start is left as it
-// is). False when the pool could not be written: the program then stays open, so nothing
-// typed is lost.
+// is). False when the question was left unanswered (Esc, the close button: nothing is
+// written) or the pool could not be written: the program then stays open, so nothing typed
+// is lost.
 bool closeDown(ProgramState &state, ShownRows &rows, Notifier &notifier);
 
 } // namespace StartupShutdown

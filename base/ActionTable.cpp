@@ -6,7 +6,17 @@
 #include <QMenuBar>
 #include <QToolButton>
 
-#include <stdexcept>
+QList<QKeySequence> ActionEntry::shortcuts() const
+{
+    QList<QKeySequence> sequences;
+    for (const QKeyCombination key : keys) {
+        if (key.key() != Qt::Key_unknown)
+            sequences.append(QKeySequence(key));
+    }
+    return sequences;
+}
+
+namespace ActionTable {
 
 namespace {
 
@@ -19,91 +29,81 @@ void giveIcon(QMenu *menu, QAction *action, QIcon (*picture)())
                          Qt::SingleShotConnection);
 }
 
+void nameMenu(QMenu *menu, const ActionEntry &entry, const std::function<void()> &handler)
+{
+    menu->setObjectName(entry.name.toString());
+    menu->menuAction()->setObjectName(entry.name.toString());
+    if (handler)
+        QObject::connect(menu, &QMenu::aboutToShow, menu, handler);
+}
+
+void makeItem(QMenu *menu, QAction *action, const ActionEntry &entry, const std::function<void()> &handler)
+{
+    action->setObjectName(entry.name.toString());
+    action->setShortcuts(entry.shortcuts());
+    if (handler)
+        QObject::connect(action, &QAction::triggered, menu, handler);
+    giveIcon(menu, action, entry.picture);
+}
+
 } // namespace
 
-const ActionEntry &ActionTable::entry(const QString &name) const
+QMenu *addMenu(QMenuBar *bar, const ActionEntry &entry, const std::function<void()> &handler)
 {
-    for (const ActionEntry &entry : m_entries) {
-        if (entry.name == name)
-            return entry;
-    }
-    throw std::logic_error("no command named " + name.toStdString());
+    QMenu *menu = bar->addMenu(entry.text.toString());
+    nameMenu(menu, entry, handler);
+    return menu;
 }
 
-void ActionTable::buildSubmenu(QMenu *menu, const MenuEntry &place, QWidget *window) const
+QMenu *addSubmenu(QMenu *menu, const ActionEntry &entry, const std::function<void()> &handler)
 {
-    const ActionEntry &command = entry(place.name);
-    menu->setObjectName(command.name);
-    menu->menuAction()->setObjectName(command.name);
-    if (command.handler)
-        QObject::connect(menu, &QMenu::aboutToShow, menu, command.handler);
-    buildItems(menu, place.items, window);
+    QMenu *submenu = menu->addMenu(entry.text.toString());
+    nameMenu(submenu, entry, handler);
+    giveIcon(menu, submenu->menuAction(), entry.picture);
+    return submenu;
 }
 
-void ActionTable::buildItems(QMenu *menu, const QList<MenuEntry> &items, QWidget *window) const
+QAction *addItem(QMenu *menu, const ActionEntry &entry, const std::function<void()> &handler)
 {
-    for (const MenuEntry &place : items) {
-        if (place.name.isEmpty()) {
-            menu->addSeparator();
-            continue;
-        }
-        const ActionEntry &command = entry(place.name);
-        if (!place.items.isEmpty()) {
-            QMenu *submenu = menu->addMenu(command.text);
-            buildSubmenu(submenu, place, window);
-            giveIcon(menu, submenu->menuAction(), command.picture);
-            continue;
-        }
-        QAction *action = nullptr;
-        if (place.hidden && window) {
-            action = new QAction(command.text, menu);
-            window->addAction(action);
-        } else {
-            action = menu->addAction(command.text);
-        }
-        action->setObjectName(command.name);
-        action->setShortcuts(command.keys);
-        if (command.handler)
-            QObject::connect(action, &QAction::triggered, menu, command.handler);
-        giveIcon(menu, action, command.picture);
-    }
+    QAction *action = menu->addAction(entry.text.toString());
+    makeItem(menu, action, entry, handler);
+    return action;
 }
 
-void ActionTable::buildMenuBar(QMenuBar *bar, const QList<MenuEntry> &menus) const
+QAction *addHiddenItem(QWidget *window, QMenu *menu, const ActionEntry &entry,
+                       const std::function<void()> &handler)
 {
-    for (const MenuEntry &place : menus)
-        buildSubmenu(bar->addMenu(entry(place.name).text), place, bar->window());
+    auto *action = new QAction(entry.text.toString(), menu);
+    window->addAction(action);
+    makeItem(menu, action, entry, handler);
+    return action;
 }
 
-void ActionTable::buildMenu(QMenu *menu, const QList<MenuEntry> &items) const
+QToolButton *addToolButton(QWidget *panel, const ToolPlace &place, const ActionEntry &entry,
+                           const std::function<void()> &handler)
 {
-    buildItems(menu, items, nullptr);
-}
-
-QToolButton *ActionTable::buildToolButton(QWidget *panel, const ToolPlace &place) const
-{
-    const ActionEntry &command = entry(place.command);
     auto *button = new QToolButton(panel);
-    button->setObjectName(place.button);
-    button->setToolTip(command.hint.isEmpty() ? command.text : command.hint);
+    button->setObjectName(place.button.toString());
+    button->setToolTip((entry.hint.isEmpty() ? entry.text : entry.hint).toString());
     button->setStatusTip(button->toolTip());
     button->setIconSize(QSize(20, 20)); // the size the tool pictures are drawn for
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setGeometry(place.at);
     if (place.showsText) {
-        button->setText(command.text);
+        button->setText(entry.text.toString());
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     }
-    offer(button, place.command);
+    offer(button, entry, handler);
     return button;
 }
 
-void ActionTable::offer(QAbstractButton *button, const QString &name) const
+void offer(QAbstractButton *button, const ActionEntry &entry, const std::function<void()> &handler)
 {
-    const ActionEntry &command = entry(name);
-    if (command.picture)
-        button->setIcon(command.picture());
-    if (command.handler)
-        QObject::connect(button, &QAbstractButton::clicked, button, command.handler);
+    if (entry.picture)
+        button->setIcon(entry.picture());
+    if (handler)
+        QObject::connect(button, &QAbstractButton::clicked, button, handler);
 }
+
+} // namespace ActionTable

@@ -1,72 +1,60 @@
 #pragma once
 
 #include <QIcon>
+#include <QKeyCombination>
 #include <QKeySequence>
 #include <QList>
 #include <QRect>
-#include <QString>
+#include <QStringView>
 
+#include <array>
 #include <functional>
 
 class QAbstractButton;
+class QAction;
 class QMenu;
 class QMenuBar;
 class QToolButton;
 class QWidget;
 
-// A command of a window, declared once: what the student sees of it and what it does. The
-// menus and buttons that offer it refer to it by its name. A menu or submenu is declared
-// the same way: its handler runs as it opens.
+// What the student sees of a command, declared once as constant data: the established
+// name of the item or button that offers it (its objectName), its text, its keys and its
+// picture. A window's table of commands holds one per command; the builders below make
+// the Qt objects that offer it. A menu or submenu is declared the same way.
 struct ActionEntry
 {
-    QString name;                  // the established name of the item or button that offers it
-    QString text;                  // a menu item's text; a tool button's hint unless it has one
-    QList<QKeySequence> keys = {}; // its shortcuts, the first one shown in its menu
-    QIcon (*picture)() = nullptr;  // drawn in a menu when the menu first opens
-    std::function<void()> handler = {};
-    QString hint = {};             // a tool button's hint where it is not the text
+    QStringView name;                  // the objectName of the item or button
+    QStringView text;                  // a menu item's text; a tool button's hint unless it has one
+    std::array<QKeyCombination, 2> keys = {Qt::Key_unknown, Qt::Key_unknown}; // the first is shown
+    QIcon (*picture)() = nullptr;      // drawn in a menu when the menu first opens
+    QStringView hint = {};             // a tool button's hint where it is not the text
+
+    QList<QKeySequence> shortcuts() const;
 };
 
-// A place in a menu, in the order shown: an item or submenu by its entry's name, a
-// separator without a name. A hidden item is in no menu: its keys work while no menu
-// shows it.
-struct MenuEntry
-{
-    QString name;
-    QList<MenuEntry> items = {}; // a submenu's items
-    bool hidden = false;
-};
-
-// A tool button offering a command: the command's picture, its hint, and with showsText
-// its text beneath the picture.
+// Where a tool button stands on its panel: its established name, its place, and with
+// showsText the command's text beneath the picture.
 struct ToolPlace
 {
-    QString command;
-    QString button; // the button's established name
-    QRect at;
+    QStringView button;
+    QRect at = {};
     bool showsText = false;
 };
 
-// The commands of one window. Menus and buttons are built from the entries they name; a
-// name the table lacks is a fault of the window's layout and throws std::logic_error.
-class ActionTable
-{
-public:
-    explicit ActionTable(QList<ActionEntry> entries) : m_entries(std::move(entries)) {}
+// The builders: each makes one place that offers the entry and runs handler (which may
+// be empty) when it is chosen.
+namespace ActionTable {
 
-    const QList<ActionEntry> &entries() const { return m_entries; }
-    const ActionEntry &entry(const QString &name) const;
+// A menu of the bar, or a submenu; the handler runs as it opens.
+QMenu *addMenu(QMenuBar *bar, const ActionEntry &entry, const std::function<void()> &handler);
+QMenu *addSubmenu(QMenu *menu, const ActionEntry &entry, const std::function<void()> &handler);
+QAction *addItem(QMenu *menu, const ActionEntry &entry, const std::function<void()> &handler);
+// An item in no menu: its keys belong to the window and work while no menu shows it.
+QAction *addHiddenItem(QWidget *window, QMenu *menu, const ActionEntry &entry,
+                       const std::function<void()> &handler);
+QToolButton *addToolButton(QWidget *panel, const ToolPlace &place, const ActionEntry &entry,
+                           const std::function<void()> &handler);
+// A button with its own caption that runs the command and shows its picture.
+void offer(QAbstractButton *button, const ActionEntry &entry, const std::function<void()> &handler);
 
-    // One menu of the bar per entry; the items' actions are named as their entries.
-    void buildMenuBar(QMenuBar *bar, const QList<MenuEntry> &menus) const;
-    void buildMenu(QMenu *menu, const QList<MenuEntry> &items) const;
-    QToolButton *buildToolButton(QWidget *panel, const ToolPlace &place) const;
-    // A button with its own caption that runs the command and shows its picture.
-    void offer(QAbstractButton *button, const QString &name) const;
-
-private:
-    void buildItems(QMenu *menu, const QList<MenuEntry> &items, QWidget *window) const;
-    void buildSubmenu(QMenu *menu, const MenuEntry &place, QWidget *window) const;
-
-    QList<ActionEntry> m_entries;
-};
+} // namespace ActionTable

@@ -51,6 +51,9 @@ public:
     // workings may leave it out.
     virtual void setResultWorking(int /*row*/, const QString & /*working*/) {}
 
+    // The pool the rows belong to, or whether it is saved, changed: the window shows it.
+    virtual void showPoolInUse() {}
+
     enum class Scratch { Midterm, Final }; // "kirk", "atmis"
     // Puts the text into the hidden field and gives back what the field then holds.
     virtual QString passThrough(Scratch field, const QString &text) = 0;

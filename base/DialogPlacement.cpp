@@ -1,5 +1,7 @@
 #include "base/DialogPlacement.h"
 
+#include "base/WindowKit.h"
+
 #include <QDialog>
 #include <QEvent>
 #include <QScreen>
@@ -34,9 +36,10 @@ void place(QDialog *dialog)
     client.moveCenter(parent ? parent->geometry().center() : available.center());
 
     // Its own frame once it has been shown; before that, the frame of the window it belongs
-    // to, which the same window manager draws alike.
+    // to, which the same window manager draws alike; none for a window without a frame.
     const QMargins ownFrame = frameOf(dialog);
-    const QMargins frame = !ownFrame.isNull() || !parent ? ownFrame : frameOf(parent);
+    const bool frameless = dialog->windowFlags().testFlag(Qt::FramelessWindowHint);
+    const QMargins frame = !ownFrame.isNull() || !parent || frameless ? ownFrame : frameOf(parent);
     QRect outer = client.marginsAdded(frame);
     if (outer.right() > available.right())
         outer.moveRight(available.right());
@@ -62,6 +65,8 @@ bool DialogPlacement::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Show && !event->spontaneous()) {
         auto *dialog = qobject_cast<QDialog *>(watched);
+        if (dialog && dialog->isWindow())
+            WindowKit::fitToScreen(dialog); // its size first: where it goes depends on it
         if (dialog && dialog->isWindow() && !dialog->testAttribute(Qt::WA_Moved)) {
             place(dialog); // marks the dialog moved, so Qt's own placement stands aside
             dialog->setProperty(PlacedHere, true);

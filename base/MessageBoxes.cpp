@@ -25,7 +25,7 @@ struct Seam
 {
     bool recording = false;
     QList<Shown> shown;
-    QQueue<bool> answers;
+    QQueue<Answer> answers;
     int beeps = 0;
 };
 
@@ -35,12 +35,16 @@ Seam &seam()
     return instance;
 }
 
-// A message box; a question among them is one that only Yes or No answers: Esc and the close button of the frame do
-// nothing, so the closing question can never be skipped by accident.
+// A message box. A plain question is one that only Yes or No answers: Esc and the close
+// button of the frame do nothing there, so it can never be skipped by accident. A question
+// that may be left unanswered takes Esc and the close button as Cancel.
 class QuestionBox : public QMessageBox
 {
 public:
     using QMessageBox::QMessageBox;
+
+    static constexpr int Cancelled = QMessageBox::Cancel;
+    void setCancellable(bool cancellable) { m_cancellable = cancellable; }
 
 protected:
     // A message is the program's topmost, active window when it shows: what the student
@@ -55,20 +59,27 @@ protected:
     {
         if (isQuestion() && event->matches(QKeySequence::Cancel)) {
             event->accept();
+            if (m_cancellable)
+                done(Cancelled);
             return;
         }
         QMessageBox::keyPressEvent(event);
     }
     void closeEvent(QCloseEvent *event) override
     {
-        if (isQuestion())
-            event->ignore();
-        else
+        if (!isQuestion()) {
             QMessageBox::closeEvent(event);
+            return;
+        }
+        event->ignore();
+        if (m_cancellable)
+            done(Cancelled);
     }
 
 private:
     bool isQuestion() const { return standardButtons().testFlag(QMessageBox::Yes); }
+
+    bool m_cancellable = false;
 };
 
 // Whether a window of the program that stays above the others is on screen (the password
@@ -82,10 +93,11 @@ bool windowKeptOnTopShown()
 }
 
 int execBox(QWidget *parent, QMessageBox::Icon icon, const QString &text,
-            QMessageBox::StandardButtons buttons, const QString &informative = {})
+            QMessageBox::StandardButtons buttons, const QString &informative = {}, bool cancellable = false)
 {
     QuestionBox box(icon, AppTitle, text, buttons, parent);
     box.setObjectName(u"MessageBox"_s);
+    box.setCancellable(cancellable);
     box.setInformativeText(informative);
     // Over a window kept on top the box must be kept on top too, or it opens behind it.
     if (windowKeptOnTopShown())
@@ -139,10 +151,23 @@ bool askYesNo(QWidget *parent, const QString &text)
 {
     if (seam().recording) {
         seam().shown.append({Kind::Question, text});
-        return seam().answers.isEmpty() ? false : seam().answers.dequeue();
+        return !seam().answers.isEmpty() && seam().answers.dequeue() == Answer::Yes;
     }
     return execBox(parent, QMessageBox::NoIcon, text, QMessageBox::Yes | QMessageBox::No)
            == QMessageBox::Yes;
+}
+
+Answer askYesNoOrCancel(QWidget *parent, const QString &text)
+{
+    if (seam().recording) {
+        seam().shown.append({Kind::Question, text});
+        return seam().answers.isEmpty() ? Answer::No : seam().answers.dequeue();
+    }
+    switch (execBox(parent, QMessageBox::NoIcon, text, QMessageBox::Yes | QMessageBox::No, {}, true)) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return Answer::Cancel;
+    }
 }
 
 void beep()
@@ -167,7 +192,12 @@ bool recording()
 
 void setNextAnswer(bool yes)
 {
-    seam().answers.enqueue(yes);
+    setNextAnswer(yes ? Answer::Yes : Answer::No);
+}
+
+void setNextAnswer(Answer answer)
+{
+    seam().answers.enqueue(answer);
 }
 
 QList<Shown> takeShown()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Notifier.h"
+
 #include <QList>
 #include <exception>
 #include <QString>
@@ -22,6 +24,8 @@ void showError(QWidget *parent, const QString &text, const QString &advice = {})
 void showError(QWidget *parent, const NotakarError &error);
 // A question with Yes and No and no icon; true for Yes.
 bool askYesNo(QWidget *parent, const QString &text);
+// The same question, which Esc and the close button of the box answer with Cancel.
+Answer askYesNoOrCancel(QWidget *parent, const QString &text);
 // The system beep of a refused key.
 void beep();
 
@@ -39,6 +43,7 @@ struct Shown
 void setRecording(bool on);
 bool recording();
 void setNextAnswer(bool yes);   // the answer to the next question, in order
+void setNextAnswer(Answer answer); // the same; Cancel answers a plain Yes/No question with No
 QList<Shown> takeShown();       // what was shown since the last call
 QStringList takeShownTexts();   // the same, texts only
 int takeBeeps();
@@ -46,7 +51,6 @@ int takeBeeps();
 } // namespace MessageBoxes
 
 #include "base/Errors.h"
-#include "base/Notifier.h"
 
 // The notifier of a window: its messages are real message boxes over that window.
 class MessageBoxNotifier : public Notifier
@@ -61,6 +65,10 @@ public:
         MessageBoxes::showError(m_parent, text, advice);
     }
     bool askYesNo(const QString &text) override { return MessageBoxes::askYesNo(m_parent, text); }
+    Answer askYesNoOrCancel(const QString &text) override
+    {
+        return MessageBoxes::askYesNoOrCancel(m_parent, text);
+    }
 
 private:
     QWidget *m_parent;

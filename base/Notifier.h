@@ -4,6 +4,10 @@
 
 #include <QString>
 
+// The answer to a question that may also be left unanswered: Esc or the close button of
+// the box (Cancel) means the student changed his mind and nothing is to happen.
+enum class Answer { Yes, No, Cancel };
+
 // How a command talks to the student without knowing about windows: the running program
 // shows real message boxes, tests record what would have been shown.
 class Notifier
@@ -25,4 +29,7 @@ public:
     void error(const NotakarError &error) { this->error(error.text(), error.advice()); }
     // A question with Yes and No; true for Yes.
     virtual bool askYesNo(const QString &text) = 0;
+    // The same question, which Esc and the box's close button answer with Cancel; a notifier
+    // that cannot leave a question unanswered asks it with Yes and No only.
+    virtual Answer askYesNoOrCancel(const QString &text) { return askYesNo(text) ? Answer::Yes : Answer::No; }
 };

@@ -3,12 +3,18 @@
 #include "base/ScreenReader.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -88,7 +94,135 @@ void fixedWindow(QWidget *window, const QString &name, const QString &caption, Q
     window->setObjectName(name);
     if (!caption.isEmpty())
         window->setWindowTitle(caption);
-    window->setFixedSize(clientSize);
+    setClientSize(window, clientSize);
+}
+
+namespace {
+
+constexpr char ClientSizeProperty[] = "notakarClientSize";
+
+// The frame around a shown window; before it is first shown, room for a title bar and
+// borders as window managers draw them.
+QMargins frameAround(const QWidget *window)
+{
+    const QRect client = window->geometry(), frame = window->frameGeometry();
+    const QMargins drawn(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                         frame.bottom() - client.bottom());
+    return drawn.isNull() && !(window->windowFlags() & Qt::FramelessWindowHint) ? QMargins(4, 28, 4, 4) : drawn;
+}
+
+// The content's size in a window of at most `room`, with a scroll bar beside or beneath
+// the content where it does not fit.
+QSize shownSize(QSize content, QSize room, int bar)
+{
+    QSize shown = content;
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool across = shown.width() > room.width(), down = shown.height() > room.height();
+        shown = content + QSize(down ? bar : 0, across ? bar : 0);
+    }
+    return shown.boundedTo(room);
+}
+
+// A scroll area as the window's client, holding what the window held.
+QScrollArea *scrollArea(QWidget *window)
+{
+    if (auto *area = window->findChild<QScrollArea *>(ClientScrollName, Qt::FindDirectChildrenOnly))
+        return area;
+    if (auto *main = qobject_cast<QMainWindow *>(window)) {
+        if (auto *area = qobject_cast<QScrollArea *>(main->centralWidget()); area && area->objectName() == ClientScrollName)
+            return area;
+    }
+    auto *area = new QScrollArea;
+    area->setObjectName(ClientScrollName);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(false);
+    area->viewport()->setAutoFillBackground(false);
+    // The control that takes the focus comes into view, however it gets it (Tab, a click, the
+    // program).
+    QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget *, QWidget *now) {
+        if (now && area->widget() && area->widget()->isAncestorOf(now))
+            area->ensureWidgetVisible(now);
+    });
+    if (auto *main = qobject_cast<QMainWindow *>(window)) {
+        QWidget *central = main->takeCentralWidget();
+        area->setWidget(central);
+        main->setCentralWidget(area);
+        return area;
+    }
+    // The window's controls move into the content at their places; the focus chain stays,
+    // as they stay in the same window.
+    auto *content = new QWidget;
+    content->setObjectName(u"ScrolledClient"_s);
+    const QList<QWidget *> held = window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    QWidget *focus = window->focusWidget(); // Qt clears the focus of a control it reparents
+    area->setParent(window);
+    for (QWidget *child : held) {
+        if (child->isWindow())
+            continue;
+        const bool hidden = child->isHidden();
+        const QRect at = child->geometry();
+        child->setParent(content);
+        child->setGeometry(at);
+        child->setVisible(!hidden);
+    }
+    area->setWidget(content);
+    area->show();
+    if (focus)
+        focus->setFocus(Qt::OtherFocusReason);
+    return area;
+}
+
+} // namespace
+
+void setClientSize(QWidget *window, QSize clientSize)
+{
+    window->setProperty(ClientSizeProperty, clientSize);
+    if (window->findChild<QScrollArea *>(ClientScrollName) || window->isVisible())
+        fitToScreen(window);
+    else
+        window->setFixedSize(clientSize); // fitted as it shows
+}
+
+void fitToScreen(QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return;
+    const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
+    const QSize room = screen->availableGeometry().marginsRemoved(frameAround(window)).size();
+    if (auto *main = qobject_cast<QMainWindow *>(window)) {
+        // The menus and the status bar stay; the central widget scrolls.
+        QWidget *central = main->centralWidget();
+        auto *area = qobject_cast<QScrollArea *>(central);
+        QWidget *content = area && area->objectName() == ClientScrollName ? area->widget() : central;
+        const QSize around = main->sizeHint() - (area ? area->size() : central->size());
+        if (!area && main->sizeHint().width() <= room.width() && main->sizeHint().height() <= room.height()) {
+            main->setFixedSize(main->sizeHint());
+            return;
+        }
+        area = scrollArea(main);
+        area->setFixedSize(shownSize(content->size(), room - around, bar));
+        main->setFixedSize(main->sizeHint());
+        return;
+    }
+    const QSize client = window->property(ClientSizeProperty).toSize();
+    if (!client.isValid())
+        return;
+    auto *area = window->findChild<QScrollArea *>(ClientScrollName, Qt::FindDirectChildrenOnly);
+    if (!area && client.width() <= room.width() && client.height() <= room.height()) {
+        window->setFixedSize(client);
+        return;
+    }
+    area = scrollArea(window);
+    area->widget()->setFixedSize(client);
+    const QSize shown = shownSize(client, room, bar);
+    area->setGeometry(QRect(QPoint(), shown));
+    window->setFixedSize(shown);
+    // The control the window opens on comes into view once the window has its size.
+    QTimer::singleShot(0, area, [area, window] {
+        if (QWidget *focus = window->focusWidget(); focus && area->widget()->isAncestorOf(focus))
+            area->ensureWidgetVisible(focus);
+    });
 }
 
 QFrame *panel(QWidget *parent, const QString &name, int frameStyle, const QRect &at, int lineWidth)

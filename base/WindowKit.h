@@ -30,6 +30,17 @@ inline const QColor MoneyGreen{192, 220, 192};
 // title bar) and its client area, which the student cannot resize.
 void fixedWindow(QWidget *window, const QString &name, const QString &caption, QSize clientSize);
 
+// The client size of a fixed window, at any time (a window whose size changes with what
+// it shows). Where the screen has less room (larger text on a small screen), see
+// fitToScreen.
+void setClientSize(QWidget *window, QSize clientSize);
+// Fits a fixed window to the screen it opens on: one larger than the screen's room takes
+// that room, and its content, kept at its size, scrolls (a QScrollArea named ClientScroll
+// holds it; for a main window, its central widget). Every dialog is fitted as it shows
+// (DialogPlacement); a main window calls it once its controls are made.
+void fitToScreen(QWidget *window);
+inline const QString ClientScrollName = QStringLiteral("ClientScroll");
+
 // A panel: a frame of the given QFrame style (shape and shadow) around a part of a window.
 QFrame *panel(QWidget *parent, const QString &name, int frameStyle, const QRect &at, int lineWidth = 1);
 

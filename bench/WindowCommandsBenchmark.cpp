@@ -8,6 +8,7 @@
 
 #include "BenchDriveC.h"
 #include "app/GuardedApplication.h"
+#include "app/MainActions.h"
 #include "app/MainWindow.h"
 #include "app/Program.h"
 #include "app/SplashWindow.h"
@@ -51,6 +52,15 @@ T *child(QWidget *window, const char16_t *name)
     return found;
 }
 
+// The menu item of a command of the main window.
+QAction *command(const MainWindow &window, MainCommand id)
+{
+    QAction *found = MainActions::action(window, id);
+    if (!found)
+        qFatal("No %s in the main window", qPrintable(MainActions::name(id)));
+    return found;
+}
+
 // Draws what the last command changed: the frame the student sees next.
 void drawFrame()
 {
@@ -70,22 +80,22 @@ void closeNextModalWindow()
 
 // --- the main window ---------------------------------------------------------------------
 
-void mainWindowCommand(benchmark::State &state, const char16_t *item)
+void mainWindowCommand(benchmark::State &state, MainCommand item)
 {
-    QAction *action = child<QAction>(&mainWindow(), item);
+    QAction *action = command(mainWindow(), item);
     for (auto _ : state) {
         action->trigger();
         drawFrame();
     }
     MessageBoxes::takeShown();
 }
-BENCHMARK_CAPTURE(mainWindowCommand, midterm_evaluation, u"VizleriDeerlendir1");
-BENCHMARK_CAPTURE(mainWindowCommand, midterm_final_evaluation, u"VizeFinalDeerlendir1");
-BENCHMARK_CAPTURE(mainWindowCommand, clear_calculations, u"HesaplamalarTemizle1");
-BENCHMARK_CAPTURE(mainWindowCommand, copy_semester_I_names, u"IDnemDersleriniIIDnemeAkta1");
-BENCHMARK_CAPTURE(mainWindowCommand, reload_pool, u"EskiVerileriYkle1");
+BENCHMARK_CAPTURE(mainWindowCommand, midterm_evaluation, MainCommand::EvaluateMidterms);
+BENCHMARK_CAPTURE(mainWindowCommand, midterm_final_evaluation, MainCommand::EvaluateMidtermFinals);
+BENCHMARK_CAPTURE(mainWindowCommand, clear_calculations, MainCommand::ClearCalculations);
+BENCHMARK_CAPTURE(mainWindowCommand, copy_semester_I_names, MainCommand::CopyFirstSemester);
+BENCHMARK_CAPTURE(mainWindowCommand, reload_pool, MainCommand::ReloadPool);
 // The save is synced to the disk: mostly the disk's time.
-BENCHMARK_CAPTURE(mainWindowCommand, save_to_working_pool, u"allanDersHavuzuna1")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(mainWindowCommand, save_to_working_pool, MainCommand::SaveToWorkingPool)->Unit(benchmark::kMillisecond);
 
 // One iteration is two switches: to semester II and back.
 void semesterSwitchThereAndBack(benchmark::State &state)
@@ -102,10 +112,10 @@ void semesterSwitchThereAndBack(benchmark::State &state)
 BENCHMARK(semesterSwitchThereAndBack);
 
 // A window opened from the main window again: it was made by an earlier opening.
-void openAgain(benchmark::State &state, const char16_t *item)
+void openAgain(benchmark::State &state, MainCommand item)
 {
-    QAction *action = child<QAction>(&mainWindow(), item);
-    child<QAction>(&mainWindow(), u"VizeFinalDeerlendir1")->trigger(); // results to print
+    QAction *action = command(mainWindow(), item);
+    command(mainWindow(), MainCommand::EvaluateMidtermFinals)->trigger(); // results to print
     closeNextModalWindow();
     action->trigger();
     for (auto _ : state) {
@@ -117,7 +127,7 @@ void openAgain(benchmark::State &state, const char16_t *item)
 }
 
 // A window's first opening: made, drawn and closed, in a main window of its own each time.
-void openFirstTime(benchmark::State &state, const char16_t *item)
+void openFirstTime(benchmark::State &state, MainCommand item)
 {
     ProgramState programState;
     for (auto _ : state) {
@@ -125,9 +135,9 @@ void openFirstTime(benchmark::State &state, const char16_t *item)
         auto window = std::make_unique<MainWindow>(programState);
         window->startUp();
         window->show();
-        child<QAction>(window.get(), u"VizeFinalDeerlendir1")->trigger(); // results to print
+        command(*window, MainCommand::EvaluateMidtermFinals)->trigger(); // results to print
         drawFrame();
-        QAction *action = child<QAction>(window.get(), item);
+        QAction *action = command(*window, item);
         state.ResumeTiming();
 
         closeNextModalWindow();
@@ -145,16 +155,16 @@ void openFirstTime(benchmark::State &state, const char16_t *item)
 #define OPENING(name, item)                                                                   \
     BENCHMARK_CAPTURE(openFirstTime, name, item)->Unit(benchmark::kMillisecond);              \
     BENCHMARK_CAPTURE(openAgain, name, item)->Unit(benchmark::kMillisecond)
-OPENING(new_pool, u"YeniDersHavuzu1");
-OPENING(save_as, u"YeniDersHavuzuOlutur1");
-OPENING(print_results, u"Yazdr1");
-OPENING(timetable, u"DersProgram1");
-OPENING(target_average, u"zelHesap1");
-OPENING(success_grade, u"BaarNotu1");
-OPENING(settings, u"Seenekler1");
-OPENING(usage_help, u"Kuulanm1");
-OPENING(about, u"Program1");
-OPENING(credits, u"yapmc1");
+OPENING(new_pool, MainCommand::NewPool);
+OPENING(save_as, MainCommand::SaveAs);
+OPENING(print_results, MainCommand::PrintFromResults);
+OPENING(timetable, MainCommand::Timetable);
+OPENING(target_average, MainCommand::TargetAverage);
+OPENING(success_grade, MainCommand::SuccessGrade);
+OPENING(settings, MainCommand::Settings);
+OPENING(usage_help, MainCommand::UsageHelp);
+OPENING(about, MainCommand::About);
+OPENING(credits, MainCommand::Credits);
 
 // --- the success-grade window ------------------------------------------------------------
 
@@ -169,7 +179,7 @@ void insideSuccessGradeWindow(const std::function<void(SuccessGradeWindow &)> &b
         body(*window);
         window->close();
     });
-    child<QAction>(&mainWindow(), u"BaarNotu1")->trigger();
+    command(mainWindow(), MainCommand::SuccessGrade)->trigger();
     MessageBoxes::takeShown();
 }
 

@@ -6,6 +6,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QLabel>
+#include <QTimer>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -22,7 +26,79 @@ bool holdsStartingZero(const QLineEdit *edit)
     return edit && edit->text() == u"0"_s;
 }
 
+// Set on a grade field between a refused decimal point and the next key that is no digit.
+constexpr char DroppingDecimals[] = "notakarDroppingDecimals";
+
+// The decimal point or comma, from the main keys or the keypad (whose decimal key types
+// either, by keyboard layout).
+bool isDecimalKey(const QString &text)
+{
+    return text == u","_s || text == u"."_s;
+}
+
+// Shows the note beneath the field, over what is below it, for a few seconds; typing on
+// leaves it (a tooltip would go with the next key). One note per window, reused.
+void showNote(QLineEdit *field, const QString &text)
+{
+    QWidget *window = field->window();
+    auto *note = window->findChild<QLabel *>(NumericFields::NoteName);
+    if (!note) {
+        note = new QLabel(window);
+        note->setObjectName(NumericFields::NoteName);
+        note->setAutoFillBackground(true);
+        note->setBackgroundRole(QPalette::ToolTipBase);
+        note->setForegroundRole(QPalette::ToolTipText);
+        note->setFrameShape(QFrame::Box);
+        note->setMargin(2);
+        auto *timer = new QTimer(note);
+        timer->setObjectName(u"NoteTimer"_s);
+        timer->setSingleShot(true);
+        timer->setInterval(4000);
+        QObject::connect(timer, &QTimer::timeout, note, &QWidget::hide);
+    }
+    note->setText(text);
+    note->setAccessibleName(text);
+    note->adjustSize();
+    QPoint at = field->mapTo(window, QPoint(0, field->height()));
+    if (at.y() + note->height() > window->height())
+        at.setY(field->mapTo(window, QPoint(0, 0)).y() - note->height()); // above a field at the bottom
+    at.setX(std::clamp(at.x(), 0, std::max(0, window->width() - note->width())));
+    note->move(at);
+    note->show();
+    note->raise();
+    note->findChild<QTimer *>(u"NoteTimer"_s)->start();
+}
+
+// Whether the field holds a comma that typing over the selection keeps.
+bool keepsAComma(const QLineEdit *edit)
+{
+    return edit->text().count(u',') > edit->selectedText().count(u',');
+}
+
+// A typed text the field may not grow by: its characters beyond the selection fill the limit.
+bool full(const QLineEdit *edit)
+{
+    return edit->text().size() - edit->selectedText().size() >= NumericFields::TypingLimit;
+}
+
 } // namespace
+
+DecimalPointFilter::DecimalPointFilter(QObject *parent) : QObject(parent)
+{
+}
+
+bool DecimalPointFilter::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *edit = qobject_cast<QLineEdit *>(watched);
+    if (edit && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->text() == u"."_s && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+            edit->insert(u","_s); // as typed: the field's limit and change rule apply
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
 
 bool NumericKeyFilter::eventFilter(QObject *watched, QEvent *event)
 {
@@ -44,6 +120,8 @@ bool NumericKeyFilter::eventFilter(QObject *watched, QEvent *event)
         edit->selectAll();
         return QObject::eventFilter(watched, event);
     }
+    if (event->type() == QEvent::FocusOut && edit)
+        edit->setProperty(DroppingDecimals, QVariant());
     if (event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
@@ -58,14 +136,38 @@ bool NumericKeyFilter::eventFilter(QObject *watched, QEvent *event)
     const QString text = key->text();
     const bool modified = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     bool refuse = clipboardKey;
+    // The digits typed right after a point or comma refused in a grade are its decimals: they
+    // are left out too, so that "72,5" stays 72 rather than becoming 725. Any other key ends them.
+    const bool digit = text.size() == 1 && text.at(0).isDigit() && !modified;
+    if (edit && m_kind == NumericFields::Kind::Grade && edit->property(DroppingDecimals).toBool()) {
+        if (digit)
+            return true;
+        edit->setProperty(DroppingDecimals, QVariant());
+    }
+    if (edit && !modified && !clipboardKey && isDecimalKey(text)) {
+        if (m_kind == NumericFields::Kind::Grade) {
+            // Grades are whole numbers: "6,5" must not quietly become 65.
+            MessageBoxes::beep();
+            showNote(edit, NumericFields::WholeGradesNote);
+            edit->setProperty(DroppingDecimals, true);
+            return true;
+        }
+        // A credit takes the point as its decimal comma, once.
+        if (keepsAComma(edit)) {
+            MessageBoxes::beep();
+            return true;
+        }
+        if (!full(edit))
+            edit->insert(u","_s);
+        return true;
+    }
     if (!refuse && key->key() != Qt::Key_Backspace && key->key() != Qt::Key_Delete
         && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab && !text.isEmpty()) {
         const QChar ch = text.at(0);
-        const bool comma = m_kind == NumericFields::Kind::Credit && ch == u',';
-        const bool allowed = text.size() == 1 && !modified && ((ch >= u'0' && ch <= u'9') || comma);
+        const bool allowed = text.size() == 1 && !modified && ch >= u'0' && ch <= u'9';
         refuse = !allowed;
         // A fifth character is not typed, as a field's length limit would drop it: no beep.
-        if (allowed && edit && edit->text().size() - edit->selectedText().size() >= NumericFields::TypingLimit)
+        if (allowed && edit && full(edit))
             return true;
     }
     if (modified && !clipboardKey && text.isEmpty())
@@ -83,9 +185,12 @@ namespace {
 
 void applyRule(QLineEdit *field, Kind kind, CommandRunner &commands)
 {
+    // A text the student typed since the field was last set may be a number still being
+    // typed; one the program set is checked at once.
+    const FieldRules::Source source = field->isModified() ? FieldRules::Source::Typed : FieldRules::Source::Set;
     commands.run([&] {
-        const FieldCorrection correction = kind == Kind::Credit ? FieldRules::creditRule(field->text())
-                                                                : FieldRules::gradeRule(field->text());
+        const FieldCorrection correction = kind == Kind::Credit ? FieldRules::creditRule(field->text(), source)
+                                                                : FieldRules::gradeRule(field->text(), source);
         if (!correction.message.isEmpty())
             commands.notifier().message(correction.message);
         if (correction.replacement)
@@ -114,6 +219,11 @@ void setUpKeys(QLineEdit *field, Kind kind)
     field->setAcceptDrops(false);
     field->setAttribute(Qt::WA_InputMethodEnabled, false);
     field->installEventFilter(new NumericKeyFilter(kind, field));
+}
+
+void takePointAsComma(QLineEdit *field)
+{
+    field->installEventFilter(new DecimalPointFilter(field));
 }
 
 void setUpRule(QLineEdit *field, Kind kind, CommandRunner &commands)

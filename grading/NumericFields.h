@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 class CommandRunner;
 class QLineEdit;
@@ -15,8 +16,14 @@ enum class Kind { Credit, Grade };
 // Characters a student may type into a numeric field.
 constexpr int TypingLimit = 4;
 
-// Makes the field a credit field (digits and a comma, at most 40) or a grade field
-// (digits, at most 100). The rule's messages go through the window's runner.
+// Shown at a grade field when a decimal point or comma is typed into it.
+inline const QString WholeGradesNote = QStringLiteral("Notlar tam sayıdır: virgül ya da nokta yazılmaz.");
+// The note's label, one per window, shown beneath the field for a few seconds.
+inline const QString NoteName = QStringLiteral("NumberNote");
+
+// Makes the field a credit field (digits and a decimal comma, at most 40; a typed point is
+// the comma) or a grade field (digits, at most 100; a point or comma is refused with
+// WholeGradesNote at the field). The rule's messages go through the window's runner.
 void setUp(QLineEdit *field, Kind kind, CommandRunner &commands);
 
 // The two halves of setUp, for windows whose fields hold their rule elsewhere or have
@@ -25,10 +32,15 @@ void setUp(QLineEdit *field, Kind kind, CommandRunner &commands);
 void setUpKeys(QLineEdit *field, Kind kind);
 void setUpRule(QLineEdit *field, Kind kind, CommandRunner &commands);
 
+// For a field that takes a decimal number and has no key filter of its own: a typed point
+// (main keys or keypad) is the decimal comma.
+void takePointAsComma(QLineEdit *field);
+
 } // namespace NumericFields
 
-// The key filter of the numeric fields: digits and backspace pass (and the comma in a
-// credit field); any other character, a control character or a clipboard key is dropped
+// The key filter of the numeric fields: digits and backspace pass (and one decimal comma in
+// a credit field, typed as a comma or a point; a grade field shows WholeGradesNote for
+// either and leaves out the digits typed right after it, its decimals); any other character, a control character or a clipboard key is dropped
 // with a beep. Keys that type nothing (arrows, Tab, Delete, Enter, Esc) and menu shortcuts
 // pass. A credit field holding only its starting "0" has it selected whenever it is
 // entered, by key or by click, so that the digit typed replaces it.
@@ -42,4 +54,14 @@ protected:
 
 private:
     NumericFields::Kind m_kind;
+};
+
+// A typed point becomes the decimal comma (NumericFields::takePointAsComma).
+class DecimalPointFilter : public QObject
+{
+public:
+    explicit DecimalPointFilter(QObject *parent);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };

@@ -62,6 +62,8 @@ TargetAverageWindow::TargetAverageWindow(QWidget *parent) : QDialog(parent), m_c
         input->setMaxLength(Inputs);
         paint(input, QPalette::Base, SkyBlue);
         NumericFields::setUpRule(input, NumericFields::Kind::Grade, m_commands);
+        NumericFields::takePointAsComma(input); // "62.5" is 62,5 here
+
     }
     // The results are read-only and in the Tab walk, after the inputs they come from.
     for (QLineEdit *output : {m_computed, m_needed}) {

@@ -107,7 +107,9 @@ AboutWindow::AboutWindow(IntroPictureWindow &intro, QWidget *parent)
     buttonFont.setBold(true);
     m_ok->setFont(buttonFont);
     m_ok->setStyleSheet(u"QPushButton { color: maroon; }"_s);
+    // Enter presses "Tamam" wherever the focus is, except on a link, which Enter opens.
     m_ok->setAutoDefault(false);
+    m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &AboutWindow::closeThroughIntro);
     ScreenReader::nameControls(this, {{u"Image1"_s, u"Kitap resmi"_s}, {u"Image2"_s, u"Kitap resmi"_s}});
     prepare();
@@ -115,13 +117,15 @@ AboutWindow::AboutWindow(IntroPictureWindow &intro, QWidget *parent)
 
 void AboutWindow::prepare()
 {
-    setFixedSize(ClientWidth, OuterHeight - FrameHeight);
+    setClientSize(this, {ClientWidth, OuterHeight - FrameHeight});
     m_ok->setGeometry(160, ButtonTop, 121, 25);
 }
 
 void AboutWindow::openAbout()
 {
     prepare();
+    // The window opens on "Tamam", so that Enter closes it; Tab reaches the links.
+    m_ok->setFocus(Qt::OtherFocusReason);
     exec();
 }
 

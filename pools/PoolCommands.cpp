@@ -3,10 +3,128 @@
 #include "base/Errors.h"
 #include "base/Notifier.h"
 #include "base/TextFile.h"
+#include "grading/FieldRules.h"
+
+#include <array>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace PoolCommands {
+
+namespace {
+
+// The 40 texts a semester's rows would show, without a window.
+class RowTexts : public CourseFields
+{
+public:
+    QString text(Column column, int row) const override { return m_texts[int(column)][row - 1]; }
+    void setText(Column column, int row, const QString &text) override { m_texts[int(column)][row - 1] = text; }
+
+private:
+    std::array<std::array<QString, RowCount>, 4> m_texts;
+};
+
+// Whether two sets of rows differ in what their fields hold once the change rules have
+// run (an empty credit line shows "0" either way).
+bool differ(const CourseFields &shown, const CourseFields &coming)
+{
+    for (const Column column : Columns) {
+        for (int row = 1; row <= RowCount; ++row) {
+            if (FieldRules::settledText(column, shown.text(column, row))
+                != FieldRules::settledText(column, coming.text(column, row)))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Whether putting `coming` in place of the sheet `before` and the rows drops something not
+// saved: a field of the shown semester that the refill changes, or a line of the other
+// semester (typed there before a switch) that the new sheet does not keep. A sheet too short
+// to fill the rows counts as dropping them.
+bool dropsUnsaved(const ShownRows &rows, const CourseSheet &before, const CourseSheet &coming)
+{
+    const Semester shown = rows.shownSemester();
+    const Semester other = shown == Semester::First ? Semester::Second : Semester::First;
+    RowTexts comingShown, keptOther, comingOther;
+    try {
+        coming.fill(comingShown, shown);
+        coming.fill(comingOther, other);
+        before.fill(keptOther, other);
+    } catch (const ListIndexError &) {
+        return true;
+    }
+    return differ(rows, comingShown) || differ(keptOther, comingOther);
+}
+
+// Asked before "Temizle" and "Hesaplamaları Temizle" drop what was not saved; Esc is "Hayır".
+bool dropAgreed(Notifier &notifier)
+{
+    return notifier.askYesNoOrCancel(DropQuestion) == Answer::Yes;
+}
+
+// "Verileri Yükle" reads the pool back as it is told; the clearing commands also empty the
+// results, and ask before they drop what was not saved.
+enum class Reverting { Load, Clear };
+
+// The pool at path into the sheet and the shown rows. Clearing, the results are emptied
+// too, unless the student keeps the typing the refill would drop: then nothing changes,
+// results included. False when kept.
+bool refill(ProgramState &state, ShownRows &rows, Notifier &notifier, const QString &path, Reverting how)
+{
+    const CourseSheet before = state.sheet;
+    try {
+        state.readPool(path);
+    } catch (const NotakarError &) {
+        if (how == Reverting::Clear)
+            clearResults(rows); // a file that cannot be read leaves the rows as they are
+        throw;
+    }
+    if (how == Reverting::Clear) {
+        if (dropsUnsaved(rows, before, state.sheet) && !dropAgreed(notifier)) {
+            state.sheet = before;
+            return false;
+        }
+        clearResults(rows);
+    }
+    fillShownSemester(state, rows);
+    return true;
+}
+
+// "Verileri Yükle" and "Temizle": back to the pool in use, which is a new pool's file while
+// one is pending. A new pool without a file is told of; clearing then empties the rows (the
+// sheet stays as it is).
+void revertToPoolInUse(ProgramState &state, ShownRows &rows, Notifier &notifier, Reverting how)
+{
+    if (state.newPoolPending()) {
+        if (TextFile::exists(state.currentPoolPath)) {
+            refill(state, rows, notifier, state.currentPoolPath, how);
+            return;
+        }
+        RowTexts emptied;
+        emptyRows(emptied);
+        const bool drops = differ(rows, emptied);
+        notifier.message(u"Yeni oluşturulan ders havuzunun kaydı alınmamış!"_s);
+        if (how == Reverting::Load || (drops && !dropAgreed(notifier)))
+            return;
+        clearResults(rows);
+        emptyRows(rows);
+        return;
+    }
+    const QString pool = state.settings.poolPath();
+    if (!TextFile::exists(pool)) {
+        if (how == Reverting::Clear)
+            clearResults(rows);
+        notifier.message(u"Ders Havuzu Oluşturulmamış!"_s);
+        return;
+    }
+    if (refill(state, rows, notifier, pool, how)) {
+        state.currentPoolPath = pool;
+        rows.showPoolInUse();
+    }
+}
+
+} // namespace
 
 void storeShownSemester(ProgramState &state, const ShownRows &rows)
 {
@@ -67,6 +185,7 @@ void saveToWorkingPool(ProgramState &state, ShownRows &rows, Notifier &notifier,
     notifier.message(u"Değişiklikler Oluşturulan Ders Havuzuna Kaydedildi"_s);
     state.settings.setPoolPath(state.currentPoolPath);
     state.writeSettings();
+    rows.showPoolInUse(); // no longer a new pool
 }
 
 void saveAs(ProgramState &state, ShownRows &rows, Notifier &notifier, const SaveAsChoice &choice)
@@ -85,6 +204,7 @@ void saveAs(ProgramState &state, ShownRows &rows, Notifier &notifier, const Save
         state.writeSettings();
         state.workingFolderMirror = state.settings.workingFolder();
         state.currentPoolPath = state.settings.poolPath();
+        rows.showPoolInUse();
         state.readPool(path);
         fillShownSemester(state, rows);
     }
@@ -93,38 +213,24 @@ void saveAs(ProgramState &state, ShownRows &rows, Notifier &notifier, const Save
     notifier.message(u"İşlemleriniz Tamamlandı!"_s);
 }
 
-void reloadPool(ProgramState &state, ShownRows &rows, Notifier &notifier,
-                bool emptyWhenPendingFileMissing)
+void clearCalculations(ProgramState &state, ShownRows &rows, Notifier &notifier)
 {
-    if (state.newPoolPending()) {
-        if (TextFile::exists(state.currentPoolPath)) {
-            state.readPool(state.currentPoolPath);
-            fillShownSemester(state, rows);
-            return;
-        }
-        notifier.message(u"Yeni oluşturulan ders havuzunun kaydı alınmamış!"_s);
-        if (emptyWhenPendingFileMissing)
-            emptyRows(rows);
-        return;
-    }
     const QString pool = state.settings.poolPath();
     if (!TextFile::exists(pool)) {
-        notifier.message(u"Ders Havuzu Oluşturulmamış!"_s);
+        clearResults(rows); // nothing to reload: the rows keep what they hold
         return;
     }
-    state.readPool(pool);
-    state.currentPoolPath = pool;
-    fillShownSemester(state, rows);
+    refill(state, rows, notifier, pool, Reverting::Clear);
 }
 
-void clearCalculations(ProgramState &state, ShownRows &rows)
+void reloadPool(ProgramState &state, ShownRows &rows, Notifier &notifier)
 {
-    clearResults(rows);
-    const QString pool = state.settings.poolPath();
-    if (!TextFile::exists(pool))
-        return;
-    state.readPool(pool);
-    fillShownSemester(state, rows);
+    revertToPoolInUse(state, rows, notifier, Reverting::Load);
+}
+
+void clearAndReload(ProgramState &state, ShownRows &rows, Notifier &notifier)
+{
+    revertToPoolInUse(state, rows, notifier, Reverting::Clear);
 }
 
 void startNewPool(ProgramState &state, ShownRows &rows, const QString &name)
@@ -132,6 +238,7 @@ void startNewPool(ProgramState &state, ShownRows &rows, const QString &name)
     // The new pool is pending: named, emptied in the rows and the sheet, written at its
     // first save. The settings do not change yet.
     state.currentPoolPath = poolPath(state.workingFolderMirror, name);
+    rows.showPoolInUse();
     emptyRows(rows);
     state.sheet.clearForNewPool();
 }

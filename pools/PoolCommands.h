@@ -43,12 +43,23 @@ struct SaveAsChoice
 };
 void saveAs(ProgramState &state, ShownRows &rows, Notifier &notifier, const SaveAsChoice &choice);
 
-// Back to the last saved state of the pool in use ("Verileri Yükle"); with
-// emptyWhenPendingFileMissing ("Temizle") the rows are emptied when a new pool has no file yet.
-void reloadPool(ProgramState &state, ShownRows &rows, Notifier &notifier,
-                bool emptyWhenPendingFileMissing);
-// "Hesaplamaları Temizle": the results emptied, the settings' pool read again if it exists.
-void clearCalculations(ProgramState &state, ShownRows &rows);
+// "Verileri Yükle": back to the last saved state of the pool in use, a pending new pool's
+// file while it has one. The results stay.
+void reloadPool(ProgramState &state, ShownRows &rows, Notifier &notifier);
+
+// The two clearing commands empty the results and take the rows back to a pool file. Where
+// that would drop something not saved (a field of the shown semester that the file does
+// not hold, or a line typed in the other semester before a switch), they ask DropQuestion
+// first; "Hayır" (or Esc) keeps everything as it was, results included. With nothing to
+// drop they ask nothing.
+inline const QString DropQuestion = QStringLiteral(
+    "Kaydedilmemiş değişiklikleriniz silinecek; dersler son kaydedildikleri hâliyle geri "
+    "gelecek. Devam edilsin mi?");
+// "Hesaplamaları Temizle": the settings' pool read again if it exists.
+void clearCalculations(ProgramState &state, ShownRows &rows, Notifier &notifier);
+// The tool panel's "Temizle": the pool in use read again as "Verileri Yükle" does; a new
+// pool without a file empties the rows (names and grades empty, credits "0").
+void clearAndReload(ProgramState &state, ShownRows &rows, Notifier &notifier);
 
 // "Yeni Ders Havuzu": a pending new pool in the working folder, rows and sheet emptied.
 void startNewPool(ProgramState &state, ShownRows &rows, const QString &name);

@@ -22,9 +22,22 @@ void apply(ProgramState &state, ShownRows &rows, Notifier &notifier, const Choic
     // The pool the student works on was kept: reading it again would drop what was typed
     // since the last save.
     const bool samePool = choice.poolPath == state.currentPoolPath || choice.poolPath == state.settings.poolPath();
+    // Another pool is read before anything names it: one that cannot be read leaves the
+    // settings and the pool in use naming the pool whose lines are shown, so that a later
+    // "Uygula" of the same pool reads it.
+    const CourseSheet shownSheet = state.sheet;
+    const SettingsList shownSettings = state.settings;
+    if (!samePool)
+        state.readPool(choice.poolPath);
     state.settings.setWorkingFolder(choice.workingFolder);
     state.settings.setPoolPath(choice.poolPath);
-    state.writeSettings();
+    try {
+        state.writeSettings();
+    } catch (const NotakarError &) {
+        state.sheet = shownSheet;
+        state.settings = shownSettings;
+        throw;
+    }
     state.workingFolderMirror = state.settings.workingFolder();
     if (samePool) {
         notifier.message(u"Ayarlarınız Kaydedildi!"_s);
@@ -34,8 +47,8 @@ void apply(ProgramState &state, ShownRows &rows, Notifier &notifier, const Choic
 
     // The chosen pool is the pool in use now; a new pool that was pending is given up.
     state.currentPoolPath = state.settings.poolPath();
+    rows.showPoolInUse();
 
-    state.readPool(state.settings.poolPath());
     for (const Column column : {Column::Name, Column::Midterm, Column::Final}) {
         for (int row = 1; row <= RowCount; ++row)
             rows.setText(column, row, state.sheet.lines().at(sheetLine(Semester::First, column, row)));

@@ -30,7 +30,7 @@ QString &fieldOf(SuccessRow &row, Column column)
 // Puts a text into a row field the way a field takes it: no change for the same text,
 // else the text and then the field's rule, whose corrections run the rule again.
 bool setField(SuccessSheet &sheet, Column column, int number, const QString &text,
-              Notifier &notifier)
+              Notifier &notifier, FieldRules::Source source = FieldRules::Source::Set)
 {
     QString &field = fieldOf(sheet.row(number), column);
     if (field == text)
@@ -41,8 +41,8 @@ bool setField(SuccessSheet &sheet, Column column, int number, const QString &tex
     bool selectAll = false;
     for (;;) {
         const FieldCorrection correction = column == Column::Credit
-                                               ? FieldRules::creditRule(field)
-                                               : FieldRules::gradeRule(field);
+                                               ? FieldRules::creditRule(field, source)
+                                               : FieldRules::gradeRule(field, source);
         if (!correction.message.isEmpty())
             notifier.message(correction.message);
         if (!correction.replacement || *correction.replacement == field)
@@ -349,7 +349,7 @@ void compute(SuccessSheet &sheet, const CourseSheet &courseSheet, QStringList &p
 
 bool edit(SuccessSheet &sheet, Column column, int row, const QString &text, Notifier &notifier)
 {
-    return setField(sheet, column, row, text, notifier);
+    return setField(sheet, column, row, text, notifier, FieldRules::Source::Typed);
 }
 
 void clear(SuccessSheet &sheet, const CourseSheet &courseSheet, Notifier &notifier)

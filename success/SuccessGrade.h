@@ -46,7 +46,8 @@ void selectMode(SuccessSheet &sheet, const CourseSheet &courseSheet, SuccessMode
 void compute(SuccessSheet &sheet, const CourseSheet &courseSheet, QStringList &printText,
              Notifier &notifier);
 
-// Typing into a row field (row 1 to 10): takes the text and runs the field's rule. Returns
+// Typing into a row field (row 1 to 10): takes the text and runs the field's rule (a text
+// that is no number yet waits for "Hesapla", which reports it). Returns
 // true when the field's text should then be selected whole (an emptied credit became "0").
 bool edit(SuccessSheet &sheet, Column column, int row, const QString &text, Notifier &notifier);
 

@@ -434,7 +434,7 @@ void SuccessGradeWindow::mirror()
     }
     for (QLabel *label : std::as_const(m_yearEndLabels))
         label->setVisible(m_sheet.yearEndShown);
-    setFixedSize(Width, (m_sheet.yearEndShown ? TallHeight : ShortHeight) - CaptionHeight);
+    setClientSize(this, {Width, (m_sheet.yearEndShown ? TallHeight : ShortHeight) - CaptionHeight});
     m_programName->move(m_programName->x(), m_sheet.yearEndShown ? 440 : 384);
 
     m_transcript->setEnabled(m_sheet.transcriptEnabled);

@@ -3,6 +3,7 @@
 // and each window is grabbed into the folder given as the first argument.
 
 #include "app/GuardedApplication.h"
+#include "app/MainActions.h"
 #include "app/MainWindow.h"
 #include "app/Program.h"
 #include "app/SplashWindow.h"
@@ -136,7 +137,7 @@ void saveYearEnd(MainWindow &main, const QString &folder)
         whenShown(u"TForm6"_s, [&](QDialog *print) { save(print, folder, u"TForm6-transcript"_s); });
         click(window, u"BitBtn3"_s); // "Transkript"
     });
-    main.findChild<QAction *>(u"BaarNotu1"_s)->trigger();
+    MainActions::action(main, MainCommand::SuccessGrade)->trigger();
 }
 
 // The target average window with a worked case: midterm 60, target 70.
@@ -183,7 +184,7 @@ void saveLargerText(MainWindow &main, const QString &folder, const QString &perc
         click(window, u"BitBtn1"_s); // "Hesapla"
         save(window, folder, u"TForm10-"_s + percent);
     });
-    main.findChild<QAction *>(u"BaarNotu1"_s)->trigger();
+    MainActions::action(main, MainCommand::SuccessGrade)->trigger();
     SettingsDialog &settings = main.windows().settingsDialog();
     settings.prepare();
     save(&settings, folder, u"TForm2-"_s + percent);
@@ -223,7 +224,7 @@ int main(int argc, char **argv)
         save(&program.splashWindow(), folder, u"splash"_s);
     program.splashWindow().handOver();
     MainWindow &main = program.mainWindow();
-    main.findChild<QAction *>(u"VizeFinalDeerlendir1"_s)->trigger();
+    MainActions::action(main, MainCommand::EvaluateMidtermFinals)->trigger();
     if (largerText) {
         saveLargerText(main, folder, QString::number(qRound(scale * 100)));
         return 0;

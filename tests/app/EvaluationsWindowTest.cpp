@@ -45,11 +45,11 @@ protected:
         const bool midterm = evaluation == Evaluation::Midterm;
         switch (start) {
         case Start::MenuItem:
-            action(midterm ? u"VizleriDeerlendir1"_s : u"VizeFinalDeerlendir1"_s)->trigger();
+            action(midterm ? MainCommand::EvaluateMidterms : MainCommand::EvaluateMidtermFinals)->trigger();
             break;
         case Start::SpeedButton: {
             showWindow();
-            auto *button = child<QToolButton>(midterm ? u"SpeedButton3"_s : u"SpeedButton4"_s);
+            auto *button = toolButton(midterm ? MainCommand::EvaluateMidterms : MainCommand::EvaluateMidtermFinals);
             QTest::mouseClick(button, Qt::LeftButton);
             break;
         }

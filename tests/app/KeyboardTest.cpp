@@ -211,7 +211,7 @@ TEST_F(MainWindowTest, FocusComesBackWhenADialogOrAMessageCloses)
 {
     showWindow();
     setRow(1, u"Fizik"_s, u"50"_s, u""_s, u"4"_s);
-    action(u"VizleriDeerlendir1"_s)->trigger(); // something to print
+    action(MainCommand::EvaluateMidterms)->trigger(); // something to print
     const auto closeIntroToo = [](QDialog *about) {
         const auto intro = onModal(u"TForm14"_s, [](QDialog *) {});
         WindowDriver::child<QAbstractButton>(about, u"SpeedButton1"_s)->click();
@@ -219,21 +219,22 @@ TEST_F(MainWindowTest, FocusComesBackWhenADialogOrAMessageCloses)
     };
     const struct
     {
-        QString command, window;
+        MainCommand command;
+        QString window;
         std::function<void(QDialog *)> body = [](QDialog *) {};
     } opens[] = {
-        {u"YeniDersHavuzu1"_s, u"TForm11"_s},
-        {u"Yazdr2"_s, u"TForm6"_s},
-        {u"DersProgram1"_s, u"TForm13"_s},
-        {u"YeniDersHavuzuOlutur1"_s, u"TForm4"_s},
-        {u"zelHesap1"_s, u"TForm8"_s},
-        {u"BaarNotu1"_s, u"TForm10"_s},
-        {u"Seenekler1"_s, u"TForm2"_s},
-        {u"yapmc1"_s, u"TForm12"_s},
-        {u"Kuulanm1"_s, u"TForm9"_s},
-        {u"Program1"_s, u"TForm5"_s},
-        {u"Program1"_s, u"TForm5"_s, closeIntroToo},
-        {u"allanDersHavuzuna1"_s, u"MessageBox"_s}, // "Değişiklikler Kaydedildi"
+        {MainCommand::NewPool, u"TForm11"_s},
+        {MainCommand::Print, u"TForm6"_s},
+        {MainCommand::Timetable, u"TForm13"_s},
+        {MainCommand::SaveAs, u"TForm4"_s},
+        {MainCommand::TargetAverage, u"TForm8"_s},
+        {MainCommand::SuccessGrade, u"TForm10"_s},
+        {MainCommand::Settings, u"TForm2"_s},
+        {MainCommand::Credits, u"TForm12"_s},
+        {MainCommand::UsageHelp, u"TForm9"_s},
+        {MainCommand::About, u"TForm5"_s},
+        {MainCommand::About, u"TForm5"_s, closeIntroToo},
+        {MainCommand::SaveToWorkingPool, u"MessageBox"_s}, // "Değişiklikler Kaydedildi"
     };
     const QList<QWidget *> starts = {field(Column::Midterm, 3), field(Column::Credit, 2), child<QWidget>(u"ListBox2"_s)};
     MessageBoxes::setRecording(false);

@@ -18,6 +18,7 @@
 #include "support/WindowShots.h"
 #include "timetable/TimetableWindow.h"
 #include "app/SplashWindow.h"
+#include "base/WindowKit.h"
 
 #include <QAbstractScrollArea>
 #include <QCheckBox>
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
@@ -161,9 +163,15 @@ QList<QWidget *> controls(QWidget *window)
                              || qobject_cast<QLineEdit *>(widget) || qobject_cast<QComboBox *>(widget)
                              || qobject_cast<QGroupBox *>(widget) || qobject_cast<QTabWidget *>(widget)
                              || qobject_cast<QProgressBar *>(widget);
-        bool part = false;
-        for (QWidget *up = widget->parentWidget(); up && up != window; up = up->parentWidget())
-            part = part || qobject_cast<QAbstractScrollArea *>(up) || qobject_cast<QComboBox *>(up);
+        // The scroll area that holds a window too large for its screen holds the window's
+        // own controls: they are walked as if it were not there.
+        const auto client = [](const QWidget *w) { return w->objectName() == WindowKit::ClientScrollName; };
+        bool part = client(widget);
+        for (QWidget *up = widget->parentWidget(); up && up != window; up = up->parentWidget()) {
+            const bool clientPart = client(up) || (up->parentWidget() && client(up->parentWidget()));
+            part = part || (qobject_cast<QAbstractScrollArea *>(up) && !client(up))
+                   || (up->objectName() == u"qt_scrollarea_viewport"_s && !clientPart) || qobject_cast<QComboBox *>(up);
+        }
         if (control && !part)
             found.append(widget);
     }
@@ -176,12 +184,18 @@ QStringList overlaps(QWidget *window)
 {
     QStringList found;
     const QList<QWidget *> shown = controls(window);
-    const auto area = [window](const QWidget *widget) {
-        return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    // Where a control stands in the window; in a window that scrolls, the part of it in view.
+    const auto *scroll = window->findChild<QAbstractScrollArea *>(WindowKit::ClientScrollName);
+    const auto area = [window, scroll](const QWidget *widget) {
+        const QRect at(widget->mapTo(window, QPoint(0, 0)), widget->size());
+        if (!scroll || !scroll->viewport()->isAncestorOf(widget))
+            return at;
+        const QRect view(scroll->viewport()->mapTo(window, QPoint(0, 0)), scroll->viewport()->size());
+        return at.intersected(view);
     };
     for (QWidget *widget : shown) {
         const QWidget *holder = widget->parentWidget();
-        if (!area(holder).contains(area(widget)))
+        if (!area(widget).isEmpty() && !area(holder).contains(area(widget)))
             found.append(described(widget) + u" reaches out of "_s + described(holder));
     }
     for (qsizetype i = 0; i < shown.size(); ++i) {
@@ -203,6 +217,14 @@ void expectWhole(QWidget *window, const QString &shot)
     EXPECT_DOUBLE_EQ(window->devicePixelRatioF(), scale);
     EXPECT_EQ(clippedTexts(window), QStringList());
     EXPECT_EQ(overlaps(window), QStringList());
+    // The window, frame and all, fits the screen it opens on (the suite's is 1366 × 768);
+    // what a fixed layout cannot shrink to scrolls.
+    const QRect screen = window->screen()->availableGeometry();
+    EXPECT_LE(window->frameGeometry().width(), screen.width()) << "screen " << screen.width() << "×" << screen.height();
+    EXPECT_LE(window->frameGeometry().height(), screen.height()) << "screen " << screen.width() << "×" << screen.height();
+    EXPECT_TRUE(screen.contains(window->frameGeometry()))
+        << "at " << window->frameGeometry().x() << "," << window->frameGeometry().y() << " size "
+        << window->frameGeometry().width() << "×" << window->frameGeometry().height();
     WindowShots::save(window, shot + u"-"_s + QString::number(qRound(scale * 100)));
 }
 
@@ -221,7 +243,7 @@ TEST_F(LargeTextTest, EveryWindowShowsWhole)
     const QStringList names = {u"Matematik I"_s, u"Fizik I"_s, u"Türk Dili I"_s, u"Çizim Tekniği"_s};
     for (int row = 1; row <= names.size(); ++row)
         setRow(row, names[row - 1], QString::number(40 + 9 * row), QString::number(55 + 8 * row), u"2,5"_s);
-    action(u"VizeFinalDeerlendir1"_s)->trigger();
+    action(MainCommand::EvaluateMidtermFinals)->trigger();
     expectWhole(&form, u"main"_s);
 
     SettingsDialog &settings = form.windows().settingsDialog();

@@ -15,7 +15,6 @@
 #include <QToolButton>
 
 #include <functional>
-#include <stdexcept>
 
 using namespace MainWindowTesting;
 
@@ -43,7 +42,7 @@ QStringList describe(const QMenu *menu, const QString &path)
 
 struct Key
 {
-    QString action;
+    MainCommand command;
     int key;
     Qt::KeyboardModifiers modifiers;
     QString dialog; // the modal window the command opens, if any
@@ -52,18 +51,18 @@ struct Key
 const QList<Key> &menuKeys()
 {
     static const QList<Key> keys = {
-        {u"YeniDersHavuzu1"_s, Qt::Key_H, Qt::AltModifier, u"TForm11"_s},
-        {u"HesaplamalarTemizle1"_s, Qt::Key_T, Qt::ControlModifier, {}},
-        {u"Yazdr2"_s, Qt::Key_Y, Qt::ControlModifier, {}},
-        {u"VizleriDeerlendir1"_s, Qt::Key_V, Qt::AltModifier, {}},
-        {u"VizeFinalDeerlendir1"_s, Qt::Key_F, Qt::AltModifier, {}},
-        {u"zelHesap1"_s, Qt::Key_Odiaeresis, Qt::AltModifier, u"TForm8"_s},
-        {u"zelHesap1"_s, Qt::Key_Comma, Qt::AltModifier, u"TForm8"_s},
-        {u"BaarNotu1"_s, Qt::Key_T, Qt::AltModifier, u"TForm10"_s},
-        {u"Seenekler1"_s, Qt::Key_A, Qt::ControlModifier, u"TForm2"_s},
-        {u"yapmc1"_s, Qt::Key_F1, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier, u"TForm12"_s},
-        {u"Kuulanm1"_s, Qt::Key_F1, Qt::NoModifier, u"TForm9"_s},
-        {u"Program1"_s, Qt::Key_F2, Qt::NoModifier, u"TForm5"_s},
+        {MainCommand::NewPool, Qt::Key_H, Qt::AltModifier, u"TForm11"_s},
+        {MainCommand::ClearCalculations, Qt::Key_T, Qt::ControlModifier, {}},
+        {MainCommand::Print, Qt::Key_Y, Qt::ControlModifier, {}},
+        {MainCommand::EvaluateMidterms, Qt::Key_V, Qt::AltModifier, {}},
+        {MainCommand::EvaluateMidtermFinals, Qt::Key_F, Qt::AltModifier, {}},
+        {MainCommand::TargetAverage, Qt::Key_Odiaeresis, Qt::AltModifier, u"TForm8"_s},
+        {MainCommand::TargetAverage, Qt::Key_Comma, Qt::AltModifier, u"TForm8"_s},
+        {MainCommand::SuccessGrade, Qt::Key_T, Qt::AltModifier, u"TForm10"_s},
+        {MainCommand::Settings, Qt::Key_A, Qt::ControlModifier, u"TForm2"_s},
+        {MainCommand::Credits, Qt::Key_F1, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier, u"TForm12"_s},
+        {MainCommand::UsageHelp, Qt::Key_F1, Qt::NoModifier, u"TForm9"_s},
+        {MainCommand::About, Qt::Key_F2, Qt::NoModifier, u"TForm5"_s},
     };
     return keys;
 }
@@ -124,16 +123,48 @@ TEST_F(MainMenusTest, MenuBarHoldsEveryItemInOrder)
     EXPECT_EQ(lines, expected);
 
     // The credits item is in no menu; its keys belong to the window.
-    auto *credits = action(u"yapmc1"_s);
+    auto *credits = action(MainCommand::Credits);
     EXPECT_EQ(credits->text(), u"yapımıc"_s);
     EXPECT_TRUE(form.actions().contains(credits));
     EXPECT_EQ(credits->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_F1));
 
-    const QStringList hints = {u"Vize Değerlendir"_s, u"Vize-Final Değerlendir"_s,
-                               u"Çalışılan Ders Havuzuna Kaydet"_s, u"Yazdırım Bilgilerini Temizler"_s};
-    const QStringList buttons = {u"SpeedButton3"_s, u"SpeedButton4"_s, u"SpeedButton2"_s, u"SpeedButton1"_s};
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(child<QToolButton>(buttons[i])->toolTip(), hints[i]);
+    const std::pair<MainCommand, QString> hints[] = {
+        {MainCommand::EvaluateMidterms, u"Vize Değerlendir"_s},
+        {MainCommand::EvaluateMidtermFinals, u"Vize-Final Değerlendir"_s},
+        {MainCommand::SaveFromToolPanel, u"Çalışılan Ders Havuzuna Kaydet"_s},
+        // Its name, then what it does: more than the print window's lines go.
+        {MainCommand::ClearAndReload,
+         u"Yazdırım Bilgilerini Temizler\nSonuçları siler; kaydedilmemiş değişiklikleri sorarak son kayda döndürür."_s},
+    };
+    for (const auto &[command, hint] : hints)
+        EXPECT_EQ(toolButton(command)->toolTip(), hint);
+}
+
+// The names by which tests, tools and screen readers have always found the items and buttons.
+TEST_F(MainMenusTest, EveryCommandKeepsItsEstablishedNames)
+{
+    QStringList names;
+    for (const MainCommandEntry &entry : MainActions::entries())
+        names.append(entry.shown.name + (entry.tool.button.isEmpty() ? u""_s : u" "_s + entry.tool.button));
+    EXPECT_EQ(names, (QStringList{
+                         u"Dosya1"_s, u"lemler1"_s, u"Hesaplar1"_s, u"Ayarlar1"_s, u"Hakknda1"_s,
+                         u"YeniDersHavuzu1"_s, u"HesaplamalarTemizle1"_s, u"Yazdr2"_s, u"DersProgram1"_s, u"k1"_s,
+                         u"VerileriKaydet1"_s, u"allanDersHavuzuna1"_s, u"YeniDersHavuzuOlutur1"_s,
+                         u"DnemIlemleri1"_s, u"IDnemDersleriniIIDnemeAkta1"_s, u"EskiVerileriYkle1"_s,
+                         u"VizleriDeerlendir1 SpeedButton3"_s, u"VizeFinalDeerlendir1 SpeedButton4"_s,
+                         u"zelHesap1"_s, u"BaarNotu1"_s, u"Seenekler1"_s, u"yapmc1"_s, u"Kuulanm1"_s,
+                         u"Program1"_s, u"Yazdr1"_s, u"SpeedButton2 SpeedButton2"_s, u"SpeedButton1 SpeedButton1"_s,
+                     }));
+    for (const MainCommandEntry &entry : MainActions::entries()) {
+        SCOPED_TRACE(entry.shown.name.toString().toStdString());
+        if (entry.menu.kind != MenuPlace::Nowhere) {
+            EXPECT_NO_THROW(action(entry.id));
+        }
+        if (!entry.tool.button.isEmpty()) {
+            EXPECT_NO_THROW(toolButton(entry.id));
+        }
+    }
+    EXPECT_NO_THROW(child<QMenu>(u"PopupMenu1"_s)); // the results list's menu
 }
 
 TEST_F(MainMenusTest, EveryShortcutWorksOnlyOnceTheWindowIsEnabled)
@@ -142,9 +173,9 @@ TEST_F(MainMenusTest, EveryShortcutWorksOnlyOnceTheWindowIsEnabled)
     form.setEnabled(false);
     field(Column::Name, 1)->setFocus();
     for (const Key &key : menuKeys()) {
-        QSignalSpy triggered(action(key.action), &QAction::triggered);
-        EXPECT_EQ(press(key), QString()) << key.action.toStdString();
-        EXPECT_EQ(triggered.count(), 0) << key.action.toStdString();
+        QSignalSpy triggered(action(key.command), &QAction::triggered);
+        EXPECT_EQ(press(key), QString()) << MainActions::name(key.command).toStdString();
+        EXPECT_EQ(triggered.count(), 0) << MainActions::name(key.command).toStdString();
     }
 
     form.setEnabled(true);
@@ -152,9 +183,9 @@ TEST_F(MainMenusTest, EveryShortcutWorksOnlyOnceTheWindowIsEnabled)
         for (const Key &key : menuKeys()) {
             QApplication::setActiveWindow(&form);
             start->setFocus();
-            QSignalSpy triggered(action(key.action), &QAction::triggered);
-            EXPECT_EQ(press(key), key.dialog) << key.action.toStdString();
-            EXPECT_EQ(triggered.count(), 1) << key.action.toStdString() << " from " << start->objectName().toStdString();
+            QSignalSpy triggered(action(key.command), &QAction::triggered);
+            EXPECT_EQ(press(key), key.dialog) << MainActions::name(key.command).toStdString();
+            EXPECT_EQ(triggered.count(), 1) << MainActions::name(key.command).toStdString() << " from " << start->objectName().toStdString();
         }
     }
     takeShownBoxes();
@@ -165,9 +196,9 @@ TEST_F(MainMenusTest, CommandsRunFromTheirKeys)
     showWindow();
     setRow(1, u"Fizik"_s, u"50"_s, u""_s, u"4"_s);
     field(Column::Name, 2)->setFocus();
-    press({u"VizleriDeerlendir1"_s, Qt::Key_V, Qt::AltModifier, {}});
+    press({MainCommand::EvaluateMidterms, Qt::Key_V, Qt::AltModifier, {}});
     EXPECT_FALSE(resultLines().at(0).isEmpty());
-    press({u"HesaplamalarTemizle1"_s, Qt::Key_T, Qt::ControlModifier, {}});
+    press({MainCommand::ClearCalculations, Qt::Key_T, Qt::ControlModifier, {}});
     EXPECT_EQ(resultLines(), QStringList(RowCount));
     takeShownBoxes();
 }
@@ -175,7 +206,7 @@ TEST_F(MainMenusTest, CommandsRunFromTheirKeys)
 TEST_F(MainMenusTest, YPrintsFromTheResultsListAndTypesInAField)
 {
     showWindow();
-    QSignalSpy printed(action(u"Yazdr1"_s), &QAction::triggered);
+    QSignalSpy printed(action(MainCommand::PrintFromResults), &QAction::triggered);
     auto *results = child<QListWidget>(u"ListBox2"_s);
     results->setFocus();
     QTest::keyClick(results, Qt::Key_Y);
@@ -224,58 +255,63 @@ TEST_F(MainMenusTest, HelpTextStandsStillBehindADialogAndAfterAKey)
     EXPECT_EQ(help->toPlainText(), stored);
 }
 
-// Every item of the menus carries a picture once its menu has opened, no two commands share
-// one, and a command offered both in a menu and on the tool panel (or as the "Çıkış" button)
-// shows the same picture in both places. The menus of the bar itself show text only.
+namespace {
+
+// The image a picture shows at the tool panel's size.
+QImage imageOf(const QIcon &icon)
+{
+    return icon.pixmap(QSize(20, 20)).toImage();
+}
+
+// Opens and closes every menu of the window: the pictures are drawn when a menu first opens.
+void openEveryMenu(QWidget &window)
+{
+    for (QMenu *menu : window.findChildren<QMenu *>()) {
+        menu->popup(QPoint());
+        menu->hide();
+    }
+}
+
+} // namespace
+
+// Every item of the menus and every tool button shows its entry's picture once its menu has
+// opened; the menus of the bar show text only. Commands share a picture only by naming the
+// same one in the table (the two saves, the two clears, the two prints and the submenus
+// with their first item do): two different pictures never look alike.
 TEST_F(MainMenusTest, MenuItemsCarryTheirCommandsPictures)
 {
     showWindow();
-    QList<QAction *> items;
-    for (QMenu *menu : form.findChildren<QMenu *>()) {
-        if (menu->objectName().isEmpty())
-            continue; // a menu of Qt's own (the bar's overflow menu)
-        menu->popup(QPoint()); // the pictures are drawn when a menu first opens
-        menu->hide();
-        for (QAction *item : menu->actions()) {
-            if (!item->isSeparator())
-                items.append(item);
+    openEveryMenu(form);
+    QMap<QIcon (*)(), MainCommand> pictures; // each picture with the first command that names it
+    for (const MainCommandEntry &entry : MainActions::entries()) {
+        SCOPED_TRACE(entry.shown.name.toString().toStdString());
+        switch (entry.menu.kind) {
+        case MenuPlace::Bar:
+            EXPECT_TRUE(action(entry.id)->icon().isNull());
+            break;
+        case MenuPlace::Item:
+        case MenuPlace::ResultsList:
+            ASSERT_TRUE(entry.shown.picture);
+            EXPECT_EQ(imageOf(action(entry.id)->icon()), imageOf(entry.shown.picture()));
+            break;
+        case MenuPlace::Hidden:
+        case MenuPlace::Nowhere:
+            break;
         }
+        if (!entry.tool.button.isEmpty()) {
+            EXPECT_EQ(imageOf(toolButton(entry.id)->icon()), imageOf(entry.shown.picture()));
+        }
+        if (entry.shown.picture && !pictures.contains(entry.shown.picture))
+            pictures.insert(entry.shown.picture, entry.id);
     }
-    for (const QAction *menu : form.menuBar()->actions())
-        EXPECT_TRUE(menu->icon().isNull()) << menu->text().toStdString();
+    EXPECT_EQ(imageOf(child<QAbstractButton>(u"BitBtn1"_s)->icon()),
+              imageOf(MainActions::entry(MainCommand::Quit).shown.picture()));
 
-    // Pictures shown for one command under another name: the tool buttons, the results
-    // list's "Yazdır", and the submenus, which show the picture of their item.
-    const QMap<QString, QString> sameCommand = {
-        {u"SpeedButton3"_s, u"VizleriDeerlendir1"_s},  {u"SpeedButton4"_s, u"VizeFinalDeerlendir1"_s},
-        {u"SpeedButton2"_s, u"allanDersHavuzuna1"_s},  {u"SpeedButton1"_s, u"HesaplamalarTemizle1"_s},
-        {u"BitBtn1"_s, u"k1"_s},                       {u"Yazdr1"_s, u"Yazdr2"_s},
-        {u"VerileriKaydet1"_s, u"allanDersHavuzuna1"_s},
-        {u"DnemIlemleri1"_s, u"IDnemDersleriniIIDnemeAkta1"_s},
-    };
-    QList<std::pair<QString, QIcon>> pictures;
-    for (const QAction *item : std::as_const(items)) {
-        if (item->objectName() != u"yapmc1"_s) // the hidden credits item is in no menu
-            pictures.append({item->objectName(), item->icon()});
-    }
-    for (const QString &button : {u"SpeedButton3"_s, u"SpeedButton4"_s, u"SpeedButton2"_s, u"SpeedButton1"_s, u"BitBtn1"_s})
-        pictures.append({button, child<QAbstractButton>(button)->icon()});
-    ASSERT_EQ(pictures.size(), 24);
-
-    QMap<QString, QImage> pictureOf; // by command
-    for (const auto &[name, icon] : pictures) {
-        SCOPED_TRACE(name.toStdString());
-        ASSERT_FALSE(icon.isNull());
-        const QImage image = icon.pixmap(QSize(20, 20)).toImage();
-        const QString command = sameCommand.value(name, name);
-        if (pictureOf.contains(command))
-            EXPECT_EQ(image, pictureOf.value(command));
-        else
-            pictureOf.insert(command, image);
-    }
-    for (auto a = pictureOf.cbegin(); a != pictureOf.cend(); ++a) {
-        for (auto b = std::next(a); b != pictureOf.cend(); ++b)
-            EXPECT_NE(a.value(), b.value()) << a.key().toStdString() << " and " << b.key().toStdString();
+    for (auto a = pictures.cbegin(); a != pictures.cend(); ++a) {
+        ASSERT_FALSE(imageOf(a.key()()).isNull());
+        for (auto b = std::next(a); b != pictures.cend(); ++b)
+            EXPECT_NE(imageOf(a.key()()), imageOf(b.key()()))
+                << MainActions::name(a.value()).toStdString() << " and " << MainActions::name(b.value()).toStdString();
     }
 }
 
@@ -287,80 +323,66 @@ TEST_F(MainMenusTest, UsageHelpNamesEveryMenuItem)
     for (const QPlainTextEdit *page : help.findChildren<QPlainTextEdit *>())
         text += page->toPlainText();
     QStringList missing;
-    std::function<void(const QList<MenuEntry> &)> look = [&](const QList<MenuEntry> &entries) {
-        for (const MenuEntry &entry : entries) {
-            if (entry.name.isEmpty() || entry.hidden)
-                continue;
-            const QString &itemText = form.actionTable().entry(entry.name).text;
-            if (!text.contains(itemText))
-                missing.append(itemText);
-            look(entry.items);
-        }
-    };
-    for (const MenuEntry &menu : MainActions::menuBar())
-        look(menu.items);
+    for (const MainCommandEntry &entry : MainActions::entries()) {
+        if (entry.menu.kind == MenuPlace::Item && !text.contains(entry.shown.text))
+            missing.append(entry.shown.text.toString());
+    }
     EXPECT_EQ(missing, QStringList());
 }
 
-namespace {
-
-// The image a picture shows at the tool panel's size.
-QImage imageOf(const QIcon &icon)
-{
-    return icon.pixmap(QSize(20, 20)).toImage();
-}
-
-} // namespace
-
 // Every menu item, submenu, tool button and the results list's menu entry is one entry of
-// the window's action table: its name, text, keys and picture are the entry's, and every
-// entry is offered somewhere, as one item or as a tool button of its own.
+// the window's table: its name, text, keys and picture are the entry's, it stands in the
+// menu its entry names, and every entry is offered somewhere, in one menu at most.
 TEST_F(MainMenusTest, EveryItemAndToolButtonIsOneEntryOfTheActionTable)
 {
     showWindow();
-    const ActionTable &table = form.actionTable();
-    for (QMenu *menu : form.findChildren<QMenu *>()) {
-        menu->popup(QPoint()); // the pictures are drawn when a menu first opens
-        menu->hide();
-    }
+    openEveryMenu(form);
     QMap<QString, int> offered;
     for (const QAction *action : form.findChildren<QAction *>()) {
-        if (action->objectName().isEmpty())
-            continue; // separators and Qt's own actions
-        SCOPED_TRACE(action->objectName().toStdString());
-        const ActionEntry *entry = nullptr;
-        ASSERT_NO_THROW(entry = &table.entry(action->objectName()));
-        EXPECT_EQ(action->text(), entry->text);
-        EXPECT_EQ(action->shortcuts(), entry->keys);
-        const bool barMenu = form.menuBar()->actions().contains(action);
-        if (entry->picture && !barMenu)
-            EXPECT_EQ(imageOf(action->icon()), imageOf(entry->picture()));
-        else
-            EXPECT_TRUE(action->icon().isNull());
-        ++offered[entry->name];
+        if (!action->objectName().isEmpty())
+            ++offered[action->objectName()];
     }
-    const QList<ToolPlace> places = MainActions::toolPanel();
     const auto buttons = child<QWidget>(u"Panel1"_s)->findChildren<QToolButton *>();
-    EXPECT_EQ(buttons.size(), places.size());
-    for (const ToolPlace &place : places) {
-        SCOPED_TRACE(place.button.toStdString());
-        const ActionEntry &entry = table.entry(place.command);
-        const auto *button = child<QToolButton>(place.button);
-        EXPECT_EQ(button->toolTip(), entry.hint.isEmpty() ? entry.text : entry.hint);
-        EXPECT_EQ(imageOf(button->icon()), imageOf(entry.picture()));
-        ++offered[entry.name];
+    int onPanel = 0;
+    for (const MainCommandEntry &entry : MainActions::entries()) {
+        const QString name = entry.shown.name.toString();
+        SCOPED_TRACE(name.toStdString());
+        if (entry.menu.kind != MenuPlace::Nowhere) {
+            EXPECT_EQ(offered.take(name), 1);
+            const QAction *item = action(entry.id);
+            EXPECT_EQ(item->text(), entry.shown.text);
+            EXPECT_EQ(item->shortcuts(), entry.shown.shortcuts());
+            switch (entry.menu.kind) {
+            case MenuPlace::Bar:
+                EXPECT_TRUE(form.menuBar()->actions().contains(item));
+                break;
+            case MenuPlace::Item:
+                EXPECT_TRUE(child<QMenu>(MainActions::name(entry.menu.menu))->actions().contains(item));
+                break;
+            case MenuPlace::Hidden:
+                EXPECT_TRUE(form.actions().contains(item));
+                break;
+            case MenuPlace::ResultsList:
+                EXPECT_TRUE(child<QMenu>(u"PopupMenu1"_s)->actions().contains(item));
+                EXPECT_TRUE(child<QWidget>(u"ListBox2"_s)->actions().contains(item));
+                break;
+            case MenuPlace::Nowhere:
+                break;
+            }
+        }
+        if (!entry.tool.button.isEmpty()) {
+            ++onPanel;
+            const QToolButton *button = toolButton(entry.id);
+            EXPECT_TRUE(buttons.contains(button));
+            EXPECT_EQ(button->toolTip(), entry.shown.hint.isEmpty() ? entry.shown.text : entry.shown.hint);
+            EXPECT_EQ(button->geometry(), entry.tool.at);
+            EXPECT_EQ(button->text(), entry.tool.showsText ? entry.shown.text.toString() : QString());
+        } else {
+            EXPECT_NE(entry.menu.kind, MenuPlace::Nowhere) << "offered nowhere";
+        }
     }
-    EXPECT_EQ(imageOf(child<QAbstractButton>(u"BitBtn1"_s)->icon()), imageOf(table.entry(u"k1"_s).picture()));
-
-    QStringList notOffered;
-    for (const ActionEntry &entry : table.entries()) {
-        if (!offered.contains(entry.name))
-            notOffered.append(entry.name);
-        // A command offered both in a menu and on the tool panel is one entry; a menu offers
-        // an entry once.
-        EXPECT_LE(offered.value(entry.name), 2) << entry.name.toStdString();
-    }
-    EXPECT_EQ(notOffered, QStringList());
+    EXPECT_EQ(buttons.size(), onPanel);
+    EXPECT_EQ(offered, (QMap<QString, int>{})) << "items that are no entry of the table";
 }
 
 // Every key of every command in the table, pressed as the student presses it, runs that
@@ -375,27 +397,25 @@ TEST_F(MainMenusTest, EveryShortcutOfTheTableRunsItsCommandOnce)
             actions.append(action);
     }
     int pressed = 0;
-    for (const ActionEntry &entry : form.actionTable().entries()) {
-        if (entry.keys.isEmpty())
+    for (const MainCommandEntry &entry : MainActions::entries()) {
+        if (entry.shown.shortcuts().isEmpty())
             continue;
-        QAction *action = this->action(entry.name);
+        QAction *action = this->action(entry.id);
         QList<QWidget *> starts = {field(Column::Name, 1), field(Column::Credit, 3), field(Column::Final, 10)};
-        if (action->shortcutContext() == Qt::WidgetShortcut) {
-            starts.clear();
-            for (QObject *owner : action->associatedObjects()) {
-                if (auto *widget = qobject_cast<QWidget *>(owner); widget && !qobject_cast<QMenu *>(widget))
-                    starts.append(widget);
-            }
+        if (entry.menu.kind == MenuPlace::ResultsList) {
+            EXPECT_EQ(action->shortcutContext(), Qt::WidgetShortcut);
+            starts = {child<QWidget>(u"ListBox2"_s)};
         }
-        for (const QKeySequence &key : entry.keys) {
+        for (const QKeySequence &key : entry.shown.shortcuts()) {
             for (QWidget *start : starts) {
-                SCOPED_TRACE(QString(entry.name + u" "_s + key.toString() + u" from "_s + start->objectName()).toStdString());
+                SCOPED_TRACE(QString(entry.shown.name + u" "_s + key.toString() + u" from "_s + start->objectName())
+                                 .toStdString());
                 std::vector<std::unique_ptr<QSignalSpy>> spies;
                 for (QAction *each : std::as_const(actions))
                     spies.push_back(std::make_unique<QSignalSpy>(each, &QAction::triggered));
                 QApplication::setActiveWindow(&form);
                 start->setFocus();
-                press({entry.name, key[0].key(), key[0].keyboardModifiers(), {}});
+                press({entry.id, key[0].key(), key[0].keyboardModifiers(), {}});
                 for (qsizetype i = 0; i < actions.size(); ++i)
                     EXPECT_EQ(spies[i]->count(), actions[i] == action ? 1 : 0) << actions[i]->objectName().toStdString();
                 ++pressed;
@@ -406,46 +426,80 @@ TEST_F(MainMenusTest, EveryShortcutOfTheTableRunsItsCommandOnce)
     takeShownBoxes();
 }
 
-// The builder gives every place the entry it names: an item runs its own handler once, a
-// submenu runs its handler as it opens, a hidden item's keys belong to the window, a tool
-// button and a button with its own caption run their command, and a place naming no entry
-// is refused.
-TEST(ActionTable, EveryPlaceRunsTheEntryItNames)
+// A field made after the menus (as a later change may add one) is covered too: a key that
+// a line edit would keep for itself (Ctrl+A selects its text, Ctrl+Y redoes) runs its
+// command, once, and the field keeps its text unselected.
+TEST_F(MainMenusTest, AFieldMadeLaterLetsTheMenuKeysRunTheirCommands)
+{
+    showWindow();
+    auto *later = new QLineEdit(child<QWidget>(u"ClientArea"_s));
+    later->setObjectName(u"LaterField"_s);
+    later->setGeometry(0, 0, 40, 20);
+    later->show();
+    later->setText(u"metin"_s);
+    for (const Key &key : {Key{MainCommand::Settings, Qt::Key_A, Qt::ControlModifier, u"TForm2"_s},
+                           Key{MainCommand::Print, Qt::Key_Y, Qt::ControlModifier, {}},
+                           Key{MainCommand::ClearCalculations, Qt::Key_T, Qt::ControlModifier, {}}}) {
+        SCOPED_TRACE(MainActions::name(key.command).toStdString());
+        QApplication::setActiveWindow(&form);
+        later->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), later);
+        QSignalSpy triggered(action(key.command), &QAction::triggered);
+        EXPECT_EQ(press(key), key.dialog);
+        EXPECT_EQ(triggered.count(), 1);
+        EXPECT_FALSE(later->hasSelectedText());
+    }
+    // A key that is no menu key still belongs to the field.
+    QApplication::setActiveWindow(&form);
+    later->setFocus();
+    QTest::keyClick(later, Qt::Key_Home);
+    QTest::keyClick(later, Qt::Key_End, Qt::ShiftModifier);
+    EXPECT_EQ(later->selectedText(), u"metin"_s);
+    takeShownBoxes();
+}
+
+// The builders give every place the entry it is handed: an item runs its own handler once,
+// a submenu runs its handler as it opens, a hidden item's keys belong to the window, a tool
+// button and a button with its own caption run their command.
+TEST(ActionTable, EveryPlaceRunsTheEntryItIsHanded)
 {
     QStringList ran;
-    const auto note = [&ran](const QString &name) { return [&ran, name] { ran.append(name); }; };
-    const ActionTable table({
-        {u"Menu1"_s, u"Menü"_s, {}, {}, note(u"Menu1 opened"_s)},
-        {u"Item1"_s, u"Bir"_s, {QKeySequence(Qt::CTRL | Qt::Key_B)}, {}, note(u"Item1"_s)},
-        {u"Item2"_s, u"İki"_s, {}, {}, note(u"Item2"_s)},
-        {u"Hidden1"_s, u"Gizli"_s, {QKeySequence(Qt::Key_F9)}, {}, note(u"Hidden1"_s)},
-        {.name = u"Tool1"_s, .text = u"Araç"_s, .handler = note(u"Tool1"_s), .hint = u"Araç ipucu"_s},
-    });
+    const auto note = [&ran](const QString &name) -> std::function<void()> { return [&ran, name] { ran.append(name); }; };
+    constexpr ActionEntry menuEntry{u"Menu1", u"Menü"};
+    constexpr ActionEntry one{u"Item1", u"Bir", {Qt::CTRL | Qt::Key_B}};
+    constexpr ActionEntry two{u"Item2", u"İki"};
+    constexpr ActionEntry hidden{u"Hidden1", u"Gizli", {Qt::Key_F9, Qt::SHIFT | Qt::Key_F9}};
+    constexpr ActionEntry tool{.name = u"Tool1", .text = u"Araç", .hint = u"Araç ipucu"};
     QMainWindow window;
-    table.buildMenuBar(window.menuBar(), {{u"Menu1"_s, {{u"Item1"_s}, {}, {u"Item2"_s}, {.name = u"Hidden1"_s, .hidden = true}}}});
+    QMenu *menu = ActionTable::addMenu(window.menuBar(), menuEntry, note(u"Menu1 opened"_s));
+    ActionTable::addItem(menu, one, note(u"Item1"_s));
+    menu->addSeparator();
+    ActionTable::addItem(menu, two, note(u"Item2"_s));
+    ActionTable::addHiddenItem(&window, menu, hidden, note(u"Hidden1"_s));
     auto *panel = new QWidget(&window);
-    QToolButton *tool = table.buildToolButton(panel, {u"Tool1"_s, u"SpeedButton9"_s, {0, 0, 40, 40}});
-    QPushButton button(u"Kendi yazısı"_s);
-    table.offer(&button, u"Item2"_s);
+    QToolButton *button = ActionTable::addToolButton(panel, {u"SpeedButton9", {0, 0, 40, 40}}, tool, note(u"Tool1"_s));
+    QPushButton own(u"Kendi yazısı"_s);
+    ActionTable::offer(&own, two, note(u"Item2"_s));
 
-    auto *menu = window.findChild<QMenu *>(u"Menu1"_s);
-    ASSERT_TRUE(menu);
+    ASSERT_EQ(window.findChild<QMenu *>(u"Menu1"_s), menu);
+    EXPECT_EQ(menu->title(), u"Menü"_s);
     QStringList shown;
     for (const QAction *item : menu->actions())
         shown.append(item->isSeparator() ? u"-"_s : item->objectName() + u" "_s + item->text());
     EXPECT_EQ(shown, (QStringList{u"Item1 Bir"_s, u"-"_s, u"Item2 İki"_s}));
     EXPECT_TRUE(window.actions().contains(window.findChild<QAction *>(u"Hidden1"_s)));
-    EXPECT_EQ(window.findChild<QAction *>(u"Item1"_s)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
+    EXPECT_EQ(window.findChild<QAction *>(u"Item1"_s)->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_B)});
+    EXPECT_EQ(window.findChild<QAction *>(u"Hidden1"_s)->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(Qt::Key_F9), QKeySequence(Qt::SHIFT | Qt::Key_F9)}));
+    EXPECT_TRUE(window.findChild<QAction *>(u"Item2"_s)->shortcuts().isEmpty());
 
     for (const QString &name : {u"Item1"_s, u"Item2"_s, u"Hidden1"_s})
         window.findChild<QAction *>(name)->trigger();
     emit menu->aboutToShow();
-    tool->click();
-    button.click();
+    button->click();
+    own.click();
     EXPECT_EQ(ran, (QStringList{u"Item1"_s, u"Item2"_s, u"Hidden1"_s, u"Menu1 opened"_s, u"Tool1"_s, u"Item2"_s}));
-    EXPECT_EQ(tool->toolTip(), u"Araç ipucu"_s);
-    EXPECT_EQ(button.text(), u"Kendi yazısı"_s);
-
-    QMenu other;
-    EXPECT_THROW(table.buildMenu(&other, {{u"Missing1"_s}}), std::logic_error);
+    EXPECT_EQ(button->objectName(), u"SpeedButton9"_s);
+    EXPECT_EQ(button->toolTip(), u"Araç ipucu"_s);
+    EXPECT_EQ(own.text(), u"Kendi yazısı"_s);
 }

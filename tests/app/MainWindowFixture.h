@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MainActions.h"
 #include "app/MainWindow.h"
 #include "base/MessageBoxes.h"
 #include "pools/PoolCommands.h"
@@ -19,7 +20,8 @@ protected:
     template <typename T>
     T *child(const QString &name) { return WindowDriver::child<T>(&form, name); }
     QLineEdit *edit(const QString &name) { return child<QLineEdit>(name); }
-    QAction *action(const QString &name) { return child<QAction>(name); }
+    QAction *action(MainCommand id) { return child<QAction>(MainActions::name(id)); }
+    QToolButton *toolButton(MainCommand id) { return child<QToolButton>(MainActions::entry(id).tool.button.toString()); }
     QLineEdit *field(Column column, int row) { return WindowDriver::field(&form, column, row); }
 
     void showWindow() { WindowDriver::showWindow(&form); }

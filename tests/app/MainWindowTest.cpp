@@ -1,6 +1,8 @@
 // The input rules and key filters of the main window's 40 course fields.
 
 #include "MainWindowFixture.h"
+#include "grading/NumericFields.h"
+#include "grading/TargetAverageWindow.h"
 #include "pools/NewPoolDialog.h"
 #include "pools/SaveAsDialog.h"
 #include "settings/PasswordDialog.h"
@@ -12,6 +14,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QTabWidget>
@@ -179,29 +182,31 @@ TEST_F(MainWindowTest, CreditEmptiedWhileTheWindowIsDisabledBecomesZero)
     EXPECT_TRUE(takeShownBoxes().isEmpty());
 }
 
-TEST_F(MainWindowTest, CreditThatIsNoNumberGivesTheConversionErrorAndStays)
+// A lone comma is a credit still being typed: no error box takes the next key. The same
+// text set by the program (a pool's line) gets the conversion error at once.
+TEST_F(MainWindowTest, ACreditStillBeingTypedShowsNoErrorUntilTheProgramSetsIt)
 {
-    const struct { QString typed; QString error; } cases[] = {
-        {u","_s, u"error: ',' is not a valid floating point value"_s},
-        {u"1,,"_s, u"error: '1,,' is not a valid floating point value"_s},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.typed.toStdString());
-        QLineEdit *credit = edit(u"kr2"_s);
-        credit->setText(u"0"_s);
-        takeShownBoxes();
-        typeOver(credit, c.typed);
-        EXPECT_EQ(credit->text(), c.typed);
-        EXPECT_EQ(takeShownBoxes(), QStringList{c.error});
-    }
+    QLineEdit *credit = edit(u"kr2"_s);
+    credit->setText(u"0"_s);
+    takeShownBoxes();
+    typeOver(credit, u","_s);
+    EXPECT_EQ(credit->text(), u","_s);
+    EXPECT_TRUE(takeShownBoxes().isEmpty());
+    type(credit, u"5"_s);
+    EXPECT_EQ(credit->text(), u",5"_s);
+
+    credit->setText(u","_s);
+    EXPECT_EQ(credit->text(), u","_s);
+    EXPECT_EQ(takeShownBoxes(), QStringList{u"error: ',' is not a valid floating point value"_s});
 }
 
 TEST_F(MainWindowTest, NumericFieldsRefuseEveryOtherCharacterWithABeep)
 {
-    // The comma is a credit's decimal separator, never part of a grade.
+    // A point or comma is a credit's decimal comma (DecimalKeysAreACommaOrANote), never part
+    // of a grade.
     const QString creditFields[] = {u"kr1"_s, u"kr10"_s};
     const QString gradeFields[] = {u"Edit11"_s, u"Edit20"_s, u"Edit21"_s, u"Edit30"_s};
-    const QString refusedEverywhere[] = {u"a"_s, u"Z"_s, u"-"_s, u"."_s, u" "_s, u"ş"_s, u"+"_s};
+    const QString refusedEverywhere[] = {u"a"_s, u"Z"_s, u"-"_s, u" "_s, u"ş"_s, u"+"_s};
 
     auto expectRefused = [&](const QString &name, const QString &key) {
         SCOPED_TRACE(QString(name + u" <- "_s + key).toStdString());
@@ -220,16 +225,83 @@ TEST_F(MainWindowTest, NumericFieldsRefuseEveryOtherCharacterWithABeep)
         for (const QString &key : refusedEverywhere)
             expectRefused(name, key);
         expectRefused(name, u","_s);
-    }
-    for (const QString &name : creditFields) {
-        QLineEdit *field = edit(name);
-        field->setText(u"12"_s);
-        field->setCursorPosition(2);
-        type(field, u","_s);
-        EXPECT_EQ(field->text(), u"12,"_s) << name.toStdString();
-        EXPECT_EQ(MessageBoxes::takeBeeps(), 0) << name.toStdString();
+        expectRefused(name, u"."_s);
     }
     EXPECT_TRUE(takeShownBoxes().isEmpty());
+}
+
+// Every kind of number field takes a typed point, from the main keys or the keypad, the way
+// its numbers allow: a credit and the target-average inputs as the decimal comma (once, in a
+// credit), a grade not at all, with the note beneath the field that grades are whole numbers.
+TEST_F(MainWindowTest, DecimalKeysAreACommaOrANote)
+{
+    enum class Key { Point, Comma, KeypadPoint, KeypadComma };
+    QWidget *success = &form.windows().successGradeWindow();
+    QWidget *target = &form.windows().targetAverageWindow();
+    const struct
+    {
+        QWidget *window; // none for the main window
+        QString field, before;
+        Key key;
+        QString after;
+        bool refused; // a beep, and for a grade the note
+    } cases[] = {
+        {nullptr, u"kr4"_s, u"2"_s, Key::Point, u"2,"_s, false},
+        {nullptr, u"kr4"_s, u"2"_s, Key::KeypadPoint, u"2,"_s, false},
+        {nullptr, u"kr4"_s, u"2"_s, Key::KeypadComma, u"2,"_s, false},
+        {nullptr, u"kr4"_s, u"2,5"_s, Key::Point, u"2,5"_s, true}, // one comma only
+        {nullptr, u"kr4"_s, u"1,25"_s, Key::Comma, u"1,25"_s, true},
+        {nullptr, u"kr5"_s, u"0012"_s, Key::Point, u"0012"_s, false}, // four characters at most: dropped
+        {nullptr, u"Edit11"_s, u"6"_s, Key::Point, u"6"_s, true},
+        {nullptr, u"Edit21"_s, u"72"_s, Key::Comma, u"72"_s, true},
+        {nullptr, u"Edit30"_s, u"6"_s, Key::KeypadPoint, u"6"_s, true},
+        {success, u"kr3"_s, u"3"_s, Key::Point, u"3,"_s, false},
+        {success, u"Edit13"_s, u"6"_s, Key::Point, u"6"_s, true},
+        {success, u"Edit23"_s, u"6"_s, Key::KeypadComma, u"6"_s, true},
+        {target, u"Edit11"_s, u"62"_s, Key::Point, u"62,"_s, false},
+        {target, u"Edit1"_s, u"72"_s, Key::KeypadPoint, u"72,"_s, false},
+        {target, u"Edit1"_s, u"72"_s, Key::Comma, u"72,"_s, false},
+    };
+    for (const auto &c : cases) {
+        QWidget *window = c.window ? c.window : &form;
+        SCOPED_TRACE(QString(window->objectName() + u" "_s + c.field + u" "_s + c.before).toStdString()
+                     + " key " + std::to_string(int(c.key)));
+        QLineEdit *field = WindowDriver::child<QLineEdit>(window, c.field);
+        field->setText(c.before);
+        WindowDriver::showWindow(window);
+        field->setFocus();
+        field->end(false);
+        takeShownBoxes();
+        MessageBoxes::takeBeeps();
+        if (auto *note = window->findChild<QLabel *>(NumericFields::NoteName))
+            note->hide();
+        const bool keypad = c.key == Key::KeypadPoint || c.key == Key::KeypadComma;
+        const bool point = c.key == Key::Point || c.key == Key::KeypadPoint;
+        QTest::sendKeyEvent(QTest::Click, field, point ? Qt::Key_Period : Qt::Key_Comma,
+                            point ? u"."_s : u","_s, keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        EXPECT_EQ(field->text(), c.after);
+        EXPECT_EQ(MessageBoxes::takeBeeps(), c.refused ? 1 : 0);
+        EXPECT_TRUE(takeShownBoxes().isEmpty()) << "no box while the number is being typed";
+        const auto *note = window->findChild<QLabel *>(NumericFields::NoteName);
+        const bool grade = !c.field.startsWith(u"kr"_s) && window != target;
+        EXPECT_EQ(note && note->isVisible(), c.refused && grade);
+        if (c.refused && grade) {
+            EXPECT_EQ(note->text(), NumericFields::WholeGradesNote);
+            // The note stays while the student types on, beneath the field; the decimals
+            // typed after the point are left out ("72,5" stays 72, never 725), until a key
+            // that is no digit.
+            type(field, u"5"_s);
+            EXPECT_TRUE(note->isVisible());
+            EXPECT_GE(note->y(), field->mapTo(window, QPoint(0, 0)).y() + field->height() - 1);
+            EXPECT_EQ(field->text(), c.after);
+            QTest::keyClick(field, Qt::Key_Backspace);
+            type(field, u"8"_s);
+            EXPECT_EQ(field->text(), c.after.chopped(1) + u"8"_s);
+            EXPECT_TRUE(takeShownBoxes().isEmpty());
+        }
+        if (c.window)
+            c.window->hide();
+    }
 }
 
 TEST_F(MainWindowTest, NumericFieldsTakeAtMostFourCharacters)

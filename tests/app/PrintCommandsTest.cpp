@@ -59,7 +59,7 @@ TEST_F(PrintCommandTest, BothCommandsShowTheSameReport)
 {
     setRow(1, u"Matematik"_s, u"60"_s, u"70"_s, u"4"_s);
     setRow(3, u"Öğrenme"_s, u"45"_s, QString(), u"2"_s);
-    action(u"VizeFinalDeerlendir1"_s)->trigger();
+    action(MainCommand::EvaluateMidtermFinals)->trigger();
     takeShownBoxes();
 
     const auto fromMenu = shownReport([&] { pressCtrlY(Column::Name); });
@@ -76,12 +76,12 @@ TEST_F(PrintCommandTest, BothCommandsShowTheSameReport)
     EXPECT_TRUE(fromMenu->at(2).startsWith(u"Matematik->> Vize: 60  Final: 70.Sonuç:"_s));
     EXPECT_EQ(fromMenu->last(), QString::fromUtf16(ResultsReport::SignatureLine));
     EXPECT_TRUE(takeShownBoxes().isEmpty());
-    EXPECT_EQ(action(u"Yazdr2"_s)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    EXPECT_EQ(action(MainCommand::Print)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y));
 }
 
 TEST_F(PrintCommandTest, NoResultsNoWindow)
 {
-    const auto shown = shownReport([&] { action(u"Yazdr2"_s)->trigger(); });
+    const auto shown = shownReport([&] { action(MainCommand::Print)->trigger(); });
     EXPECT_FALSE(shown);
     EXPECT_EQ(takeShownBoxes(), QStringList{NothingComputed});
     // The heading and the footer stay in the print window's text.

@@ -105,7 +105,7 @@ TEST_F(ScreenReaderAnnouncementTest, AnEvaluationTellsEachCourseWithItsResultOnc
     ASSERT_EQ(QApplication::focusWidget(), field(Column::Midterm, 2));
 
     const Listening listening;
-    mainAction(u"VizleriDeerlendir1"_s)->trigger();
+    mainAction(MainCommand::EvaluateMidterms)->trigger();
     QCoreApplication::processEvents();
 
     ASSERT_EQ(results().mid(0, 2), (QStringList{u"Finalden 54 almanız gerekli"_s, u"Finalden 50 almanız yeterli"_s}));
@@ -114,9 +114,11 @@ TEST_F(ScreenReaderAnnouncementTest, AnEvaluationTellsEachCourseWithItsResultOnc
     EXPECT_EQ(QApplication::focusWidget(), field(Column::Midterm, 2));
     EXPECT_TRUE(resultsList()->selectedItems().isEmpty());
 
-    // "Hesaplamaları Temizle" empties the lines: nothing to tell.
+    // An evaluation with no course to evaluate empties the lines: nothing to tell.
+    field(Column::Name, 1)->clear();
+    field(Column::Name, 2)->clear();
     const Listening again;
-    mainAction(u"HesaplamalarTemizle1"_s)->trigger();
+    mainAction(MainCommand::EvaluateMidterms)->trigger();
     QCoreApplication::processEvents();
     EXPECT_EQ(Listening::notices(), QStringList());
 }
@@ -175,7 +177,7 @@ TEST_F(ScreenReaderAnnouncementTest, TheSuccessGradeAndTheYearEndTellTheirAverag
 TEST_F(ScreenReaderAnnouncementTest, ASavesMessageIsAnAlert)
 {
     const Listening listening;
-    onMessageBox([this] { mainButton(u"SpeedButton2"_s)->click(); },
+    onMessageBox([this] { mainButton(MainCommand::SaveFromToolPanel)->click(); },
                  [](QMessageBox *box) {
                      EXPECT_EQ(box->text(), u"Değişiklikler Çalışılan Ders Havuzuna Kaydedildi"_s);
                      EXPECT_EQ(Listening::of(QAccessible::Alert, box).size(), 1);

@@ -207,7 +207,7 @@ TEST_F(ScreenReaderTest, AResultLineIsFocusedOnlyWhileTheListIs)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
     field(Column::Name, 1)->setText(u"Fizik"_s);
     field(Column::Midterm, 1)->setText(u"45"_s);
-    mainAction(u"VizleriDeerlendir1"_s)->trigger();
+    mainAction(MainCommand::EvaluateMidterms)->trigger();
     QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(resultsList())->tableInterface();
     auto focusedLines = [table] {
         int focused = 0;

@@ -228,6 +228,28 @@ TEST_F(StartupShutdownTest, ClosingWithNoWritesOnlySettingsAndSystemFile)
     EXPECT_TRUE(FileBytes::same(drive.bytes(SystemPath), newSystemFileBytes()));
 }
 
+TEST_F(StartupShutdownTest, ClosingLeftUnansweredWritesNothingAndKeepsTheProgramOpen)
+{
+    QDir().mkpath(drive.hostPath(u"C:/Belgelerim"_s));
+    drive.put(DefaultPool, FileBytes::of(samplePool()));
+    StartupShutdown::startUp(state, rows, notifier);
+    notifier.take();
+    const QByteArray settings = drive.bytes(SettingsPath);
+    const QStringList sheet = state.sheet.lines().lines();
+    rows.setRow(1, u"Yazılan"_s, u"1"_s, u"2"_s, u"3"_s);
+    const QStringList typed = rows.fields();
+    notifier.cancel = true;
+
+    EXPECT_FALSE(StartupShutdown::closeDown(state, rows, notifier));
+
+    EXPECT_EQ(notifier.take(), QStringList{ClosingQuestion});
+    EXPECT_TRUE(FileBytes::same(drive.bytes(DefaultPool), FileBytes::of(samplePool())));
+    EXPECT_EQ(drive.bytes(SettingsPath), settings);
+    EXPECT_FALSE(TextFile::exists(SystemPath));
+    EXPECT_EQ(state.sheet.lines().lines(), sheet) << "the typing is not stored either";
+    EXPECT_EQ(rows.fields(), typed);
+}
+
 TEST_F(StartupShutdownTest, APoolThatCannotBeWrittenKeepsTheProgramOpen)
 {
     StartupShutdown::startUp(state, rows, notifier);
@@ -326,7 +348,7 @@ TEST_F(StartupShutdownTest, APoolThatCouldNotBeReadIsNeverWrittenOver)
 
     // Read again once it is a pool: the guard is lifted.
     drive.put(DefaultPool, FileBytes::of(samplePool()));
-    PoolCommands::reloadPool(state, rows, notifier, false);
+    PoolCommands::reloadPool(state, rows, notifier);
     rows.setText(Column::Midterm, 1, u"99"_s);
     PoolCommands::saveToWorkingPool(state, rows, notifier, u"Değişiklikler Kaydedildi"_s);
     EXPECT_EQ(notifier.take(), QStringList{u"message: Değişiklikler Kaydedildi"_s});
@@ -474,12 +496,15 @@ TEST(ReadFailuresThenWrites, AFileThatCouldNotBeReadIsNeverWrittenOver)
                 EXPECT_TRUE(shown.contains(path)) << "no message names it: " << shown.toStdString();
                 EXPECT_FALSE(shown.contains(u"Cannot create file"_s)) << shown.toStdString();
                 const bool writesPool = action != Action::CloseNo;
-                if (unread == Unread::SettingsAtStart && writesPool) {
+                // A pool "Uygula" could not read does not become the pool in use: the rows stay
+                // the pool they show, and a save writes them there.
+                const bool poolInUseWhole = unread != Unread::PoolAtStart;
+                if (poolInUseWhole && writesPool) {
                     EXPECT_EQ(TextFile::read(DefaultPool).value(10), u"85"_s) << "the pool in use is written";
                 } else {
                     EXPECT_TRUE(wholeFile(DefaultPool) == poolBefore);
                 }
-                if (unread != Unread::SettingsAtStart && writesPool) {
+                if (unread == Unread::PoolAtStart && writesPool) {
                     EXPECT_TRUE(run.shown.contains(refusedPool(path))) << shown.toStdString();
                 }
             }

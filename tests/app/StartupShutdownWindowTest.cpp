@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 using namespace ProgramTesting;
 using namespace Qt::Literals::StringLiterals;
 
@@ -96,7 +98,7 @@ TEST_F(StartupTest, ShortSettingsFileIsCompletedAndNeverWipesThePool)
         handOver();
         EXPECT_TRUE(main().isEnabled());
 
-        mainButton(u"SpeedButton2"_s)->click();
+        mainButton(MainCommand::SaveFromToolPanel)->click();
         EXPECT_EQ(takeShownBoxes(), QStringList{u"message: Değişiklikler Çalışılan Ders Havuzuna Kaydedildi"_s});
         MessageBoxes::setNextAnswer(true);
         EXPECT_TRUE(main().close());
@@ -629,32 +631,44 @@ TEST_F(PasswordTest, ClosingTheMainWindowWhileThePasswordIsAskedEndsTheProgram)
         << "no \"Programdan Çıkmak İçin İptal Tuşunu Kullanın!\"";
 }
 
-// The closing question is answered by Yes or No only: Esc and the frame's close button
-// leave it on screen. Driven through the real message box.
-TEST_F(ProgramTest, ClosingQuestionIgnoresEscAndTheCloseButton)
+// Esc and the frame's close button leave the closing question unanswered: the program goes
+// on with everything as it was, nothing written. Driven through the real message box.
+TEST_F(ProgramTest, ClosingQuestionLeftByEscOrTheCloseButtonKeepsTheProgramRunning)
 {
-    layDown(samplePool());
+    const QStringList pool = samplePool();
+    layDown(pool);
     start();
     handOver();
     field(Column::Midterm, 1)->setText(u"99"_s);
+    const QByteArray settings = bytes(SettingsPath);
     MessageBoxes::setRecording(false);
 
-    QStringList seen;
-    QTimer::singleShot(0, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        seen.append(box->text());
-        QTest::keyClick(box, Qt::Key_Escape);
-        EXPECT_TRUE(box->isVisible()) << "Esc";
-        EXPECT_FALSE(box->close()) << "the close button";
-        EXPECT_TRUE(box->isVisible());
-        box->button(QMessageBox::No)->click();
-    });
-    EXPECT_TRUE(main().close());
+    const std::pair<const char *, std::function<void(QMessageBox *)>> ways[] = {
+        {"Esc", [](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Escape); }},
+        {"close button", [](QMessageBox *box) { box->close(); }},
+    };
+    for (const auto &[way, leave] : ways) {
+        SCOPED_TRACE(way);
+        QStringList seen;
+        QTimer::singleShot(0, [&, leave = leave] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            seen.append(box->text());
+            leave(box);
+            EXPECT_FALSE(box->isVisible());
+        });
+        EXPECT_FALSE(main().close());
+        EXPECT_EQ(seen, QStringList{ClosingQuestion});
+        EXPECT_TRUE(main().isVisible());
+        EXPECT_EQ(field(Column::Midterm, 1)->text(), u"99"_s);
+        EXPECT_TRUE(sameBytes(bytes(DefaultPool), fileBytes(pool)));
+        EXPECT_EQ(bytes(SettingsPath), settings);
+        EXPECT_FALSE(exists(SystemPath));
+    }
     MessageBoxes::setRecording(true);
 
-    EXPECT_EQ(seen, QStringList{ClosingQuestion});
-    EXPECT_TRUE(sameBytes(bytes(DefaultPool), fileBytes(samplePool()))) << "No: the pool is not written";
+    MessageBoxes::setNextAnswer(false);
+    EXPECT_TRUE(main().close()) << "answered: the program ends";
 }
 
 // The main window opens centred on the screen, and the password window sits over it.
@@ -685,7 +699,7 @@ TEST_F(ProgramTest, WindowsTheMenusOpenAreMadeOnFirstOpeningAndKept)
             if (opened.last())
                 opened.last()->close();
         });
-        mainAction(u"Program1"_s)->trigger(); // "Hakkında / Program"
+        mainAction(MainCommand::About)->trigger(); // "Hakkında / Program"
     }
     ASSERT_EQ(opened.size(), 2);
     ASSERT_NE(opened[0], nullptr);

@@ -25,6 +25,8 @@ core|grading/Evaluation.cpp|  #  include "pools/ProgramState.h"|logic includes "
 core|grading/Evaluation.cpp|#include "base/WindowKit.h"|logic includes the window header "base/WindowKit.h"
 core|grading/Evaluation.cpp|#include "grading/NumericFields.h"|logic includes the window header "grading/NumericFields.h"
 core|grading/Evaluation.cpp|#include "Numbers.h"|"Numbers.h" names no folder (include it as "grading/Numbers.h")
+core|grading/Evaluation.cpp|#include "Errors.h"|"Errors.h" names no folder (include it as "base/Errors.h")
+core|grading/Evaluation.cpp|#include "Sheet.h"|"Sheet.h" names no folder (include it as "<folder>/Sheet.h" with the folder that holds it)
 core|grading/Evaluation.cpp|#include "../base/Errors.h"|"../base/Errors.h" is a relative path (include it as "<folder>/<file>" from the top folder)
 core|grading/Evaluation.cpp|#include "./Numbers.h"|"./Numbers.h" is a relative path (include it as "<folder>/<file>" from the top folder)
 core|grading/Evaluation.cpp|#include "grading/../base/Errors.h"|"grading/../base/Errors.h" is a relative path (include it as "<folder>/<file>" from the top folder)
@@ -39,6 +41,7 @@ gui|app/SecondaryWindows.cpp|#include "printing/PrintWindow.h"|ok
 gui|app/Program.cpp|#include "app/MainWindow.h"|ok
 gui|settings/SettingsDialog.cpp|#include "app/MainWindow.h"|includes the main window's header "app/MainWindow.h"
 gui|base/WindowKit.cpp|#include "WindowKit.h"|"WindowKit.h" names no folder (include it as "base/WindowKit.h")
+gui|settings/SettingsDialog.cpp|#include "WindowKit.h"|"WindowKit.h" names no folder (include it as "base/WindowKit.h")
 gui|app/Program.cpp|#include <app/MainWindow.h>|<app/MainWindow.h> is a project header (include it as "app/MainWindow.h")
 TABLE
 )

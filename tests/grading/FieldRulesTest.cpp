@@ -49,3 +49,46 @@ TEST(FieldRules, CreditRule)
         }
     }
 }
+
+// A text the student is still typing may not be a number yet: its rule neither corrects it
+// nor throws (the value's user reports it); a number typed is held to its range as one set.
+TEST(FieldRules, TypedTextThatIsNoNumberYetWaits)
+{
+    using FieldRules::Source;
+    const QString gradeTooLarge = QString::fromUtf16(FieldRules::GradeTooLarge);
+    const QString creditTooLarge = QString::fromUtf16(FieldRules::CreditTooLarge);
+    const struct { QString text; FieldCorrection grade, credit; } cases[] = {
+        {u","_s, {}, {}},
+        {u"62,"_s, {}, {creditTooLarge, u"0"_s, false}},
+        {u"6a"_s, {}, {}},
+        {u"-"_s, {}, {}},
+        {u"1,,"_s, {}, {}},
+        {u"101"_s, {gradeTooLarge, QString(), false}, {creditTooLarge, u"0"_s, false}},
+        {u""_s, {}, {QString(), u"0"_s, true}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(FieldRules::gradeRule(c.text, Source::Typed), c.grade);
+        EXPECT_EQ(FieldRules::creditRule(c.text, Source::Typed), c.credit);
+    }
+}
+
+// What a field holds once its rule has run, for telling typing that a refill would drop.
+TEST(FieldRules, SettledText)
+{
+    const struct { Column column; QString text, settled; } cases[] = {
+        {Column::Credit, u""_s, u"0"_s},
+        {Column::Credit, u"41"_s, u"0"_s},
+        {Column::Credit, u"2,5"_s, u"2,5"_s},
+        {Column::Credit, u","_s, u","_s},
+        {Column::Midterm, u"101"_s, u""_s},
+        {Column::Final, u"0100"_s, u"0100"_s},
+        {Column::Final, u"x"_s, u"x"_s},
+        {Column::Name, u""_s, u""_s},
+        {Column::Name, u"101"_s, u"101"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(FieldRules::settledText(c.column, c.text), c.settled);
+    }
+}

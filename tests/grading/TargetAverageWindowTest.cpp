@@ -64,7 +64,8 @@ TEST_F(TargetAverageWindowTest, WorkedValues)
 }
 
 // Each input refuses a value over 100 as it is typed; any characters may be typed, four
-// at most, and text that is no number gets its error and stays.
+// at most, a point is the decimal comma, and a text that is no number (yet) stays without
+// an error box while it is typed ("Hesapla" reports it).
 TEST_F(TargetAverageWindowTest, RangeRuleAndTyping)
 {
     for (const QString &name : {u"Edit11"_s, u"Edit1"_s}) {
@@ -76,13 +77,35 @@ TEST_F(TargetAverageWindowTest, RangeRuleAndTyping)
         typeOver(input, u"99,55"_s); // four characters at most
         EXPECT_EQ(input->text(), u"99,5"_s);
         EXPECT_TRUE(takeShownBoxes().isEmpty());
-        typeOver(input, u"x"_s);
-        const QStringList boxes = takeShownBoxes();
-        ASSERT_EQ(boxes.size(), 1);
-        EXPECT_TRUE(boxes[0].startsWith(u"error: "_s));
-        EXPECT_EQ(input->text(), u"x"_s);
+        typeOver(input, u"62.5"_s);
+        EXPECT_EQ(input->text(), u"62,5"_s);
+        EXPECT_TRUE(takeShownBoxes().isEmpty());
+        for (const QString &typed : {u"62."_s, u"x"_s, u","_s}) {
+            typeOver(input, typed);
+            EXPECT_EQ(input->text(), QString(typed).replace(u'.', u','));
+            EXPECT_TRUE(takeShownBoxes().isEmpty()) << typed.toStdString();
+        }
         EXPECT_EQ(MessageBoxes::takeBeeps(), 0);
     }
+}
+
+// A point typed in either input computes as the comma does, from the keypad too.
+TEST_F(TargetAverageWindowTest, APointTypedComputesAsTheComma)
+{
+    QStringList results;
+    for (const QString &midterm : {u"62,5"_s, u"62.5"_s}) {
+        typeOver(edit(u"Edit1"_s), u"72.5"_s);
+        typeOver(edit(u"Edit11"_s), midterm);
+        press(u"SpeedButton1"_s);
+        results.append(edit(u"Edit3"_s)->text() + u" "_s + edit(u"Edit2"_s)->text());
+    }
+    typeOver(edit(u"Edit11"_s), u"62"_s);
+    QTest::keyClick(edit(u"Edit11"_s), Qt::Key_Period, Qt::KeypadModifier);
+    type(edit(u"Edit11"_s), u"5"_s);
+    EXPECT_EQ(edit(u"Edit11"_s)->text(), u"62,5"_s);
+    EXPECT_TRUE(takeShownBoxes().isEmpty());
+    EXPECT_EQ(results[0], results[1]);
+    EXPECT_EQ(results[0], u"79 79"_s); // 62,5 × 40 % = 25; (72 - 25) / 0,6 = 78,33 → 79
 }
 
 // A midterm that is no number stops "Hesapla" after the target was raised to 50.

@@ -7,6 +7,7 @@
 
 #include "support/WindowDriver.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
@@ -60,6 +61,35 @@ TEST(AboutWindow, OpeningSetsHeightAndButtonAndTamamPassesThroughTheIntroPicture
     EXPECT_TRUE(introShown);
     EXPECT_FALSE(intro.isVisible());
     EXPECT_FALSE(about.isVisible());
+}
+
+// The window opens with the focus on "Tamam": Enter closes it (through the intro picture)
+// and opens no link.
+TEST(AboutWindow, OpensOnTamamAndEnterClosesIt)
+{
+    Browser browser;
+    QWidget main;
+    IntroPictureWindow intro(&main);
+    AboutWindow about(intro, &main);
+    showWindow(&main);
+    QString focused;
+    bool introShown = false;
+    QTimer::singleShot(0, &about, [&] {
+        QWidget *focus = about.focusWidget(); // the focus of the window, active or not
+        focused = focus ? focus->objectName() : QString();
+        QTimer::singleShot(0, &intro, [&] {
+            introShown = intro.isVisible();
+            child<QPushButton>(&intro, u"SpeedButton1"_s)->click();
+        });
+        QTest::keyClick(focus ? focus : &about, Qt::Key_Return);
+        if (about.isVisible())
+            about.reject(); // Enter did not close it: the test ends, and fails below
+    });
+    about.openAbout();
+    EXPECT_EQ(focused, u"SpeedButton1"_s);
+    EXPECT_TRUE(introShown);
+    EXPECT_EQ(about.result(), QDialog::Accepted);
+    EXPECT_TRUE(browser.opened.isEmpty());
 }
 
 TEST(AboutWindow, LinksGoToTheBrowserAndTheWindowStaysOpen)

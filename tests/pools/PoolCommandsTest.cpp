@@ -239,7 +239,7 @@ TEST_F(PoolCommandsTest, ReloadReadsTheSettingsPoolAgainAndFillsTheShownSemester
     rows.fillResults(u"sonuç"_s);
     state.sheet.lines().set(40, u"bellekte değişti"_s);
 
-    PoolCommands::reloadPool(state, rows, notifier, false);
+    PoolCommands::reloadPool(state, rows, notifier);
 
     EXPECT_EQ(rows.fields(), semesterLines(samplePool(), Semester::Second));
     EXPECT_EQ(state.sheet.lines().lines(), samplePool());
@@ -251,7 +251,7 @@ TEST_F(PoolCommandsTest, ReloadWithoutAPoolFileSaysSoAndChangesNothing)
 {
     rows.setFields(typedFields());
 
-    PoolCommands::reloadPool(state, rows, notifier, true);
+    PoolCommands::reloadPool(state, rows, notifier);
 
     EXPECT_EQ(notifier.take(), QStringList{u"message: Ders Havuzu Oluşturulmamış!"_s});
     EXPECT_EQ(rows.fields(), typedFields());
@@ -266,7 +266,7 @@ TEST_F(PoolCommandsTest, ReloadOfAPendingPoolReadsItsFileWhenItHasOne)
     written[0] = u"Yeni Havuzdan"_s;
     drive.put(u"C:/Belgelerim\\Yeni.ntk"_s, FileBytes::of(written));
 
-    PoolCommands::reloadPool(state, rows, notifier, true);
+    PoolCommands::reloadPool(state, rows, notifier);
 
     EXPECT_EQ(rows.fields(), semesterLines(written, Semester::First));
     EXPECT_EQ(state.sheet.lines().lines(), written);
@@ -282,9 +282,15 @@ TEST_F(PoolCommandsTest, ReloadOfAPendingPoolWithoutFileEmptiesTheRowsOnlyForTem
         PoolCommands::startNewPool(state, rows, u"Yeni"_s);
         rows.setFields(typedFields());
 
-        PoolCommands::reloadPool(state, rows, notifier, empty);
+        if (empty)
+            PoolCommands::clearAndReload(state, rows, notifier); // answered Yes
+        else
+            PoolCommands::reloadPool(state, rows, notifier);
 
-        EXPECT_EQ(notifier.take(), QStringList{u"message: Yeni oluşturulan ders havuzunun kaydı alınmamış!"_s});
+        QStringList shown{u"message: Yeni oluşturulan ders havuzunun kaydı alınmamış!"_s};
+        if (empty)
+            shown.append(u"question: "_s + PoolCommands::DropQuestion);
+        EXPECT_EQ(notifier.take(), shown);
         QStringList emptied(40);
         for (int i = 30; i < 40; ++i)
             emptied[i] = u"0"_s;
@@ -303,7 +309,7 @@ TEST_F(PoolCommandsTest, ClearCalculationsEmptiesTheResultsAndRereadsTheSettings
     rows.setFields(typedFields());
     rows.fillResults(u"sonuç"_s);
 
-    PoolCommands::clearCalculations(state, rows);
+    PoolCommands::clearCalculations(state, rows, notifier);
 
     EXPECT_EQ(rows.results(), QStringList(RowCount));
     EXPECT_EQ(rows.fields(), semesterLines(samplePool(), Semester::First));
@@ -312,10 +318,11 @@ TEST_F(PoolCommandsTest, ClearCalculationsEmptiesTheResultsAndRereadsTheSettings
     QFile::remove(drive.hostPath(DefaultPool));
     rows.setFields(typedFields());
     rows.fillResults(u"sonuç"_s);
-    PoolCommands::clearCalculations(state, rows);
+    PoolCommands::clearCalculations(state, rows, notifier);
     EXPECT_EQ(rows.results(), QStringList(RowCount));
     EXPECT_EQ(rows.fields(), typedFields());
-    EXPECT_TRUE(notifier.take().isEmpty());
+    EXPECT_EQ(notifier.take(), QStringList{u"question: "_s + PoolCommands::DropQuestion})
+        << "asked once: before dropping the typing, and not where nothing is dropped";
 }
 
 TEST_F(PoolCommandsTest, ClearCalculationsReadsTheSettingsPoolEvenWhileANewPoolIsPending)
@@ -324,12 +331,12 @@ TEST_F(PoolCommandsTest, ClearCalculationsReadsTheSettingsPoolEvenWhileANewPoolI
     PoolCommands::startNewPool(state, rows, u"Yeni"_s);
     rows.setFields(typedFields());
 
-    PoolCommands::clearCalculations(state, rows);
+    PoolCommands::clearCalculations(state, rows, notifier);
 
     EXPECT_EQ(rows.fields(), semesterLines(samplePool(), Semester::First));
     EXPECT_EQ(state.sheet.lines().lines(), samplePool());
     EXPECT_EQ(state.currentPoolPath, u"C:/Belgelerim\\Yeni.ntk"_s) << "the new pool stays pending";
-    EXPECT_TRUE(notifier.take().isEmpty());
+    EXPECT_EQ(notifier.take(), QStringList{u"question: "_s + PoolCommands::DropQuestion});
 }
 
 // --- new pools and semester II ------------------------------------------------------------

@@ -2,6 +2,7 @@
 // loading, new pools, the two clearing commands and copying semester I's names. Files are
 // checked byte by byte in a temporary drive C.
 
+#include "pools/PoolCommands.h"
 #include "support/ProgramFixture.h"
 
 #include <QCheckBox>
@@ -22,7 +23,7 @@ namespace {
 class PoolCommandTest : public ProgramTest
 {
 protected:
-    void clickSave() { mainButton(u"SpeedButton2"_s)->click(); }
+    void clickSave() { mainButton(MainCommand::SaveFromToolPanel)->click(); }
 };
 
 // --- save to the working pool ---------------------------------------------------------------
@@ -59,7 +60,7 @@ TEST_F(PoolCommandTest, FirstSaveWritesAHundredLinePoolInTheNewWorkingFolder)
 
     // The menu command saves the same way with its own message.
     field(Column::Midterm, 2)->setText(u"38"_s);
-    mainAction(u"allanDersHavuzuna1"_s)->trigger();
+    mainAction(MainCommand::SaveToWorkingPool)->trigger();
     EXPECT_EQ(takeShownBoxes(), QStringList{u"message: Değişiklikler Kaydedildi"_s});
     expected[11] = u"38"_s;
     EXPECT_TRUE(sameBytes(bytes(DefaultPool), fileBytes(expected)));
@@ -99,7 +100,7 @@ protected:
         if (GetParam().toolButton)
             clickSave();
         else
-            mainAction(u"allanDersHavuzuna1"_s)->trigger();
+            mainAction(MainCommand::SaveToWorkingPool)->trigger();
     }
 };
 
@@ -112,6 +113,7 @@ TEST_P(NewPoolTest, StaysPendingUntilItsFirstSave)
     handOver();
     const QMap<QString, QByteArray> filesBefore = driveContents();
     fillResults(u"sonuç"_s);
+    EXPECT_EQ(poolNameShown(), u"Ders Havuzu: Özel"_s);
 
     NewPoolDialog &window = newPoolWindow();
     auto *name = child<QLineEdit>(&window, u"LabeledEdit1"_s);
@@ -132,12 +134,13 @@ TEST_P(NewPoolTest, StaysPendingUntilItsFirstSave)
     EXPECT_EQ(results(), QStringList(10, u"sonuç"_s)) << "the results are not touched";
     EXPECT_EQ(driveContents(), filesBefore) << "nothing is written";
     EXPECT_EQ(takeShownBoxes(), QStringList());
+    EXPECT_EQ(poolNameShown(), u"Ders Havuzu: Güz Dönemi (henüz kaydedilmedi)"_s);
 
     // Loading has nothing to load yet and changes nothing.
     field(Column::Name, 1)->setText(u"Çalışma Ekonomisi"_s);
     field(Column::Credit, 1)->setText(u"6"_s);
     const QStringList typed = shownFields();
-    mainAction(u"EskiVerileriYkle1"_s)->trigger();
+    mainAction(MainCommand::ReloadPool)->trigger();
     EXPECT_EQ(takeShownBoxes(), QStringList{u"message: Yeni oluşturulan ders havuzunun kaydı alınmamış!"_s});
     EXPECT_EQ(shownFields(), typed);
     EXPECT_TRUE(state().newPoolPending());
@@ -150,6 +153,7 @@ TEST_P(NewPoolTest, StaysPendingUntilItsFirstSave)
     EXPECT_TRUE(sameBytes(bytes(newPool), fileBytes(expected)));
     EXPECT_TRUE(sameBytes(bytes(SettingsPath), fileBytes(settingsLines(newPool))));
     EXPECT_FALSE(state().newPoolPending());
+    EXPECT_EQ(poolNameShown(), u"Ders Havuzu: Güz Dönemi"_s);
 
     field(Column::Midterm, 1)->setText(u"64"_s);
     save();
@@ -195,7 +199,7 @@ TEST_F(PoolCommandTest, LoadRefillsTheShownSemesterWithoutClearingResultsOrCheck
     field(Column::Midterm, 3)->setText(u"99"_s);
     fillResults(u"sonuç"_s);
 
-    mainAction(u"EskiVerileriYkle1"_s)->trigger();
+    mainAction(MainCommand::ReloadPool)->trigger();
 
     EXPECT_EQ(takeShownBoxes(), QStringList());
     QStringList shown = semesterLines(pool, Semester::First);
@@ -207,7 +211,7 @@ TEST_F(PoolCommandTest, LoadRefillsTheShownSemesterWithoutClearingResultsOrCheck
     // Without the file there is nothing to load.
     remove(DefaultPool);
     field(Column::Midterm, 3)->setText(u"99"_s);
-    mainAction(u"EskiVerileriYkle1"_s)->trigger();
+    mainAction(MainCommand::ReloadPool)->trigger();
     EXPECT_EQ(takeShownBoxes(), QStringList{u"message: Ders Havuzu Oluşturulmamış!"_s});
     EXPECT_EQ(field(Column::Midterm, 3)->text(), u"99"_s);
 }
@@ -224,6 +228,9 @@ enum class Situation {
 };
 enum class Rows { SettingsPool, NewPool, Unchanged, Emptied };
 
+// What the student did before the command, and how the question is answered if it comes.
+enum class Before { Typed, TypedThenNo, OtherSemesterOnly, Nothing };
+
 struct ClearCase
 {
     const char *name;
@@ -233,13 +240,22 @@ struct ClearCase
     Rows rows;
 };
 
-class ClearingTest : public PoolCommandTest, public ::testing::WithParamInterface<ClearCase>
+struct ClearRun
+{
+    ClearCase base;
+    Before before;
+};
+
+class ClearingTest : public PoolCommandTest, public ::testing::WithParamInterface<ClearRun>
 {
 };
 
+// Either command asks before it drops what was not saved, and only then; "Hayır" keeps
+// everything, results included.
 TEST_P(ClearingTest, EmptiesResultsAndRevertsTheRows)
 {
-    const ClearCase c = GetParam();
+    const ClearCase c = GetParam().base;
+    const Before before = GetParam().before;
     const bool semesterII = c.situation == Situation::PoolPresentSemesterII;
     const Semester shown = semesterII ? Semester::Second : Semester::First;
     const bool pending = c.situation == Situation::PendingFileMissing
@@ -257,42 +273,62 @@ TEST_P(ClearingTest, EmptiesResultsAndRevertsTheRows)
         remove(DefaultPool);
     const QMap<QString, QByteArray> filesBefore = driveContents();
 
-    field(Column::Midterm, 3)->setText(u"99"_s);
-    field(Column::Name, 5)->setText(u"Yazılan Ders"_s);
-    field(Column::Credit, 6)->setText(u"9"_s);
+    if (before == Before::Typed || before == Before::TypedThenNo) {
+        field(Column::Midterm, 3)->setText(u"99"_s);
+        field(Column::Name, 5)->setText(u"Yazılan Ders"_s);
+        field(Column::Credit, 6)->setText(u"9"_s);
+    }
     fillResults(u"Finalden 51 almanız gerekli"_s);
-    // The semester not on show is changed in memory only: a reread brings back the file's.
+    // The semester not on show, changed in memory by a switch: a reread drops it too.
     const int hiddenLine = semesterII ? 5 : 45;
-    state().sheet.lines().set(hiddenLine, u"yalnız bellekte"_s);
+    if (before != Before::Nothing)
+        state().sheet.lines().set(hiddenLine, u"yalnız bellekte"_s);
     const QStringList typed = shownFields();
     const QStringList sheetBefore = sheetLines();
     takeShownBoxes();
+    MessageBoxes::setNextAnswer(before != Before::TypedThenNo);
 
     if (c.command == Clearing::HesaplamalarTemizle)
-        mainAction(u"HesaplamalarTemizle1"_s)->trigger();
+        mainAction(MainCommand::ClearCalculations)->trigger();
     else
-        mainButton(u"SpeedButton1"_s)->click();
+        mainButton(MainCommand::ClearAndReload)->click();
 
-    EXPECT_EQ(results(), QStringList(10));
-    EXPECT_EQ(takeShownBoxes(),
-              c.message ? QStringList{u"message: "_s + QString::fromUtf16(c.message)} : QStringList());
-    switch (c.rows) {
-    case Rows::SettingsPool:
-        EXPECT_EQ(shownFields(), semesterLines(pool, shown));
-        EXPECT_EQ(sheetLines(), pool);
-        break;
-    case Rows::NewPool:
-        EXPECT_EQ(shownFields(), semesterLines(otherPool(), shown));
-        EXPECT_EQ(sheetLines(), otherPool());
-        break;
-    case Rows::Unchanged:
+    // Something is dropped where the rows or the sheet change: everything typed, and a new
+    // pool's rows, which have no file yet, when another pool's come in their place.
+    const bool reloads = c.rows != Rows::Unchanged;
+    const bool replacesNewPoolRows = pending && c.rows != Rows::Emptied;
+    const bool asks = reloads && (before != Before::Nothing || replacesNewPoolRows)
+                      && !(c.rows == Rows::Emptied && before == Before::OtherSemesterOnly);
+    QStringList boxes;
+    if (c.message)
+        boxes.append(u"message: "_s + QString::fromUtf16(c.message));
+    if (asks)
+        boxes.append(u"question: "_s + PoolCommands::DropQuestion);
+    EXPECT_EQ(takeShownBoxes(), boxes);
+    if (asks && before == Before::TypedThenNo) {
+        EXPECT_EQ(results(), QStringList(10, u"Finalden 51 almanız gerekli"_s)) << "Hayır keeps the results";
         EXPECT_EQ(shownFields(), typed);
         EXPECT_EQ(sheetLines(), sheetBefore);
-        break;
-    case Rows::Emptied:
-        EXPECT_EQ(shownFields(), emptyFields());
-        EXPECT_EQ(sheetLines(), sheetBefore);
-        break;
+    } else {
+        EXPECT_EQ(results(), QStringList(10));
+        switch (c.rows) {
+        case Rows::SettingsPool:
+            EXPECT_EQ(shownFields(), semesterLines(pool, shown));
+            EXPECT_EQ(sheetLines(), pool);
+            break;
+        case Rows::NewPool:
+            EXPECT_EQ(shownFields(), semesterLines(otherPool(), shown));
+            EXPECT_EQ(sheetLines(), otherPool());
+            break;
+        case Rows::Unchanged:
+            EXPECT_EQ(shownFields(), typed);
+            EXPECT_EQ(sheetLines(), sheetBefore);
+            break;
+        case Rows::Emptied:
+            EXPECT_EQ(shownFields(), emptyFields());
+            EXPECT_EQ(sheetLines(), sheetBefore);
+            break;
+        }
     }
     EXPECT_EQ(semesterIIShown(), semesterII);
     EXPECT_EQ(state().newPoolPending(), pending) << "a new pool stays pending";
@@ -300,20 +336,38 @@ TEST_P(ClearingTest, EmptiesResultsAndRevertsTheRows)
     EXPECT_EQ(driveContents(), filesBefore) << "neither command writes anything";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ClearingTest,
-    ::testing::Values(
-        ClearCase{"PoolPresent_Hesaplamalar", Situation::PoolPresent, Clearing::HesaplamalarTemizle, nullptr, Rows::SettingsPool},
-        ClearCase{"PoolPresent_Temizle", Situation::PoolPresent, Clearing::Temizle, nullptr, Rows::SettingsPool},
-        ClearCase{"SemesterII_Hesaplamalar", Situation::PoolPresentSemesterII, Clearing::HesaplamalarTemizle, nullptr, Rows::SettingsPool},
-        ClearCase{"SemesterII_Temizle", Situation::PoolPresentSemesterII, Clearing::Temizle, nullptr, Rows::SettingsPool},
-        ClearCase{"PoolMissing_Hesaplamalar", Situation::PoolMissing, Clearing::HesaplamalarTemizle, nullptr, Rows::Unchanged},
-        ClearCase{"PoolMissing_Temizle", Situation::PoolMissing, Clearing::Temizle, u"Ders Havuzu Oluşturulmamış!", Rows::Unchanged},
-        ClearCase{"PendingFileMissing_Hesaplamalar", Situation::PendingFileMissing, Clearing::HesaplamalarTemizle, nullptr, Rows::SettingsPool},
-        ClearCase{"PendingFileMissing_Temizle", Situation::PendingFileMissing, Clearing::Temizle, u"Yeni oluşturulan ders havuzunun kaydı alınmamış!", Rows::Emptied},
-        ClearCase{"PendingFileExists_Hesaplamalar", Situation::PendingFileExists, Clearing::HesaplamalarTemizle, nullptr, Rows::SettingsPool},
-        ClearCase{"PendingFileExists_Temizle", Situation::PendingFileExists, Clearing::Temizle, nullptr, Rows::NewPool}),
-    [](const auto &info) { return std::string(info.param.name); });
+namespace {
+
+std::vector<ClearRun> clearRuns()
+{
+    const ClearCase bases[] = {
+        {"PoolPresent_Hesaplamalar", Situation::PoolPresent, Clearing::HesaplamalarTemizle, nullptr, Rows::SettingsPool},
+        {"PoolPresent_Temizle", Situation::PoolPresent, Clearing::Temizle, nullptr, Rows::SettingsPool},
+        {"SemesterII_Hesaplamalar", Situation::PoolPresentSemesterII, Clearing::HesaplamalarTemizle, nullptr, Rows::SettingsPool},
+        {"SemesterII_Temizle", Situation::PoolPresentSemesterII, Clearing::Temizle, nullptr, Rows::SettingsPool},
+        {"PoolMissing_Hesaplamalar", Situation::PoolMissing, Clearing::HesaplamalarTemizle, nullptr, Rows::Unchanged},
+        {"PoolMissing_Temizle", Situation::PoolMissing, Clearing::Temizle, u"Ders Havuzu Oluşturulmamış!", Rows::Unchanged},
+        {"PendingFileMissing_Hesaplamalar", Situation::PendingFileMissing, Clearing::HesaplamalarTemizle, nullptr, Rows::SettingsPool},
+        {"PendingFileMissing_Temizle", Situation::PendingFileMissing, Clearing::Temizle, u"Yeni oluşturulan ders havuzunun kaydı alınmamış!", Rows::Emptied},
+        {"PendingFileExists_Hesaplamalar", Situation::PendingFileExists, Clearing::HesaplamalarTemizle, nullptr, Rows::SettingsPool},
+        {"PendingFileExists_Temizle", Situation::PendingFileExists, Clearing::Temizle, nullptr, Rows::NewPool},
+    };
+    std::vector<ClearRun> runs;
+    for (const ClearCase &base : bases)
+        for (const Before before : {Before::Typed, Before::TypedThenNo, Before::OtherSemesterOnly, Before::Nothing})
+            runs.push_back({base, before});
+    return runs;
+}
+
+} // namespace
+
+std::string clearRunName(const ::testing::TestParamInfo<ClearRun> &info)
+{
+    const char *before[] = {"Typed", "TypedThenNo", "OtherSemesterOnly", "Nothing"};
+    return std::string(info.param.base.name) + "_" + before[int(info.param.before)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClearingTest, ::testing::ValuesIn(clearRuns()), clearRunName);
 
 // A pool file changed on disk under the running program: the refill meets it line by line.
 TEST_F(PoolCommandTest, ClearingRefillMeetsShortFilesAndRejectedValuesLikeTyping)
@@ -322,9 +376,9 @@ TEST_F(PoolCommandTest, ClearingRefillMeetsShortFilesAndRejectedValuesLikeTyping
         SCOPED_TRACE(temizle ? "Temizle" : "Hesaplamaları Temizle");
         auto clear = [&] {
             if (temizle)
-                mainButton(u"SpeedButton1"_s)->click();
+                mainButton(MainCommand::ClearAndReload)->click();
             else
-                mainAction(u"HesaplamalarTemizle1"_s)->trigger();
+                mainAction(MainCommand::ClearCalculations)->trigger();
         };
         layDown(samplePool());
         start();
@@ -338,8 +392,10 @@ TEST_F(PoolCommandTest, ClearingRefillMeetsShortFilesAndRejectedValuesLikeTyping
         for (int i = 0; i < 30; ++i)
             expected[i] = shortPool[i];
         fillResults(u"sonuç"_s);
+        MessageBoxes::setNextAnswer(true);
         clear();
-        EXPECT_EQ(takeShownBoxes(), QStringList{u"error: List index out of bounds (30)"_s});
+        EXPECT_EQ(takeShownBoxes(), (QStringList{u"question: "_s + PoolCommands::DropQuestion,
+                                                 u"error: List index out of bounds (30)"_s}));
         EXPECT_EQ(shownFields(), expected);
         EXPECT_EQ(sheetLines(), shortPool);
         EXPECT_EQ(results(), QStringList(10));
@@ -348,8 +404,10 @@ TEST_F(PoolCommandTest, ClearingRefillMeetsShortFilesAndRejectedValuesLikeTyping
         QStringList pool = samplePool();
         pool[11] = u"150"_s;
         putLines(DefaultPool, pool);
+        MessageBoxes::setNextAnswer(true);
         clear();
-        EXPECT_EQ(takeShownBoxes(), QStringList{u"message: Değer 100 den büyük olamaz"_s});
+        EXPECT_EQ(takeShownBoxes(), (QStringList{u"question: "_s + PoolCommands::DropQuestion,
+                                                 u"message: Değer 100 den büyük olamaz"_s}));
         expected = semesterLines(pool, Semester::First);
         expected[11] = QString();
         EXPECT_EQ(shownFields(), expected);
@@ -394,6 +452,7 @@ TEST_F(SaveAsTest, BothBoxesWritePoolWithGradesAndSetupFileAndUseTheNewPool)
     startWithUnsavedGrades();
     const QStringList shownBefore = shownFields();
     fillResults(u"sonuç"_s);
+    EXPECT_EQ(poolNameShown(), u"Ders Havuzu: Eski"_s);
     // The first opening shows the window as it was made.
     EXPECT_EQ(poolName()->text(), u"Özel"_s);
     EXPECT_EQ(classTerm()->text(), u"Fizik"_s);
@@ -425,6 +484,7 @@ TEST_F(SaveAsTest, BothBoxesWritePoolWithGradesAndSetupFileAndUseTheNewPool)
     EXPECT_TRUE(sameBytes(bytes(SettingsPath), fileBytes(settingsLines(newPool))));
     EXPECT_EQ(state().currentPoolPath, newPool);
     EXPECT_FALSE(state().newPoolPending());
+    EXPECT_EQ(poolNameShown(), u"Ders Havuzu: Özel"_s);
     EXPECT_EQ(sheetLines(), saved);
     EXPECT_EQ(shownFields(), shownBefore) << "the typed grades are still on the window";
     EXPECT_EQ(results(), QStringList(10, u"sonuç"_s));
@@ -453,6 +513,7 @@ TEST_F(SaveAsTest, WithoutUsingItTheNewPoolIsOnlyWrittenAndTheBoxKeepsItsState)
     EXPECT_TRUE(sameBytes(bytes(SettingsPath), settingsBefore));
     EXPECT_EQ(state().currentPoolPath, OldPool);
     EXPECT_FALSE(state().newPoolPending());
+    EXPECT_EQ(poolNameShown(), u"Ders Havuzu: Eski"_s) << "the pool in use stays";
     EXPECT_EQ(shownFields(), shownBefore);
     const QStringList files = driveContents().keys();
     EXPECT_EQ(files, (QStringList{u"Belgelerim/Eski.ntk"_s, u"Belgelerim/Yedek.ntk"_s, u"Notakar.dll"_s}))
@@ -530,8 +591,8 @@ TEST_F(SaveAsTest, ClassTermIsNotCheckedWhenNoSetupFileIsMade)
 class CopyNamesTest : public PoolCommandTest
 {
 protected:
-    QAction *semesterMenu() { return mainAction(u"DnemIlemleri1"_s); }
-    void openRecordsMenu() { emit child<QMenu>(&main(), u"lemler1"_s)->aboutToShow(); }
+    QAction *semesterMenu() { return mainAction(MainCommand::SemesterMenu); }
+    void openRecordsMenu() { emit child<QMenu>(&main(), MainActions::name(MainCommand::RecordsMenu))->aboutToShow(); }
 };
 
 TEST_F(CopyNamesTest, CopiesNamesOnlyAndShowsSemesterIINames)
@@ -551,7 +612,7 @@ TEST_F(CopyNamesTest, CopiesNamesOnlyAndShowsSemesterIINames)
 
         openRecordsMenu();
         ASSERT_TRUE(semesterMenu()->isEnabled());
-        mainAction(u"IDnemDersleriniIIDnemeAkta1"_s)->trigger();
+        mainAction(MainCommand::CopyFirstSemester)->trigger();
 
         // With semester I shown, the typed rows go into the sheet first (in memory), so the
         // name typed since the last save is copied and kept.
@@ -583,12 +644,12 @@ TEST_F(CopyNamesTest, NewPoolKeepsCreditsZeroOnSemesterII)
     handOver();
     createNewPool(u"Yeni"_s);
     field(Column::Name, 1)->setText(u"Fizik I"_s);
-    mainButton(u"SpeedButton2"_s)->click();
+    mainButton(MainCommand::SaveFromToolPanel)->click();
     takeShownBoxes();
 
     openRecordsMenu();
     ASSERT_TRUE(semesterMenu()->isEnabled());
-    mainAction(u"IDnemDersleriniIIDnemeAkta1"_s)->trigger();
+    mainAction(MainCommand::CopyFirstSemester)->trigger();
 
     QStringList expected = emptySheet();
     expected[0] = expected[40] = u"Fizik I"_s;

@@ -101,27 +101,38 @@ TEST_F(SettingsCommandsTest, ApplyReadsThePoolAndEndsOnSemesterOne)
     EXPECT_EQ(TextFile::read(u"C:/Notakar.dll"_s).at(2), u"1"_s);
 }
 
-TEST_F(SettingsCommandsTest, ApplyWithAMissingPoolStopsAfterTheSettings)
+// A pool "Uygula" cannot read changes nothing: the settings, the pool in use, the rows and
+// the sheet stay those of the pool on show, so that "unchanged" keeps meaning the pool whose
+// lines are shown, and a later "Uygula" of the same pool, once it is there, reads it.
+TEST_F(SettingsCommandsTest, ApplyOfAPoolThatCannotBeReadChangesNothingAndALaterApplyReadsIt)
 {
     const QStringList sheetBefore = state.sheet.lines().lines();
     const QStringList fieldsBefore = rows.fields();
+    const QStringList settingsBefore = TextFile::read(u"C:/Notakar.dll"_s);
+    const QString poolBefore = state.currentPoolPath;
+    const SettingsCommands::Choice choice{u"C:/Dersler"_s, u"C:/Dersler/Yok.ntk"_s, true};
     try {
-        SettingsCommands::apply(state, rows, notifier, {u"C:/Dersler"_s, u"C:/Dersler/Yok.ntk"_s, true});
+        SettingsCommands::apply(state, rows, notifier, choice);
         ADD_FAILURE() << "a missing pool was applied";
     } catch (const FileOpenError &error) {
         EXPECT_EQ(error.text(), u"Cannot open file C:/Dersler/Yok.ntk"_s);
     }
-    // Steps 1 and 2 are done ...
-    EXPECT_EQ(TextFile::read(u"C:/Notakar.dll"_s).mid(0, 3),
-              (QStringList{u"C:/Dersler"_s, u"C:/Dersler/Yok.ntk"_s, u"2"_s}));
-    EXPECT_EQ(state.currentPoolPath, u"C:/Dersler/Yok.ntk"_s);
-    EXPECT_EQ(state.workingFolderMirror, u"C:/Dersler"_s);
-    // ... the rest is not.
+    EXPECT_EQ(TextFile::read(u"C:/Notakar.dll"_s), settingsBefore);
+    EXPECT_EQ(state.settings.poolPath(), poolBefore);
+    EXPECT_EQ(state.currentPoolPath, poolBefore);
     EXPECT_EQ(state.sheet.lines().lines(), sheetBefore);
     EXPECT_EQ(rows.fields(), fieldsBefore);
     EXPECT_EQ(rows.shownSemester(), Semester::Second);
     EXPECT_EQ(notifier.take(), QStringList());
     EXPECT_EQ(state.system.lines().at(5), QString());
+    EXPECT_EQ(rows.poolShown, 0);
+
+    put(choice.poolPath, poolLines(u"Y"_s));
+    SettingsCommands::apply(state, rows, notifier, choice);
+    EXPECT_EQ(state.currentPoolPath, choice.poolPath);
+    EXPECT_EQ(TextFile::read(u"C:/Notakar.dll"_s).mid(0, 2), (QStringList{u"C:/Dersler"_s, choice.poolPath}));
+    EXPECT_EQ(rows.text(Column::Name, 1), poolLines(u"Y"_s).at(0)) << "read, not taken as unchanged";
+    EXPECT_EQ(rows.poolShown, 1) << "the window names the pool now in use";
 }
 
 TEST_F(SettingsCommandsTest, ApplyWithAShortPoolStopsAtItsFirstMissingLine)

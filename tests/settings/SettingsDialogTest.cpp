@@ -4,6 +4,7 @@
 
 #include "base/DialogSeams.h"
 
+#include <QLabel>
 #include <QCheckBox>
 #include <QMenu>
 #include <QTabWidget>
@@ -114,10 +115,10 @@ TEST_F(SettingsDialogTest, SeceneklerOpensTheDialogAndApplyKeepsWhatTheWindowHol
     fillResults(u"sonuç"_s);
     takeShownBoxes();
 
-    QAction *item = mainAction(u"Seenekler1"_s);
+    QAction *item = mainAction(MainCommand::Settings);
     EXPECT_EQ(item->text(), u"Seçenekler"_s);
     EXPECT_EQ(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
-    auto *menu = child<QMenu>(&main(), u"Ayarlar1"_s);
+    auto *menu = child<QMenu>(&main(), MainActions::name(MainCommand::SettingsMenu));
     EXPECT_EQ(menu->title(), u"Ayarlar"_s);
     EXPECT_TRUE(menu->actions().contains(item));
 
@@ -230,7 +231,9 @@ TEST_F(SettingsDialogTest, CancelAfterInstallKeepsTheFileAndTheSettings)
     EXPECT_EQ(edit(u"Edit2"_s)->text(), QString());
 }
 
-TEST_F(SettingsDialogTest, ApplyWithAMissingPoolWritesTheSettingsAndStops)
+// A pool that cannot be read is named nowhere: the settings, the pool in use and its name
+// on the main window stay those of the pool whose lines are shown.
+TEST_F(SettingsDialogTest, ApplyWithAMissingPoolChangesNothing)
 {
     layDown(samplePool(), u"2"_s);
     start();
@@ -250,11 +253,10 @@ TEST_F(SettingsDialogTest, ApplyWithAMissingPoolWritesTheSettingsAndStops)
 
     EXPECT_EQ(takeShownBoxes(), QStringList{u"error: Cannot open file C:/Belgelerim/Yok.ntk"_s});
     EXPECT_FALSE(dialog().isVisible());
-    // Steps 1 and 2 are done ...
-    EXPECT_TRUE(sameBytes(bytes(SettingsPath), fileBytes(settingsLines(missing, u"2"_s, folder))));
-    EXPECT_EQ(state().workingFolderMirror, folder);
-    EXPECT_EQ(state().currentPoolPath, missing);
-    // ... nothing after them.
+    EXPECT_TRUE(sameBytes(bytes(SettingsPath), fileBytes(settingsLines(DefaultPool, u"2"_s))));
+    EXPECT_EQ(state().workingFolderMirror, u"C:/Belgelerim"_s);
+    EXPECT_EQ(state().currentPoolPath, DefaultPool);
+    EXPECT_EQ(WindowDriver::child<QLabel>(&main(), u"PoolNameLabel"_s)->text(), u"Ders Havuzu: Özel"_s);
     EXPECT_EQ(sheetLines(), samplePool());
     EXPECT_TRUE(semesterIIShown());
     EXPECT_EQ(shownFields(), shownBefore);

@@ -417,7 +417,8 @@ TEST_F(SuccessGradeTest, AComputationStoppedByAnErrorLeavesEverythingAsBefore)
         compute(); // a semester result on show, with a red row
         ASSERT_EQ(sheet.nearestWhole, u"61"_s);
         if (c.typed) {
-            EXPECT_THROW(SuccessGrade::edit(sheet, c.column, 4, c.bad, notifier), ConversionError);
+            // Typed, it may be a number still being typed: "Hesapla" reports it.
+            EXPECT_NO_THROW(SuccessGrade::edit(sheet, c.column, 4, c.bad, notifier));
         } else {
             courseSheet.lines().set(sheetLine(c.semester, c.column, 4), c.bad);
             courseSheet.lines().set(sheetLine(c.semester, Column::Name, 4), u"Tarih"_s);

@@ -379,14 +379,16 @@ TEST_F(SuccessGradeWindowTest, InputRulesAndKeyFilters)
         EXPECT_EQ(finalGrade->text(), u"45"_s);
         EXPECT_EQ(MessageBoxes::takeBeeps(), 2);
 
-        // A lone comma is no number: its error, and the field keeps it.
+        // A lone comma is a number still being typed: no error box takes the next key; the
+        // field keeps it, and "Hesapla" reports it.
         typeOver(field(Column::Credit, 4), u","_s);
-        const QStringList boxes = takeShownBoxes();
-        ASSERT_EQ(boxes.size(), 1);
-        EXPECT_TRUE(boxes[0].startsWith(u"error: "_s)) << boxes[0].toStdString();
-        EXPECT_TRUE(boxes[0].contains(u"','"_s)) << boxes[0].toStdString();
+        EXPECT_TRUE(takeShownBoxes().isEmpty());
         EXPECT_EQ(field(Column::Credit, 4)->text(), u","_s);
         EXPECT_EQ(window.sheet().row(4).credit, u","_s);
+        window.compute();
+        const QStringList boxes = takeShownBoxes();
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes[0], u"error: ',' is not a valid floating point value"_s);
     }));
 }
 

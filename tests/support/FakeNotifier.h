@@ -5,7 +5,8 @@
 #include <QStringList>
 
 // Records what a command would have shown, as "message: ...", "error: ..." and
-// "question: ..."; a question gets the answer set beforehand. The Turkish line beneath each
+// "question: ..."; a question gets the answer set beforehand (`answer`, or `cancel` for one
+// that may be left unanswered). The Turkish line beneath each
 // error goes into `advice`, in order.
 class FakeNotifier : public Notifier
 {
@@ -23,6 +24,11 @@ public:
         shown.append(QStringLiteral("question: ") + text);
         return answer;
     }
+    Answer askYesNoOrCancel(const QString &text) override
+    {
+        shown.append(QStringLiteral("question: ") + text);
+        return cancel ? Answer::Cancel : answer ? Answer::Yes : Answer::No;
+    }
 
     // The texts of the plain messages only, in order.
     QStringList messageTexts() const
@@ -39,6 +45,7 @@ public:
     QStringList take() { return std::exchange(shown, {}); }
 
     bool answer = true;
+    bool cancel = false; // a question that may be left unanswered is, with Esc
     QStringList shown;
     QStringList advice;
 };

@@ -34,6 +34,8 @@ public:
     }
     void setResultWorking(int row, const QString &working) override { m_workings[row - 1] = working; }
 
+    void showPoolInUse() override { ++poolShown; }
+
     QString passThrough(Scratch field, const QString &text) override
     {
         QString &held = m_scratch[field == Scratch::Midterm ? 0 : 1];
@@ -42,6 +44,8 @@ public:
     }
 
     // Test side ------------------------------------------------------------------------------
+
+    int poolShown = 0; // how often the window was told to show the pool in use
 
     // Shows a semester the way the window's radio buttons do before any command runs.
     void setShown(Semester semester) { m_shown = semester; }

@@ -5,6 +5,7 @@
 // are written and checked as bytes; the expected bytes are made here with Qt's own code
 // page 1254 encoder, apart from the program's file code.
 
+#include "app/MainActions.h"
 #include "app/MainWindow.h"
 #include "app/Program.h"
 #include "app/SplashWindow.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QMap>
 #include <QRadioButton>
@@ -232,8 +234,12 @@ protected:
     QWidget *cover() { return child<QWidget>(&main(), u"Panel2"_s); }
     QListWidget *resultsList() { return child<QListWidget>(&main(), u"ListBox2"_s); }
     QLineEdit *mainEdit(const QString &name) { return child<QLineEdit>(&main(), name); }
-    QAction *mainAction(const QString &name) { return child<QAction>(&main(), name); }
-    QAbstractButton *mainButton(const QString &name) { return child<QAbstractButton>(&main(), name); }
+    QAction *mainAction(MainCommand id) { return child<QAction>(&main(), MainActions::name(id)); }
+    // The tool panel's button of the command.
+    QAbstractButton *mainButton(MainCommand id)
+    {
+        return child<QAbstractButton>(&main(), MainActions::entry(id).tool.button.toString());
+    }
 
     // The 40 fields of the shown semester, in the sheet's order.
     QStringList shownFields()
@@ -260,6 +266,8 @@ protected:
         fillListLines(&main(), u"ListBox2"_s, text);
     }
     QStringList sheetLines() { return state().sheet.lines().lines(); }
+    // The name of the pool in use, as the main window's status bar shows it.
+    QString poolNameShown() { return child<QLabel>(&main(), u"PoolNameLabel"_s)->text(); }
     bool semesterIIShown() { return child<QRadioButton>(&main(), u"RadioButton2"_s)->isChecked(); }
 
     // Names a new pool in the "Yeni Ders Havuzu" window and presses "Tamam".
