@@ -10,7 +10,8 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 
 [ $# -ge 1 ] || { echo "usage: orca_session.sh COMMAND [ARGUMENT...]" >&2; exit 2; }
-command -v orca >/dev/null || { echo "skipped: orca is not installed"; exit 77; }
+/usr/bin/python3 -c 'import importlib.util, sys; sys.exit(importlib.util.find_spec("orca") is None)' 2>/dev/null \
+    || { echo "skipped: orca is not installed"; exit 77; }
 command -v speech-dispatcher >/dev/null || { echo "skipped: speech-dispatcher is not installed"; exit 77; }
 generic=
 for folder in /usr/lib/speech-dispatcher-modules /usr/lib/*/speech-dispatcher-modules /usr/libexec/speech-dispatcher-modules; do

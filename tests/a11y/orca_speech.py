@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Listens to Orca while a student works through Notakar's commands with the keyboard:
 starts Orca, then the program, types two courses, and runs "Vize Değerlendir" (Alt+V),
-"Vize-Final Değerlendir" (Alt+F), "Özel Hesap" with its "Hesapla" and the success grade
-with its "Hesapla". After each command it waits for the result in what Orca said (the
+"Vize-Final Değerlendir" (Alt+F), "Özel Hesap" with its "Hesapla", the success grade with
+its "Hesapla" and the save of the tool panel. After each command it waits for the result in what Orca said (the
 speech file that tests/a11y/orca_session.sh sets up) and fails when it does not come, or
 comes more than once.
 
@@ -158,12 +158,21 @@ def session(program):
     keys("space")
     expect_spoken(mark, ["Sonuç: 60, En Yakın Tamdeğer: 60"])
     keys("Escape")
+    wait_for(lambda: not window_of(program.pid, "Başarı Notu Hesaplama"), '"Başarı Notu Hesaplama" to close')
+
+    # A save says so in a message box, which Orca reads as an alert.
+    focus(window, pyatspi.ROLE_PUSH_BUTTON, "Çalışılan Ders Havuzuna Kaydet")
+    mark = len(speech())
+    keys("space")
+    expect_spoken(mark, ["Değişiklikler Çalışılan Ders Havuzuna Kaydedildi"])
+    keys("Return")
 
 
 def main():
     if len(sys.argv) != 2 or not SPEECH:
         sys.exit(__doc__)
-    orca = subprocess.Popen(["orca", "--debug-file=" + ORCA_LOG] if ORCA_LOG else ["orca"],
+    launch = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_launch.py")
+    orca = subprocess.Popen([sys.executable, launch] + ([ORCA_LOG] if ORCA_LOG else []),
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     program = None
     try:

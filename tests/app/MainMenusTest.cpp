@@ -4,7 +4,6 @@
 #include "app/MainActions.h"
 #include "info/UsageHelpWindow.h"
 
-#include <QDialog>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -231,28 +230,6 @@ TEST_F(MainMenusTest, HelpTextIsBackInItsStoredOrderAfterThirtyTicks)
         QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
         EXPECT_EQ(help->toPlainText() == stored, tick == 30) << tick;
     }
-}
-
-// The help panel stands still while a dialog is open and for a while after a key, so that a
-// screen reader is not told of its text while the student works.
-TEST_F(MainMenusTest, HelpTextStandsStillBehindADialogAndAfterAKey)
-{
-    auto *help = child<QPlainTextEdit>(u"Memo1"_s);
-    auto *timer = child<QTimer>(u"Timer1"_s);
-    const QString stored = help->toPlainText();
-    auto tick = [timer] { QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection); };
-
-    QDialog dialog(&form);
-    QTimer::singleShot(0, &dialog, [&] {
-        tick();
-        dialog.reject();
-    });
-    dialog.exec();
-    EXPECT_EQ(help->toPlainText(), stored);
-
-    QTest::keyClick(field(Column::Name, 1), Qt::Key_A);
-    tick();
-    EXPECT_EQ(help->toPlainText(), stored);
 }
 
 namespace {

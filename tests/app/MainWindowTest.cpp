@@ -12,12 +12,15 @@
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTimer>
 #include <QValidator>
 
 using namespace MainWindowTesting;
@@ -603,4 +606,26 @@ TEST_F(MainWindowTest, ToolButtonsShowTheirPicturesEnabledAndGreyed)
         EXPECT_GT(coloured, 5);
         EXPECT_EQ(greyedColoured, 0);
     }
+}
+
+// The help panel stands still while a dialog is open and for a while after a key, so that a
+// screen reader is not told of its text while the student works.
+TEST_F(MainWindowTest, HelpTextStandsStillBehindADialogAndAfterAKey)
+{
+    auto *help = child<QPlainTextEdit>(u"Memo1"_s);
+    auto *timer = child<QTimer>(u"Timer1"_s);
+    const QString stored = help->toPlainText();
+    auto tick = [timer] { QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection); };
+
+    QDialog dialog(&form);
+    QTimer::singleShot(0, &dialog, [&] {
+        tick();
+        dialog.reject();
+    });
+    dialog.exec();
+    EXPECT_EQ(help->toPlainText(), stored);
+
+    QTest::keyClick(field(Column::Name, 1), Qt::Key_A);
+    tick();
+    EXPECT_EQ(help->toPlainText(), stored);
 }
