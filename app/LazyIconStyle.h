@@ -6,8 +6,9 @@
 
 // The application's style, drawing exactly as the platform's style does, with one change:
 // a standard icon (the OK, Cancel and tool-button pictures) is read from its image files
-// only when it is first drawn, and once per process. The dialogs are created at start but
-// shown later; their icons then cost nothing until a dialog opens.
+// only when it is first drawn, and once per process. The dialogs are made only when they
+// first open (app/SecondaryWindows), and even then a standard icon costs nothing until it
+// is drawn.
 class LazyIconStyle : public QProxyStyle
 {
 public:

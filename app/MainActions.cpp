@@ -25,6 +25,8 @@
 #include <QMenuBar>
 #include <QSet>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {

@@ -124,7 +124,7 @@ void MainWindow::buildSide(QWidget *central)
     connect(m_first, &QRadioButton::toggled, this, [this](bool on) { if (on) switchSemester(Semester::First); });
     connect(m_second, &QRadioButton::toggled, this, [this](bool on) { if (on) switchSemester(Semester::Second); });
 
-    // Hidden scratch fields through which the evaluations pass their shares.
+    // Hidden fields that keep the shares of the last row evaluated (base/CourseRows.h).
     m_kirk = WindowKit::hiddenField(central, u"kirk"_s);
     m_atmis = WindowKit::hiddenField(central, u"atmis"_s);
 }
@@ -204,11 +204,9 @@ void MainWindow::setResultWorking(int row, const QString &working)
     line->setData(Qt::AccessibleDescriptionRole, WorkingLines::spoken(working));
 }
 
-QString MainWindow::passThrough(Scratch field, const QString &text)
+void MainWindow::noteShare(Share share, const QString &text)
 {
-    QLineEdit *scratch = field == Scratch::Midterm ? m_kirk : m_atmis;
-    scratch->setText(text);
-    return scratch->text();
+    (share == Share::Midterm ? m_kirk : m_atmis)->setText(text);
 }
 
 // --- handlers --------------------------------------------------------------------------------

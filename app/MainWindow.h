@@ -34,7 +34,7 @@ public:
     // Enables the window once the splash (or the password) hands over.
     void enableAfterStart();
 
-    // ShownRows: the 40 fields, the semester, the result lines and the scratch fields.
+    // ShownRows: the 40 fields, the semester, the result lines and the shares' fields.
     QString text(Column column, int row) const override;
     void setText(Column column, int row, const QString &text) override;
     Semester shownSemester() const override;
@@ -42,7 +42,7 @@ public:
     QString result(int row) const override;
     void setResult(int row, const QString &text) override;
     void setResultWorking(int row, const QString &working) override;
-    QString passThrough(Scratch field, const QString &text) override;
+    void noteShare(Share share, const QString &text) override;
     // The pool in use, by name, in the status bar; a new pool not saved yet says so.
     void showPoolInUse() override;
 
@@ -71,8 +71,8 @@ private:
     QListWidget *m_results = nullptr;   // ListBox2
     QRadioButton *m_first = nullptr;    // RadioButton1
     QRadioButton *m_second = nullptr;   // RadioButton2
-    QLineEdit *m_kirk = nullptr;
-    QLineEdit *m_atmis = nullptr;
+    QLineEdit *m_kirk = nullptr;  // kirk: the midterm's 40 % share of the last row evaluated
+    QLineEdit *m_atmis = nullptr; // atmis: the final's 60 % share
     QLabel *m_poolName = nullptr;       // PoolNameLabel, in the status bar
     bool m_markingSemester = false;
 };

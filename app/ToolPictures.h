@@ -5,7 +5,9 @@
 // The pictures of the main window's tool panel, its "Çıkış" button and its menu items,
 // drawn in code for this program. Drawing them costs a fraction of a millisecond, where the
 // platform's standard icons first search every icon theme folder on the machine, and they
-// look the same on every desktop. A command has the same picture wherever it is offered.
+// look the same on every desktop. A command has the same picture wherever it is offered;
+// commands of one kind (the two saves, the two clears, the two prints) name the
+// same picture in the main window's table, and no two pictures look alike.
 namespace ToolPictures {
 
 QIcon midterms();      // "Vize Değerlendir": a sheet under a magnifying glass

@@ -6,7 +6,7 @@
 
 class QWidget;
 
-// How a window talks to the student. Every window has one runner, made with it; each handler
+// How a window talks to the student. A window that runs commands owns a runner; each handler
 // runs its command through the runner, which ends a command that fails with the error box
 // (a typed error's text with its Turkish line beneath it, any other failure as an unexpected
 // error), and the command's messages and questions go through the runner's notifier as

@@ -54,9 +54,12 @@ public:
     // The pool the rows belong to, or whether it is saved, changed: the window shows it.
     virtual void showPoolInUse() {}
 
-    enum class Scratch { Midterm, Final }; // "kirk", "atmis"
-    // Puts the text into the hidden field and gives back what the field then holds.
-    virtual QString passThrough(Scratch field, const QString &text) = 0;
+    // The hidden fields "kirk" (kırk, forty) and "atmis" (atmış, sixty) hold, as decimal
+    // text, the midterm's 40 % share and the final's 60 % share of the row an evaluation
+    // computed last. Nothing reads them back: the evaluation computes with the shares
+    // themselves.
+    enum class Share { Midterm, Final };
+    virtual void noteShare(Share share, const QString &text) = 0;
 };
 
 // Empties the ten result lines.

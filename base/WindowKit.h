@@ -65,8 +65,8 @@ LabelledEdit labelledEdit(QWidget *parent, const QString &name, const QString &c
 QPushButton *pictureButton(QWidget *parent, const QString &name, QStyle::StandardPixmap picture,
                            const QString &text, const QRect &at);
 
-// A hidden field that holds a text for the window's commands (the scratch fields through
-// which a computation passes its shares).
+// A hidden field that keeps a text of the window's commands (kirk and atmis, the shares of
+// the last row computed).
 QLineEdit *hiddenField(QWidget *parent, const QString &name);
 
 // A field that shows what a command left: only a real change is written, and the field's

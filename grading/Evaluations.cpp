@@ -12,10 +12,11 @@ namespace Evaluations {
 
 namespace {
 
-// The shares pass through the window's hidden fields as text and are read back from there.
-std::int64_t passThrough(ShownRows &rows, ShownRows::Scratch field, std::int64_t value)
+// A share is noted in the window's hidden field for it and computed with as it is.
+std::int64_t noted(ShownRows &rows, ShownRows::Share field, std::int64_t share)
 {
-    return Numbers::ToInteger(rows.passThrough(field, Numbers::FromInteger(value)));
+    rows.noteShare(field, Numbers::FromInteger(share));
+    return share;
 }
 
 using WorkingLines::shareLine;
@@ -47,7 +48,7 @@ void evaluateMidterms(ShownRows &rows)
         if (rows.text(Column::Name, row).isEmpty() || rows.text(Column::Midterm, row).isEmpty())
             continue;
         const long double midterm = Numbers::ToFloat(rows.text(Column::Midterm, row));
-        const std::int64_t share = passThrough(rows, ShownRows::Scratch::Midterm, Regulation::WeightedMidterm(midterm));
+        const std::int64_t share = noted(rows, ShownRows::Share::Midterm, Regulation::WeightedMidterm(midterm));
         const std::int64_t needed = Regulation::NeededGrade(share, Regulation::PassMark);
         rows.setResult(row, Evaluation::neededFinalLine(needed));
 
@@ -81,8 +82,8 @@ void evaluateMidtermFinals(ShownRows &rows)
             continue;
         }
         const long double midterm = Numbers::ToFloat(rows.text(Column::Midterm, row));
-        const std::int64_t share = passThrough(rows, ShownRows::Scratch::Midterm, Regulation::WeightedMidterm(midterm));
-        const std::int64_t finalShare = passThrough(rows, ShownRows::Scratch::Final, Regulation::WeightedFinal(finalGrade));
+        const std::int64_t share = noted(rows, ShownRows::Share::Midterm, Regulation::WeightedMidterm(midterm));
+        const std::int64_t finalShare = noted(rows, ShownRows::Share::Final, Regulation::WeightedFinal(finalGrade));
         const std::int64_t term = share + finalShare;
         working += shareLine(u"Vize"_s, midterm, Regulation::MidtermWeight, share) + u'\n'
             + shareLine(u"Final"_s, finalGrade, Regulation::FinalWeight, finalShare) + u'\n'

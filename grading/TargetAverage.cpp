@@ -17,11 +17,10 @@ Outcome calculate(TargetAverageFields &fields)
             outcome.messagesBeforeFields = outcome.messages.size();
             fields.target = Numbers::FromInteger(Regulation::PassMark);
         }
-        fields.midtermShare =
-            Numbers::FromInteger(Regulation::WeightedMidterm(Numbers::ToFloat(fields.midterm)));
+        const std::int64_t share = Regulation::WeightedMidterm(Numbers::ToFloat(fields.midterm));
+        fields.midtermShare = Numbers::FromInteger(share);
 
         const std::int64_t target = Numbers::Round(Numbers::ToFloat(fields.target));
-        const std::int64_t share = Numbers::ToInteger(fields.midtermShare);
         const std::int64_t needed = Regulation::NeededGrade(share, target);
 
         fields.computed = Numbers::FromInteger(needed);

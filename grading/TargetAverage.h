@@ -10,7 +10,7 @@ struct TargetAverageFields
     QString target;       // Edit1, typed
     QString computed;     // Edit3, the raw needed grade
     QString neededFinal;  // Edit2, the needed final, between 50 and 100
-    QString midtermShare; // kirk, hidden
+    QString midtermShare; // kirk (kırk, forty), hidden: the midterm's 40 % share, as text
 
     bool operator==(const TargetAverageFields &other) const = default;
 };

@@ -34,8 +34,7 @@ QLabel *label(QWidget *parent, const QString &name, const QString &text, QRect g
 AboutWindow::AboutWindow(IntroPictureWindow &intro, QWidget *parent)
     : QDialog(parent), m_intro(intro), m_commands(this)
 {
-    setObjectName(u"TForm5"_s);
-    setWindowTitle(u"Program Hakkında"_s);
+    fixedWindow(this, u"TForm5"_s, u"Program Hakkında"_s, {ClientWidth, OuterHeight - FrameHeight});
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
     setAutoFillBackground(true);
     paint(this, QPalette::Window, SkyBlue);

@@ -133,12 +133,11 @@ void courseAverages(SuccessSheet &sheet, Notifier &notifier)
             working = SuccessWorking::courseAverage(row, midtermEmpty, finalEmpty);
             continue;
         }
-        sheet.midtermShare =
-            Numbers::FromInteger(Regulation::WeightedMidterm(Numbers::ToFloat(row.midterm)));
-        sheet.finalShare =
-            Numbers::FromInteger(Regulation::WeightedFinal(Numbers::ToFloat(row.finalGrade)));
-        const std::int64_t term =
-            Numbers::ToInteger(sheet.midtermShare) + Numbers::ToInteger(sheet.finalShare);
+        const std::int64_t midtermShare = Regulation::WeightedMidterm(Numbers::ToFloat(row.midterm));
+        const std::int64_t finalShare = Regulation::WeightedFinal(Numbers::ToFloat(row.finalGrade));
+        sheet.midtermShare = Numbers::FromInteger(midtermShare);
+        sheet.finalShare = Numbers::FromInteger(finalShare);
+        const std::int64_t term = midtermShare + finalShare;
         if (term >= Regulation::PassMark) {
             row.average = Numbers::FromInteger(term);
         } else {

@@ -58,6 +58,8 @@ struct SuccessSheet
     QString yearEndWorking;                    // the year-end boxes
 
     // The hidden holders of the two shares of the course average last computed.
+    // The hidden "kirk" (kırk, forty) and "atmis" (atmış, sixty): the 40 % and 60 % shares of
+    // the last row averaged, as text; nothing reads them back.
     QString midtermShare; // kirk
     QString finalShare;   // atmis
 

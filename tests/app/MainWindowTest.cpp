@@ -585,10 +585,15 @@ TEST_F(MainWindowTest, RightClickOnAnEmptyResultLineSelectsNothing)
 // in colour when enabled and greyed while the window is disabled.
 TEST_F(MainWindowTest, ToolButtonsShowTheirPicturesEnabledAndGreyed)
 {
-    for (const QString &name : {u"SpeedButton1"_s, u"SpeedButton2"_s, u"SpeedButton3"_s,
-                                u"SpeedButton4"_s, u"BitBtn1"_s}) {
-        SCOPED_TRACE(name.toStdString());
-        const QIcon icon = child<QAbstractButton>(name)->icon();
+    QList<QAbstractButton *> buttons = {child<QAbstractButton>(u"BitBtn1"_s)};
+    for (const MainCommandEntry &entry : MainActions::entries()) {
+        if (!entry.tool.button.isEmpty())
+            buttons.append(toolButton(entry.id));
+    }
+    ASSERT_EQ(buttons.size(), 5);
+    for (const QAbstractButton *button : std::as_const(buttons)) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        const QIcon icon = button->icon();
         const QImage normal = icon.pixmap(QSize(20, 20)).toImage();
         const QImage greyed = icon.pixmap(QSize(20, 20), QIcon::Disabled).toImage();
         ASSERT_EQ(normal.size(), QSize(20, 20));

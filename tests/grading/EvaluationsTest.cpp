@@ -18,7 +18,7 @@ QString needed(int n) { return u"Finalden %1 almanız gerekli"_s.arg(n); }
 QString passed(int g) { return u"Dönem Sonunda Başarılısınız! Notunuz:%1"_s.arg(g); }
 QString makeUp(int m) { return u"Bütünlemeden %1 almanız gerekli!"_s.arg(m); }
 
-using Scratch = ShownRows::Scratch;
+using Share = ShownRows::Share;
 
 struct Row
 {
@@ -54,8 +54,8 @@ TEST(Evaluations, MidtermsGiveTheFinalNeededForEveryRowWithNameAndMidterm)
     EXPECT_EQ(rows.results(), (QStringList{needed(84), needed(54), needed(51), needed(51), needed(51), Enough,
                                            Enough, u""_s, u""_s, u""_s}));
     EXPECT_EQ(rows.fields(), before) << "no field changes";
-    EXPECT_EQ(rows.scratch(Scratch::Midterm), u"40"_s) << "K of row 7, the last one evaluated";
-    EXPECT_EQ(rows.scratch(Scratch::Final), u""_s);
+    EXPECT_EQ(rows.share(Share::Midterm), u"40"_s) << "K of row 7, the last one evaluated";
+    EXPECT_EQ(rows.share(Share::Final), u""_s);
 }
 
 TEST(Evaluations, MidtermFinalsGivePassLowFinalOrMakeUpAndFillMissingMidterms)
@@ -81,8 +81,8 @@ TEST(Evaluations, MidtermFinalsGivePassLowFinalOrMakeUpAndFillMissingMidterms)
                                                          u"10"_s, u"70"_s, u""_s, u""_s}));
     EXPECT_EQ(rows.column(Column::Name),
               (QStringList{u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s, u"F"_s, u"G"_s, u"H"_s, u""_s, u"J"_s}));
-    EXPECT_EQ(rows.scratch(Scratch::Midterm), u"4"_s) << "K of row 7";
-    EXPECT_EQ(rows.scratch(Scratch::Final), u"48"_s) << "A of row 7";
+    EXPECT_EQ(rows.share(Share::Midterm), u"4"_s) << "K of row 7";
+    EXPECT_EQ(rows.share(Share::Final), u"48"_s) << "A of row 7";
 }
 
 TEST(Evaluations, FractionalGradesRoundHalfwayToEven)
@@ -102,18 +102,25 @@ TEST(Evaluations, FractionalGradesRoundHalfwayToEven)
     }
 }
 
-TEST(Evaluations, TheSharesAreReadBackFromTheScratchFields)
+// Every row an evaluation reaches notes its shares in the hidden fields, in row order, so
+// that "kirk" and "atmis" hold the last row's; a final below 50 reaches no share.
+TEST(Evaluations, EveryRowNotesItsSharesInTheHiddenFields)
 {
-    // What the hidden fields give back is what counts, not what was put in.
     FakeRows rows;
-    rows.setRow(1, u"Ders"_s, u"100"_s, u"100"_s);
-    rows.scratchFilter = [](Scratch field, const QString &text) {
-        return field == Scratch::Midterm ? u"0"_s : text;
-    };
+    setRows(rows, {{{u"A"_s, u"100"_s, u"100"_s}, // 40 + 60
+                    {u"B"_s, u"50"_s, u"49"_s},   // 20, low final
+                    {u"C"_s, u"48"_s, u"50"_s}}}); // 19 + 30
     Evaluations::evaluateMidterms(rows);
-    EXPECT_EQ(rows.result(1), needed(84));
+    EXPECT_EQ(rows.noted, (QList<std::pair<Share, QString>>{
+                              {Share::Midterm, u"40"_s}, {Share::Midterm, u"20"_s}, {Share::Midterm, u"19"_s}}));
+
+    rows.noted.clear();
     Evaluations::evaluateMidtermFinals(rows);
-    EXPECT_EQ(rows.result(1), passed(60));
+    EXPECT_EQ(rows.noted, (QList<std::pair<Share, QString>>{{Share::Midterm, u"40"_s},
+                                                             {Share::Final, u"60"_s},
+                                                             {Share::Midterm, u"19"_s},
+                                                             {Share::Final, u"30"_s}}));
+    EXPECT_EQ(rows.results().mid(0, 3), (QStringList{passed(100), LowFinal, makeUp(53)}));
 }
 
 TEST(Evaluations, ATextThatIsNoNumberThrowsAfterTheEarlierRowsWereWritten)

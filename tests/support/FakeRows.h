@@ -36,11 +36,10 @@ public:
 
     void showPoolInUse() override { ++poolShown; }
 
-    QString passThrough(Scratch field, const QString &text) override
+    void noteShare(Share share, const QString &text) override
     {
-        QString &held = m_scratch[field == Scratch::Midterm ? 0 : 1];
-        held = scratchFilter ? scratchFilter(field, text) : text;
-        return held;
+        m_shares[share == Share::Midterm ? 0 : 1] = text;
+        noted.append({share, text});
     }
 
     // Test side ------------------------------------------------------------------------------
@@ -94,10 +93,9 @@ public:
     void fillResults(const QString &text) { m_results.fill(text); }
 
     // What "kirk" and "atmis" hold.
-    QString scratch(Scratch field) const { return m_scratch[field == Scratch::Midterm ? 0 : 1]; }
-
-    // Replaces what a scratch field gives back, as a field that changes its text would.
-    std::function<QString(Scratch, const QString &)> scratchFilter;
+    QString share(Share share) const { return m_shares[share == Share::Midterm ? 0 : 1]; }
+    // Every share noted, in order.
+    QList<std::pair<Share, QString>> noted;
     // Every markSemester call, in order.
     QList<Semester> marked;
 
@@ -105,6 +103,6 @@ private:
     std::array<std::array<QString, RowCount>, 4> m_texts;
     std::array<QString, RowCount> m_results;
     std::array<QString, RowCount> m_workings;
-    std::array<QString, 2> m_scratch;
+    std::array<QString, 2> m_shares;
     Semester m_shown = Semester::First;
 };
