@@ -8,6 +8,7 @@ comes more than once.
 
 Usage: orca_speech.py PROGRAM. Run it through tests/a11y/orca_session.sh."""
 
+import locale
 import os
 import re
 import signal
@@ -168,12 +169,25 @@ def session(program):
     keys("Return")
 
 
+def speech_environment():
+    """The environment of Orca and of the speech-dispatcher it starts: the test's, but in
+    C.UTF-8 where the test's locale is not installed (the tests bring their own locales for
+    the program; speech-dispatcher will not start in a locale it cannot set)."""
+    env = dict(os.environ)
+    try:
+        locale.setlocale(locale.LC_ALL, "")
+    except locale.Error:
+        env.pop("LANGUAGE", None)
+        env["LANG"] = env["LC_ALL"] = "C.UTF-8"
+    return env
+
+
 def main():
     if len(sys.argv) != 2 or not SPEECH:
         sys.exit(__doc__)
     launch = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_launch.py")
     orca = subprocess.Popen([sys.executable, launch] + ([ORCA_LOG] if ORCA_LOG else []),
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                            env=speech_environment(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     program = None
     try:
         wait_for(lambda: speech().strip(), "Orca to start speaking")
