@@ -2,7 +2,11 @@
 
 #include "app/HelpText.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -29,6 +33,7 @@ HelpPanel::HelpPanel(QWidget *parent) : QObject(parent)
     m_text->setPalette(palette);
     m_text->setPlainText(HelpText::lines().join(u'\n'));
     m_text->viewport()->installEventFilter(this);
+    qApp->installEventFilter(this); // a key anywhere in the main window pauses the panel
 
     m_timer = new QTimer(parent);
     m_timer->setObjectName(u"Timer1"_s);
@@ -47,11 +52,33 @@ void HelpPanel::start()
 
 void HelpPanel::scrollOneLine()
 {
-    m_text->setPlainText(HelpText::scrolled(m_text->toPlainText().split(u'\n')).join(u'\n'));
+    // It stands still behind a dialog and for a while after a key, so that a screen reader
+    // hears the student's window rather than the panel.
+    if (QApplication::activeModalWidget() || (m_sinceKey.isValid() && m_sinceKey.elapsed() < KeyPauseMs))
+        return;
+    if (m_text->document()->blockCount() < 2)
+        return;
+    // The first line goes to the end in two edits: the document tells of one line removed
+    // and one added, not of the whole text written again (one edit block would be told as
+    // the whole text).
+    QTextCursor cursor(m_text->document());
+    cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+    const QString first = cursor.selectedText().chopped(1); // without its paragraph end
+    cursor.removeSelectedText();
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(u'\n' + first);
+    m_text->moveCursor(QTextCursor::Start);
 }
 
 bool HelpPanel::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()
+        && static_cast<QWidget *>(watched)->window() == m_text->window()) {
+        m_sinceKey.start();
+        return false;
+    }
+    if (watched != m_text->viewport())
+        return false;
     if (event->type() == QEvent::MouseButtonPress)
         m_timer->stop();
     else if (event->type() == QEvent::MouseButtonDblClick)

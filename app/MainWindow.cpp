@@ -7,6 +7,7 @@
 #include "base/Errors.h"
 #include "base/ScreenReader.h"
 #include "base/WindowKit.h"
+#include "grading/WorkingLines.h"
 #include "pools/PoolCommands.h"
 #include "pools/ProgramState.h"
 
@@ -94,6 +95,7 @@ void MainWindow::buildSide(QWidget *central)
     bold.setBold(true);
     m_results->setFont(bold);
     m_results->viewport()->installEventFilter(this);
+    ScreenReader::currentLineOnlyWithFocus(m_results);
     for (int row = 1; row <= RowCount; ++row) {
         auto *item = new QListWidgetItem(m_results);
         item->setSizeHint(QSize(0, RowPitch));
@@ -192,7 +194,12 @@ void MainWindow::setResult(int row, const QString &text)
     QListWidgetItem *line = m_results->item(row - 1);
     line->setText(text);
     line->setToolTip(text); // a long line is cut at the list's edge
-    ScreenReader::announceNewLines(m_results);
+    // A screen reader hears the course with its result ("Fizik: Finalden 50 almanız
+    // yeterli"); the working of the line before is forgotten.
+    const QString course = m_rows->field(Column::Name, row)->text().trimmed();
+    line->setData(Qt::AccessibleTextRole, text.isEmpty() || course.isEmpty() ? QVariant() : QVariant(course + u": "_s + text));
+    line->setData(Qt::AccessibleDescriptionRole, QVariant());
+    ScreenReader::announceLines(m_results);
 }
 
 void MainWindow::setResultWorking(int row, const QString &working)
@@ -200,7 +207,8 @@ void MainWindow::setResultWorking(int row, const QString &working)
     // Hovering a line shows it whole, then how it was reached.
     QListWidgetItem *line = m_results->item(row - 1);
     line->setToolTip(working.isEmpty() ? line->text() : line->text() + u"\n\n"_s + working);
-    line->setData(Qt::AccessibleDescriptionRole, working); // a screen reader reads it after the line
+    // A screen reader reads it after the line, in words where the screen shows symbols.
+    line->setData(Qt::AccessibleDescriptionRole, WorkingLines::spoken(working));
 }
 
 void MainWindow::noteShare(Share share, const QString &text)

@@ -5,8 +5,14 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QToolButton>
 
@@ -48,6 +54,98 @@ QList<QWidget *> widgetsOf(QWidget *window)
     }
     return own;
 }
+
+// The objectName of a window's notice and the properties that mark a label as a button or
+// a link for the factory below.
+const QString NoticeName = u"ScreenReaderNotice"_s;
+const char *const ActsAs = "screenReaderActsAs";
+const char *const Address = "screenReaderAddress";
+
+// A label that works as a button or link: Qt reads a label as static text, without an
+// action; this one is pressed as Space presses it.
+class ClickableLabel : public QAccessibleWidget
+{
+public:
+    ClickableLabel(QLabel *label, QAccessible::Role role) : QAccessibleWidget(label, role) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const QString own = QAccessibleWidget::text(kind);
+        if (!own.isEmpty())
+            return own;
+        if (kind == QAccessible::Description)
+            return widget()->property(Address).toString();
+        if (kind == QAccessible::Name) // the caption a link's markup shows
+            return spoken(QTextDocumentFragment::fromHtml(static_cast<QLabel *>(widget())->text()).toPlainText());
+        return own;
+    }
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+    void doAction(const QString &action) override
+    {
+        if (action != pressAction()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, u" "_s);
+        QCoreApplication::sendEvent(widget(), &press);
+    }
+};
+
+// Qt's own interfaces for every object but a notice and a label marked as a button or link.
+QAccessibleInterface *ownInterfaces(const QString &className, QObject *object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    if (className == u"QWidget"_s && widget->objectName() == NoticeName)
+        return new QAccessibleWidget(widget, QAccessible::Notification);
+    if (auto *label = qobject_cast<QLabel *>(widget); label && className == u"QLabel"_s) {
+        const QString role = label->property(ActsAs).toString();
+        if (!role.isEmpty())
+            return new ClickableLabel(label, role == u"link"_s ? QAccessible::Link : QAccessible::Button);
+    }
+    return nullptr;
+}
+
+// Makes the factory's interface the widget's: Qt may have made its own while the widget was
+// being built (a label's text tells of itself), and keeps it until it is deleted.
+void useOwnInterface(QWidget *widget, QAccessible::Role role)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(ownInterfaces);
+        return true;
+    }();
+    (void)installed;
+    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(widget);
+    if (made && made->role() != role)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+// Clears the list's current line when the focus leaves it and gives it back on return.
+class FocusedLine : public QObject
+{
+public:
+    explicit FocusedLine(QAbstractItemView *list) : QObject(list), m_list(list) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        QItemSelectionModel *lines = m_list->selectionModel();
+        if (watched == m_list && lines && event->type() == QEvent::FocusOut
+            && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
+            m_row = lines->currentIndex().isValid() ? lines->currentIndex().row() : -1;
+            lines->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        } else if (watched == m_list && lines && event->type() == QEvent::FocusIn && !lines->currentIndex().isValid()) {
+            const QModelIndex line = m_list->model()->index(qMax(m_row, 0), 0, m_list->rootIndex());
+            lines->setCurrentIndex(line, QItemSelectionModel::NoUpdate);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QAbstractItemView *m_list;
+    int m_row = -1;
+};
 
 QString ruleName(QWidget *widget)
 {
@@ -103,32 +201,77 @@ void nameControls(QWidget *window, const QList<Name> &table)
     }
 }
 
-void announceNewLines(QAbstractItemView *list)
+QuietWhileRewriting::QuietWhileRewriting()
+    : m_previous(QAccessible::installUpdateHandler([](QAccessibleEvent *) {}))
+{
+}
+
+QuietWhileRewriting::~QuietWhileRewriting()
+{
+    QAccessible::installUpdateHandler(m_previous);
+}
+
+void announce(QWidget *window, const QString &text)
+{
+    if (!QAccessible::isActive() || text.isEmpty())
+        return; // no assistive technology listens, or nothing to say
+    auto *notice = window->findChild<QWidget *>(NoticeName, Qt::FindDirectChildrenOnly);
+    if (!notice) {
+        notice = new QWidget(window);
+        notice->setObjectName(NoticeName);
+        notice->setFocusPolicy(Qt::NoFocus);
+        notice->hide(); // heard, never seen
+        useOwnInterface(notice, QAccessible::Notification);
+    }
+    notice->setAccessibleName(text);
+    QAccessibleEvent shows(notice, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shows);
+}
+
+void announceFields(QWidget *window, const QList<QLineEdit *> &fields)
+{
+    QStringList parts;
+    for (const QLineEdit *field : fields) {
+        if (!field->text().isEmpty())
+            parts.append(field->accessibleName() + u": "_s + field->text());
+    }
+    announce(window, parts.join(u", "_s));
+}
+
+void announceLines(QAbstractItemView *list)
 {
     // The first line written asks for the announcement; it goes out once the command is done.
     if (!QAccessible::isActive())
-        return; // no assistive technology listens
+        return;
     static const char *const Pending = "screenReaderAnnouncementPending";
     if (list->property(Pending).toBool())
         return;
     list->setProperty(Pending, true);
     QTimer::singleShot(0, list, [list] {
         list->setProperty(Pending, false);
-        // Qt tells of each change of the list's model, which the AT-SPI bus does not pass
-        // on; a line's new name it does.
         const QAbstractItemModel *model = list->model();
-        QAccessibleInterface *view = QAccessible::queryAccessibleInterface(list);
-        QAccessibleTableInterface *table = view ? view->tableInterface() : nullptr;
-        if (!table)
-            return;
-        for (int row = 0; row < model->rowCount(); ++row) {
-            QAccessibleInterface *line = table->cellAt(row, 0);
-            if (line && !line->text(QAccessible::Name).isEmpty()) {
-                QAccessibleEvent renamed(line, QAccessible::NameChanged);
-                QAccessible::updateAccessibility(&renamed);
-            }
+        QStringList lines;
+        for (int row = 0; row < model->rowCount(list->rootIndex()); ++row) {
+            const QModelIndex line = model->index(row, 0, list->rootIndex());
+            const QString name = line.data(Qt::AccessibleTextRole).toString();
+            const QString said = name.isEmpty() ? line.data(Qt::DisplayRole).toString() : name;
+            if (!said.isEmpty())
+                lines.append(said);
         }
+        announce(list->window(), lines.join(u". "_s));
     });
+}
+
+void actAsButton(QLabel *label, const QString &address)
+{
+    label->setProperty(ActsAs, address.isEmpty() ? u"button"_s : u"link"_s);
+    label->setProperty(Address, address);
+    useOwnInterface(label, address.isEmpty() ? QAccessible::Button : QAccessible::Link);
+}
+
+void currentLineOnlyWithFocus(QAbstractItemView *list)
+{
+    list->installEventFilter(new FocusedLine(list));
 }
 
 } // namespace ScreenReader

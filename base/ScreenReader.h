@@ -4,6 +4,9 @@
 #include <QString>
 
 class QAbstractItemView;
+class QAccessibleEvent;
+class QLabel;
+class QLineEdit;
 class QWidget;
 
 // What a screen reader reads of a window, and how it learns that a command's results came.
@@ -42,9 +45,43 @@ QList<Name> rowNames(const QList<RowColumn> &columns);
 // the table that the window lacks throws std::logic_error.
 void nameControls(QWidget *window, const QList<Name> &table = {});
 
-// Tells a screen reader that a command wrote new lines into the list: each line that reads
-// something says its new name. However many lines the command writes, they are told once,
-// when the command's event is done. The keyboard focus and the selection stay where they are.
-void announceNewLines(QAbstractItemView *list);
+// While it lives no accessibility event leaves the program. A command that rewrites dozens
+// of fields at once (three events each) floods the screen reader, and Orca drops every
+// notification that comes during a flood, the result's announcement with it; the fields are
+// read as they are when the student reaches them.
+class QuietWhileRewriting
+{
+public:
+    QuietWhileRewriting();
+    ~QuietWhileRewriting();
+    QuietWhileRewriting(const QuietWhileRewriting &) = delete;
+    QuietWhileRewriting &operator=(const QuietWhileRewriting &) = delete;
+
+private:
+    void (*m_previous)(QAccessibleEvent *);
+};
+
+// Speaks a command's result once, wherever the focus is: the window's notice (an object
+// that is never drawn, with the role of a notification) takes the text as its name and
+// tells that it shows, which Orca speaks at once. Nothing is sent for an empty text or
+// while no assistive technology listens.
+void announce(QWidget *window, const QString &text);
+
+// Speaks "<name>: <text>" of each field that shows something, in one announcement.
+void announceFields(QWidget *window, const QList<QLineEdit *> &fields);
+
+// Speaks the lines a command wrote into the list, each by its accessible name (the course
+// and its result), however many lines the command writes: once, when the command's event is
+// done. The keyboard focus and the selection stay where they are.
+void announceLines(QAbstractItemView *list);
+
+// A label that works as a button (or, with an address, as a link) is read as one: its role,
+// its press action and, for a link, the address as its description.
+void actAsButton(QLabel *label, const QString &address = {});
+
+// Only the list with the focus has a focused line: while the focus is elsewhere the list
+// keeps no current line (a screen reader would hear two focused objects); it comes back
+// when the focus does.
+void currentLineOnlyWithFocus(QAbstractItemView *list);
 
 } // namespace ScreenReader

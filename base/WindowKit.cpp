@@ -1,5 +1,6 @@
 #include "base/WindowKit.h"
 
+#include "base/ScreenReader.h"
 #include "base/TextFile.h"
 
 #include <QAbstractButton>
@@ -314,11 +315,13 @@ void keyboardClickable(QLabel *label, std::function<void()> click)
 {
     label->setFocusPolicy(Qt::StrongFocus);
     label->installEventFilter(new KeysClick(std::move(click), label));
+    ScreenReader::actAsButton(label);
 }
 
 void keyboardLink(QLabel *label, const QString &address)
 {
     keyboardClickable(label, [label, address] { emit label->linkActivated(address); });
+    ScreenReader::actAsButton(label, address);
 }
 
 } // namespace WindowKit

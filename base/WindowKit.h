@@ -90,10 +90,11 @@ void tabOrder(const QList<QWidget *> &readingOrder);
 // where they are).
 void arrowKeysChoose(const QList<QAbstractButton *> &column);
 
-// A label that works as a link or a button is reached by Tab too, and Space or Enter on it
-// does what a click on it does.
+// A label that works as a link or a button is reached by Tab too, Space or Enter on it
+// does what a click on it does, and a screen reader reads it as a button.
 void keyboardClickable(QLabel *label, std::function<void()> click);
-// The same for a label that shows a link: Space or Enter activates it, as a click does.
+// The same for a label that shows a link: Space or Enter activates it, as a click does; a
+// screen reader reads it as a link with its address.
 void keyboardLink(QLabel *label, const QString &address);
 
 } // namespace WindowKit

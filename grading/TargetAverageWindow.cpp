@@ -65,9 +65,10 @@ TargetAverageWindow::TargetAverageWindow(QWidget *parent) : QDialog(parent), m_c
         NumericFields::takePointAsComma(input); // "62.5" is 62,5 here
 
     }
+    // The results are read-only and in the Tab walk, after the inputs they come from.
     for (QLineEdit *output : {m_computed, m_needed}) {
         output->setReadOnly(true);
-        output->setFocusPolicy(Qt::ClickFocus);
+        output->setFocusPolicy(Qt::StrongFocus);
     }
     paint(m_computed, QPalette::Base, SkyBlue);
     paint(m_needed, QPalette::Base, Cream);
@@ -112,6 +113,7 @@ void TargetAverageWindow::calculate()
     for (qsizetype i = 0; i < outcome.messagesBeforeFields; ++i)
         notifier.message(outcome.messages.at(i));
     mirror(fields);
+    ScreenReader::announceFields(this, {m_computed, m_needed});
     for (qsizetype i = outcome.messagesBeforeFields; i < outcome.messages.size(); ++i)
         notifier.message(outcome.messages.at(i));
     if (!outcome.error.isEmpty())

@@ -18,4 +18,10 @@ QString shown(long double value);
 // again to the share that counts.
 QString shareLine(const QString &label, long double grade, std::int64_t weight, std::int64_t share);
 
+// A working as a voice should read it: the symbols in words ("×" "çarpı", "≥" "büyük veya
+// eşit", "<" "küçük", "→" "ise", ...), the numbers and the rest as they are. A Turkish voice
+// reads "×" and "≥" as nothing, drops "<" and reads "→" as "sağ ok"; the screen keeps
+// the symbols.
+QString spoken(const QString &working);
+
 } // namespace WorkingLines

@@ -116,6 +116,9 @@ UsageHelpWindow::UsageHelpWindow(QWidget *parent) : QDialog(parent)
         auto *text = new QPlainTextEdit(page.text);
         text->setObjectName(u"Memo%1"_s.arg(number));
         text->setReadOnly(true);
+        // Read-only with a caret: the arrows walk it line by line and a screen reader reads
+        // each line.
+        text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
         text->setStyleSheet(u"QPlainTextEdit { background: rgb(166, 202, 240); }"_s);
         // The first two pages fit; the others scroll.
         text->setVerticalScrollBarPolicy(number <= 2 ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);

@@ -33,6 +33,8 @@ PrintWindow::PrintWindow(QWidget *parent) : QDialog(parent), m_commands(this)
     m_text->setObjectName(u"RichEdit1"_s);
     m_text->setGeometry(16, 16, 497, 289);
     m_text->setReadOnly(true);
+    // A caret that the arrows move line by line, so that a screen reader reads each line.
+    m_text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     m_text->setAcceptRichText(false);
     m_text->setLineWrapMode(QTextEdit::NoWrap);
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -12,6 +12,11 @@ scripts/setup.sh
 # its Python client.
 source scripts/packages.sh
 install_missing at-spi2-core python3-pyatspi xvfb xauth dbus
+# What the test of the spoken results needs: Orca itself, speech-dispatcher (its generic
+# module writes what Orca says into a file) and xdotool for the keys. Where they cannot be
+# installed, that one test is skipped and says why.
+install_missing orca speech-dispatcher xdotool \
+    || echo "Orca, speech-dispatcher or xdotool could not be installed: a11y_orca_speech_test will be skipped"
 export QT_QPA_PLATFORM=offscreen
 
 source scripts/locales.sh

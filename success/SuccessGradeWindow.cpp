@@ -6,6 +6,7 @@
 #include "base/ScreenReader.h"
 #include "base/WindowKit.h"
 #include "grading/NumericFields.h"
+#include "grading/WorkingLines.h"
 #include "pools/ProgramState.h"
 #include "success/SuccessGrade.h"
 #include "success/SuccessTranscript.h"
@@ -42,7 +43,7 @@ QLineEdit *boldReadOnly(QWidget *parent, const QString &name, const QColor &base
 {
     QLineEdit *field = lineField(parent, name);
     field->setReadOnly(true);
-    field->setFocusPolicy(Qt::ClickFocus);
+    field->setFocusPolicy(Qt::StrongFocus); // a result is read by Tab too
     QFont bold = field->font();
     bold.setBold(true);
     field->setFont(bold);
@@ -64,6 +65,15 @@ QList<ScreenReader::Name> screenReaderNames()
                                        {u"Edit54"_s, u"I. Dönem toplam kredi"_s},
                                        {u"Edit55"_s, u"II. Dönem toplam kredi"_s},
                                        {u"Edit56"_s, u"Yılsonu en yakın tamdeğer"_s}};
+}
+
+// A field's working: with its symbols on the screen, in words for a screen reader.
+void explain(QLineEdit *field, const QString &working)
+{
+    if (field->toolTip() == working)
+        return; // a screen reader is told of each description set
+    field->setToolTip(working);
+    field->setAccessibleDescription(WorkingLines::spoken(working));
 }
 
 // A result box keeps its longest text in view: a general-format number of 15 significant
@@ -89,11 +99,14 @@ SuccessGradeWindow::SuccessGradeWindow(ProgramState &state, ShownRows &rows, Pri
     mirror();
 
     // Tab walks the window as the student reads it: the kind of average, the transcript, the
-    // rows, then "Hesapla", "Çıkış" and "Temizle".
+    // rows with their results, the totals, the year-end boxes (while shown), then "Hesapla",
+    // "Çıkış" and "Temizle".
     QList<QWidget *> readingOrder(m_modes.begin(), m_modes.end());
     readingOrder << m_transcript;
     for (const RowFields &f : m_fields)
-        readingOrder << f.credit << f.name << f.midterm << f.finalGrade;
+        readingOrder << f.credit << f.name << f.midterm << f.finalGrade << f.average << f.weighted;
+    readingOrder << m_totals[0] << m_totals[1] << m_totals[2] << m_totals[3];
+    readingOrder << m_yearEnd[0] << m_yearEnd[1] << m_yearEnd[2] << m_yearEnd[3] << m_yearEnd[4] << m_yearEnd[5];
     readingOrder << m_calculate << m_quit << m_clear;
     tabOrder(readingOrder);
 }
@@ -224,10 +237,8 @@ void SuccessGradeWindow::buildRows()
         f.finalGrade = make(boxes[2], u"Edit%1"_s.arg(20 + row), 8, 33, row);
         f.average = make(boxes[3], u"Edit%1"_s.arg(30 + row), 8, 33, row);
         f.weighted = make(boxes[4], u"Edit%1"_s.arg(40 + row), 8, 33, row);
-        for (QLineEdit *output : {f.average, f.weighted}) {
-            output->setReadOnly(true);
-            output->setFocusPolicy(Qt::ClickFocus);
-        }
+        for (QLineEdit *output : {f.average, f.weighted})
+            output->setReadOnly(true); // in the Tab walk, read-only
         // A name is one line of the transcript, however it arrives.
         f.name->setValidator(new LineFieldValidator(LineFieldValidator::CodePage::Any, f.name));
         NumericFields::setUpKeys(f.credit, NumericFields::Kind::Credit);
@@ -302,7 +313,10 @@ void SuccessGradeWindow::openFromMain()
     const bool opened = m_commands.run([&] {
         SuccessGrade::open(m_sheet, m_state.sheet, m_rows, m_rows.shownSemester(), m_commands.notifier());
     });
-    mirror();
+    {
+        const ScreenReader::QuietWhileRewriting quiet; // the window is read as it opens
+        mirror();
+    }
     if (opened)
         exec();
 }
@@ -337,7 +351,15 @@ void SuccessGradeWindow::compute()
     QStringList text = m_print.lines();
     m_commands.run([&] { SuccessGrade::compute(m_sheet, m_state.sheet, text, m_commands.notifier()); });
     m_print.setLines(text);
-    mirror();
+    {
+        const ScreenReader::QuietWhileRewriting quiet;
+        mirror();
+    }
+    // The average the computation came to, and after a year-end computation the year's.
+    if (m_sheet.yearEndShown)
+        ScreenReader::announceFields(this, {m_yearEnd[2], m_yearEnd[5]});
+    else
+        ScreenReader::announceFields(this, {m_totals[2], m_totals[3]});
 }
 
 void SuccessGradeWindow::showTranscript()
@@ -388,13 +410,13 @@ void SuccessGradeWindow::mirror()
         const QString &working = m_sheet.rowWorkings.at(row - 1);
         for (QLineEdit *field : {f.credit, f.name, f.midterm, f.finalGrade, f.average, f.weighted}) {
             paintField(field, data.excluded ? Red : SkyBlue);
-            field->setToolTip(working);
+            explain(field, working);
         }
     }
     for (QLineEdit *total : m_totals)
-        total->setToolTip(m_sheet.totalsWorking);
+        explain(total, m_sheet.totalsWorking);
     for (QLineEdit *box : m_yearEnd)
-        box->setToolTip(m_sheet.yearEndWorking);
+        explain(box, m_sheet.yearEndWorking);
 
     setShown(m_totals[0], m_sheet.weightedSum);
     setShown(m_totals[1], m_sheet.totalCredit);

@@ -54,11 +54,14 @@ QStringList tabWalk(bool backwards = false)
     return walk;
 }
 
-QStringList rowsInReadingOrder()
+QStringList rowsInReadingOrder(bool withResults = false)
 {
     QStringList names;
-    for (int row = 1; row <= RowCount; ++row)
+    for (int row = 1; row <= RowCount; ++row) {
         names << creditField(row) << nameField(row) << midtermField(row) << finalField(row);
+        if (withResults) // the row's average and weighted average
+            names << u"Edit%1"_s.arg(30 + row) << u"Edit%1"_s.arg(40 + row);
+    }
     return names;
 }
 
@@ -102,8 +105,11 @@ TEST_F(MainWindowTest, TabWalksEveryWindowInReadingOrder)
         {&form.windows().creditsWindow(), {u"SpeedButton1"_s}},
         {&form.windows().printWindow(), {u"RichEdit1"_s, u"BitBtn1"_s, u"BitBtn4"_s, u"BitBtn2"_s}},
         {&form.windows().successGradeWindow(),
-         QStringList{u"RadioButton1"_s} + rowsInReadingOrder() + QStringList{u"BitBtn1"_s, u"BitBtn2"_s, u"Label2"_s}},
-        {&form.windows().targetAverageWindow(), {u"Edit11"_s, u"Edit1"_s, u"SpeedButton1"_s, u"SpeedButton2"_s}},
+         QStringList{u"RadioButton1"_s} + rowsInReadingOrder(true)
+             + QStringList{u"LabeledEdit1"_s, u"LabeledEdit2"_s, u"LabeledEdit3"_s, u"LabeledEdit4"_s, u"BitBtn1"_s,
+                           u"BitBtn2"_s, u"Label2"_s}},
+        {&form.windows().targetAverageWindow(),
+         {u"Edit11"_s, u"Edit1"_s, u"Edit3"_s, u"Edit2"_s, u"SpeedButton1"_s, u"SpeedButton2"_s}},
         {&form.windows().agnoWindow(),
          {u"coursesTable"_s, u"addPool"_s, u"removePool"_s, u"editProfile"_s, u"printTranscript"_s, u"exportCsv"_s,
           u"closeButton"_s, u"agnoValue"_s, u"hundredPointValue"_s, u"targetAgno"_s, u"plannedCredits"_s,

@@ -12,12 +12,15 @@
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTimer>
 #include <QValidator>
 
 using namespace MainWindowTesting;
@@ -120,7 +123,7 @@ TEST_F(MainWindowTest, StartingZeroOfACreditIsReplacedByTheDigitTyped)
         {Way::Program, u"6"_s, u"6"_s, "the focus put there by the program"},
     };
     // Enters row 2's credit field the given way and types; the field's text afterwards.
-    auto enterAndType = [](QWidget *window, Way way, const QString &typed) {
+    auto enterAndType = [this](QWidget *window, Way way, const QString &typed) {
         QLineEdit *credit = WindowDriver::field(window, Column::Credit, 2);
         QLineEdit *other = WindowDriver::field(window, Column::Name, 1);
         WindowDriver::showWindow(window);
@@ -137,8 +140,9 @@ TEST_F(MainWindowTest, StartingZeroOfACreditIsReplacedByTheDigitTyped)
             QTest::mouseClick(credit, Qt::LeftButton, {}, right);
             QTest::mouseClick(credit, Qt::LeftButton, {}, left);
             break;
-        case Way::Tab:
-            WindowDriver::field(window, Column::Final, 1)->setFocus();
+        case Way::Tab: // from the row's last field that Tab reaches
+            (window == &form ? WindowDriver::field(window, Column::Final, 1)
+                             : WindowDriver::child<QLineEdit>(window, u"Edit41"_s))->setFocus();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             break;
         case Way::Backtab:
@@ -607,4 +611,26 @@ TEST_F(MainWindowTest, ToolButtonsShowTheirPicturesEnabledAndGreyed)
         EXPECT_GT(coloured, 5);
         EXPECT_EQ(greyedColoured, 0);
     }
+}
+
+// The help panel stands still while a dialog is open and for a while after a key, so that a
+// screen reader is not told of its text while the student works.
+TEST_F(MainWindowTest, HelpTextStandsStillBehindADialogAndAfterAKey)
+{
+    auto *help = child<QPlainTextEdit>(u"Memo1"_s);
+    auto *timer = child<QTimer>(u"Timer1"_s);
+    const QString stored = help->toPlainText();
+    auto tick = [timer] { QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection); };
+
+    QDialog dialog(&form);
+    QTimer::singleShot(0, &dialog, [&] {
+        tick();
+        dialog.reject();
+    });
+    dialog.exec();
+    EXPECT_EQ(help->toPlainText(), stored);
+
+    QTest::keyClick(field(Column::Name, 1), Qt::Key_A);
+    tick();
+    EXPECT_EQ(help->toPlainText(), stored);
 }

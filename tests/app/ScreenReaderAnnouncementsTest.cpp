@@ -6,6 +6,7 @@
 #include "support/ProgramFixture.h"
 
 #include "grading/TargetAverageWindow.h"
+#include "success/SuccessGradeWindow.h"
 
 #include <QAccessible>
 #include <QDeadlineTimer>
@@ -20,6 +21,7 @@ struct Heard
     QAccessible::Event type;
     const QObject *object; // or, for a list's line, the list
     QString name;          // of the object or line the event is about
+    QAccessible::Role role;
 };
 
 QList<Heard> &heardEvents()
@@ -40,10 +42,22 @@ public:
             const QObject *object = event->object();
             if (!object && node && node->parent())
                 object = node->parent()->object();
-            heardEvents().append({event->type(), object, node ? node->text(QAccessible::Name) : QString()});
+            heardEvents().append({event->type(), object, node ? node->text(QAccessible::Name) : QString(),
+                                  node ? node->role() : QAccessible::NoRole});
         });
     }
     ~Listening() { QAccessible::installUpdateHandler(m_previous); }
+
+    // What the notices told, in order: the names of the notification objects shown.
+    static QStringList notices()
+    {
+        QStringList told;
+        for (const Heard &event : std::as_const(heardEvents())) {
+            if (event.type == QAccessible::ObjectShow && event.role == QAccessible::Notification)
+                told.append(event.name);
+        }
+        return told;
+    }
 
     // The events of that type, about that object when one is given.
     static QList<Heard> of(QAccessible::Event type, const QObject *object = nullptr)
@@ -78,9 +92,9 @@ protected:
     }
 };
 
-// An evaluation tells that the results list changed, and each new line its name once; the
+// An evaluation tells its results once, each line with its course, in one notice; the
 // keyboard focus stays in the field where the student was and no line gets selected.
-TEST_F(ScreenReaderAnnouncementTest, AnEvaluationAnnouncesTheNewLinesWithoutMovingTheFocus)
+TEST_F(ScreenReaderAnnouncementTest, AnEvaluationTellsEachCourseWithItsResultOnce)
 {
     field(Column::Name, 1)->setText(u"Matematik"_s);
     field(Column::Midterm, 1)->setText(u"45"_s);
@@ -94,34 +108,69 @@ TEST_F(ScreenReaderAnnouncementTest, AnEvaluationAnnouncesTheNewLinesWithoutMovi
     mainAction(MainCommand::EvaluateMidterms)->trigger();
     QCoreApplication::processEvents();
 
-    const QStringList lines = results();
-    ASSERT_FALSE(lines.at(0).isEmpty());
-    ASSERT_FALSE(lines.at(1).isEmpty());
-    EXPECT_FALSE(Listening::of(QAccessible::TableModelChanged, resultsList()).isEmpty());
-    QStringList renamed;
-    for (const Heard &event : Listening::of(QAccessible::NameChanged, resultsList()))
-        renamed.append(event.name);
-    EXPECT_EQ(renamed, lines.mid(0, 2));
-
+    ASSERT_EQ(results().mid(0, 2), (QStringList{u"Finalden 54 almanız gerekli"_s, u"Finalden 50 almanız yeterli"_s}));
+    EXPECT_EQ(Listening::notices(),
+              QStringList{u"Matematik: Finalden 54 almanız gerekli. Fizik: Finalden 50 almanız yeterli"_s});
     EXPECT_EQ(QApplication::focusWidget(), field(Column::Midterm, 2));
     EXPECT_TRUE(resultsList()->selectedItems().isEmpty());
+
+    // An evaluation with no course to evaluate empties the lines: nothing to tell.
+    field(Column::Name, 1)->clear();
+    field(Column::Name, 2)->clear();
+    const Listening again;
+    mainAction(MainCommand::EvaluateMidterms)->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Listening::notices(), QStringList());
 }
 
-// A computation's result reaches the screen reader from the field that shows it.
+// "Özel Hesap" tells both its results by their captions.
 TEST_F(ScreenReaderAnnouncementTest, AComputationTellsItsResult)
 {
     TargetAverageWindow &window = main().windows().targetAverageWindow();
     typeOver(WindowDriver::child<QLineEdit>(&window, u"Edit11"_s), u"45"_s);
     typeOver(WindowDriver::child<QLineEdit>(&window, u"Edit1"_s), u"50"_s);
-    QLineEdit *needed = WindowDriver::child<QLineEdit>(&window, u"Edit2"_s);
 
     const Listening listening;
     WindowDriver::child<QAbstractButton>(&window, u"SpeedButton1"_s)->click();
 
-    ASSERT_EQ(needed->text(), u"54"_s);
-    EXPECT_FALSE((Listening::of(QAccessible::TextUpdated, needed) + Listening::of(QAccessible::TextInserted, needed))
-                     .isEmpty());
+    ASSERT_EQ(WindowDriver::child<QLineEdit>(&window, u"Edit2"_s)->text(), u"54"_s);
+    EXPECT_EQ(Listening::notices(), QStringList{u"Hesaplanan Değer: 54, Finalden Almanız gereken not: 54"_s});
     window.hide();
+}
+
+// The success grade tells the semester's result, a year-end computation the year's, once
+// each; rewriting the window's sixty fields sends nothing that would bury the notice.
+TEST_F(ScreenReaderAnnouncementTest, TheSuccessGradeAndTheYearEndTellTheirAverage)
+{
+    const std::pair<Semester, QStringList> rows[] = {{Semester::First, {u"Matematik"_s, u"45"_s, u"70"_s, u"3"_s}},
+                                                     {Semester::Second, {u"Tarih"_s, u"60"_s, u"60"_s, u"2"_s}}};
+    for (const auto &[semester, row] : rows) {
+        const Column columns[] = {Column::Name, Column::Midterm, Column::Final, Column::Credit};
+        for (int i = 0; i < 4; ++i)
+            state().sheet.lines().set(sheetLine(semester, columns[i], 1), row[i]);
+    }
+    field(Column::Name, 1)->setText(u"Matematik"_s);
+    field(Column::Midterm, 1)->setText(u"45"_s);
+    field(Column::Final, 1)->setText(u"70"_s);
+    field(Column::Credit, 1)->setText(u"3"_s);
+
+    SuccessGradeWindow &window = main().windows().successGradeWindow();
+    const auto shown = onModal(u"TForm10"_s, [&](QDialog *) {
+        auto *calculate = WindowDriver::child<QAbstractButton>(&window, u"BitBtn1"_s);
+        {
+            const Listening listening;
+            calculate->click();
+            EXPECT_EQ(Listening::notices(), QStringList{u"Sonuç: 60, En Yakın Tamdeğer: 60"_s});
+            EXPECT_LT(heardEvents().size(), 5); // the notice's name and its showing
+        }
+        WindowDriver::child<QAbstractButton>(&window, u"RadioButton3"_s)->click();
+        const Listening listening;
+        calculate->click();
+        EXPECT_EQ(Listening::notices(), QStringList{u"Yılsonu ortalaması: 60, Yılsonu en yakın tamdeğer: 60"_s});
+        window.reject();
+    });
+    window.openFromMain();
+    ASSERT_TRUE(shown->shown);
 }
 
 // The message after a save comes as an alert, which a screen reader speaks at once.

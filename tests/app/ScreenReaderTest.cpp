@@ -17,6 +17,9 @@
 #include "timetable/TimetableWindow.h"
 
 #include <QAccessible>
+#include <QLabel>
+#include <QListWidget>
+#include <QRegularExpression>
 #include <QMessageBox>
 #include <QTabWidget>
 
@@ -167,11 +170,14 @@ TEST_F(ScreenReaderTest, ControlsHaveTheirNames)
     }
 }
 
-// A line too long for the list is cut on the screen but read whole, then how it was reached.
-TEST_F(ScreenReaderTest, ResultLinesReadWholeWithTheirWorking)
+// A result line is read with its course, whole where the screen cuts it, then how it was
+// reached in words; the screen keeps the line and the symbols. The next evaluation that
+// empties the line takes its name and its working away.
+TEST_F(ScreenReaderTest, ResultLinesSayTheirCourseAndTheirWorkingInWords)
 {
-    const QString line = u"Öğrenme Psikolojisi: Finalden en az 73 almanız gerekiyor, bütünlemede 81"_s;
-    const QString working = u"Vize 45 × %40 = 18; (50 − 18) / %60 = 53,33"_s;
+    field(Column::Name, 3)->setText(u"Öğrenme Psikolojisi"_s);
+    const QString line = u"Finalden en az 73 almanız gerekiyor, bütünlemede 81 almanız gerekli"_s;
+    const QString working = u"Vize 45 × %40 = 18; (50 − 18) / %60 = 53,33… → 53\nFinal 45 < 50, 18 + Final × %60 ≥ 50"_s;
     main().setResult(3, line);
     main().setResultWorking(3, working);
     ASSERT_GT(resultsList()->fontMetrics().horizontalAdvance(line), resultsList()->viewport()->width());
@@ -179,6 +185,82 @@ TEST_F(ScreenReaderTest, ResultLinesReadWholeWithTheirWorking)
     QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(resultsList())->tableInterface();
     ASSERT_NE(table, nullptr);
     QAccessibleInterface *third = table->cellAt(2, 0);
-    EXPECT_EQ(third->text(QAccessible::Name), line);
-    EXPECT_EQ(third->text(QAccessible::Description), working);
+    EXPECT_EQ(third->text(QAccessible::Name), u"Öğrenme Psikolojisi: "_s + line);
+    EXPECT_EQ(third->text(QAccessible::Description),
+              u"Vize 45 çarpı %40 eşittir 18; (50 eksi 18) bölü %60 eşittir 53,33 küsurat ise 53\n"
+              u"Final 45 küçük 50, 18 + Final çarpı %60 büyük veya eşit 50"_s);
+    EXPECT_EQ(resultsList()->item(2)->text(), line);
+    EXPECT_EQ(resultsList()->item(2)->toolTip(), line + u"\n\n"_s + working);
+
+    main().setResult(3, QString());
+    third = table->cellAt(2, 0);
+    EXPECT_EQ(third->text(QAccessible::Name), QString());
+    EXPECT_EQ(third->text(QAccessible::Description), QString());
+}
+
+// Only the control with the focus says it is focused: a line of the results list is the
+// focused one only while the list has the focus, and the list gives the same line back when
+// the focus returns.
+TEST_F(ScreenReaderTest, AResultLineIsFocusedOnlyWhileTheListIs)
+{
+    WindowDriver::showWindow(&main());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
+    field(Column::Name, 1)->setText(u"Fizik"_s);
+    field(Column::Midterm, 1)->setText(u"45"_s);
+    mainAction(MainCommand::EvaluateMidterms)->trigger();
+    QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(resultsList())->tableInterface();
+    auto focusedLines = [table] {
+        int focused = 0;
+        for (int row = 0; row < RowCount; ++row)
+            focused += table->cellAt(row, 0)->state().focused ? 1 : 0;
+        return focused;
+    };
+
+    resultsList()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(resultsList()->hasFocus());
+    EXPECT_EQ(focusedLines(), 1);
+    EXPECT_TRUE(table->cellAt(0, 0)->state().focused);
+    field(Column::Credit, 1)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(focusedLines(), 0);
+    resultsList()->setFocus(Qt::BacktabFocusReason);
+    EXPECT_TRUE(table->cellAt(0, 0)->state().focused);
+}
+
+// A label that works as a button or link is read as one, with an action that does what a
+// click does; a link says its address. The long texts keep a caret that the arrows move.
+TEST_F(ScreenReaderTest, ClickableLabelsAreButtonsAndLinksAndLongTextsHaveACaret)
+{
+    QAccessibleInterface *clear =
+        QAccessible::queryAccessibleInterface(WindowDriver::child<QWidget>(&main().windows().successGradeWindow(), u"Label2"_s));
+    EXPECT_EQ(clear->role(), QAccessible::Button);
+    EXPECT_EQ(clear->text(QAccessible::Name), u"Temizle"_s);
+    ASSERT_NE(clear->actionInterface(), nullptr);
+    EXPECT_TRUE(clear->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    AboutWindow &about = main().windows().aboutWindow();
+    for (const QString &name : {u"Label6"_s, u"Label7"_s, u"Label8"_s}) {
+        auto *label = WindowDriver::child<QLabel>(&about, name);
+        QAccessibleInterface *link = QAccessible::queryAccessibleInterface(label);
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(link->role(), QAccessible::Link);
+        EXPECT_FALSE(link->text(QAccessible::Name).isEmpty());
+        EXPECT_FALSE(link->text(QAccessible::Name).contains(u'<'));
+        EXPECT_TRUE(link->text(QAccessible::Description).startsWith(u"http"_s)) << link->text(QAccessible::Description).toStdString();
+        QString opened;
+        const auto connection = QObject::connect(label, &QLabel::linkActivated, [&](const QString &url) { opened = url; });
+        label->disconnect(&about); // no browser in a test
+        link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(opened, link->text(QAccessible::Description));
+        QObject::disconnect(connection);
+    }
+
+    QList<QWidget *> texts = WindowDriver::child<QWidget>(&main().windows().usageHelpWindow(), u"TabbedNotebook1"_s)
+                                 ->findChildren<QWidget *>(QRegularExpression(u"^Memo\\d$"_s));
+    texts.append(WindowDriver::child<QWidget>(&main().windows().printWindow(), u"RichEdit1"_s));
+    ASSERT_EQ(texts.size(), 7);
+    for (QWidget *text : texts) {
+        SCOPED_TRACE(text->objectName().toStdString());
+        EXPECT_TRUE(text->property("textInteractionFlags").value<Qt::TextInteractionFlags>() & Qt::TextSelectableByKeyboard);
+        EXPECT_TRUE(text->property("readOnly").toBool());
+    }
 }

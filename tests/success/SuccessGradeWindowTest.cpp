@@ -243,6 +243,26 @@ TEST_F(SuccessGradeWindowTest, YearEndComputation)
         EXPECT_EQ(edit(u"Edit55"_s)->text(), u"5,5"_s);
         EXPECT_EQ(edit(u"Edit53"_s)->text(), u"63,304347826087"_s); // 728 / 11,5
         EXPECT_EQ(edit(u"Edit56"_s)->text(), u"63"_s);
+        // The 30 results, the year's among them, are read-only and in the Tab walk.
+        QStringList results;
+        for (int i = 1; i <= 10; ++i)
+            results << u"Edit%1"_s.arg(30 + i) << u"Edit%1"_s.arg(40 + i);
+        for (int i = 1; i <= 4; ++i)
+            results << u"LabeledEdit%1"_s.arg(i);
+        for (int i = 51; i <= 56; ++i)
+            results << u"Edit%1"_s.arg(i);
+        QStringList walked;
+        edit(u"Edit31"_s)->setFocus(Qt::TabFocusReason);
+        for (int key = 0; key < 80 && walked.size() < results.size(); ++key) {
+            QWidget *now = QApplication::focusWidget();
+            if (results.contains(now->objectName()) && !walked.contains(now->objectName()))
+                walked << now->objectName();
+            EXPECT_TRUE(!results.contains(now->objectName()) || static_cast<QLineEdit *>(now)->isReadOnly());
+            QTest::keyClick(now, Qt::Key_Tab);
+        }
+        walked.sort();
+        results.sort();
+        EXPECT_EQ(walked, results);
         EXPECT_TRUE(child<QRadioButton>(&window, u"RadioButton1"_s)->isChecked());
         EXPECT_TRUE(button(u"BitBtn3"_s)->isEnabled());
         EXPECT_EQ(field(Column::Name, 1)->text(), u"Matematik"_s);
