@@ -53,8 +53,7 @@ TEST(FileSizeLimit, TheProgramOutlivesASaveThatTheLimitStops)
         settingsBytes = QFileInfo(DriveC::toHost(SettingsList::FilePath)).size();
     }
     // One byte short of the settings: room for the lock whatever the digits of the next
-    // process number, and for the failing-calls library's log of the calls up to the write,
-    // which the limit binds too.
+    // process number.
     const rlim_t limit = rlim_t(settingsBytes - 1);
     if (rlim_t(lockBytes + 8) >= limit)
         GTEST_SKIP() << "the lock (" << lockBytes << " bytes) leaves no limit below the settings";
@@ -64,7 +63,10 @@ TEST(FileSizeLimit, TheProgramOutlivesASaveThatTheLimitStops)
     RunningProgram program([&] {
         ::setenv("LD_PRELOAD", NOTAKAR_FAILING_CALLS, 1);
         ::setenv("NOTAKAR_CALL_LOG", QFile::encodeName(log).constData(), 1);
-        const rlimit small{limit, limit};
+        // The soft limit only: the failing-calls library lifts it to write its log.
+        rlimit small{};
+        ::getrlimit(RLIMIT_FSIZE, &small);
+        small.rlim_cur = limit;
         ::setrlimit(RLIMIT_FSIZE, &small);
     });
     // The save's unnamed file made, and its first write tried.

@@ -10,6 +10,11 @@
  *         tmpfile (EOPNOTSUPP): open(O_TMPFILE), a file system without unnamed files;
  *         linkat (ENOENT): naming an unnamed file through /proc when there is no /proc;
  *         opendir (EACCES): opening a folder (O_DIRECTORY), as in one without read permission.
+ *   NOTAKAR_FAIL_SKIP=<n>  the first n calls that NOTAKAR_FAIL names still go through (any
+ *       of them, counted together; each one counts the variable down), so that a test can
+ *       fail the second or third save of a command rather than the first.
+ *   NOTAKAR_FAIL_KILLS=1  a call that would fail kills the process (SIGKILL) instead, as a
+ *       power cut or kill -9 at that moment of a save would end it.
  *   NOTAKAR_CALL_LOG=<file>  one line per call seen on them: "write", "fdatasync",
  *       "close", "rename <to>", "link <to>", "fsyncdir <folder>", "fchmod", "tmpfile <folder>",
  *       "opendir <folder>".
@@ -19,10 +24,12 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <signal.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,9 +40,15 @@ static int underDrive(const char *path)
     const char *root = getenv("NOTAKAR_DRIVE_C");
     if (!root || !*root || !path)
         return 0;
-    char real[PATH_MAX];
-    if (!realpath(root, real))
-        return 0;
+    /* The folder's real path, worked out again only when the variable names another one:
+     * the calls of a test that saves thousands of times would otherwise spend most of
+     * their time on it. */
+    static char named[PATH_MAX], real[PATH_MAX];
+    if (strcmp(root, named) != 0) {
+        if (!realpath(root, real))
+            return 0;
+        snprintf(named, sizeof named, "%s", root);
+    }
     size_t n = strlen(real);
     return strncmp(path, real, n) == 0 && (path[n] == '/' || path[n] == '\0');
 }
@@ -75,6 +88,19 @@ static int errnoNamed(const char *name, size_t length)
     return EIO;
 }
 
+/* True while NOTAKAR_FAIL_SKIP lets a failing call through; counts it down. */
+static int skipped(void)
+{
+    const char *skip = getenv("NOTAKAR_FAIL_SKIP");
+    const long left = skip ? strtol(skip, NULL, 10) : 0;
+    if (left <= 0)
+        return 0;
+    char rest[32];
+    snprintf(rest, sizeof rest, "%ld", left - 1);
+    setenv("NOTAKAR_FAIL_SKIP", rest, 1);
+    return 1;
+}
+
 /* The error the call is to fail with, or 0 when it is not to fail. */
 static int failure(const char *call, int usual)
 {
@@ -83,11 +109,16 @@ static int failure(const char *call, int usual)
     while (fail && *fail) {
         const char *end = strchr(fail, ',');
         const size_t length = end ? (size_t)(end - fail) : strlen(fail);
-        if (length >= callLength && strncmp(fail, call, callLength) == 0) {
+        if (length >= callLength && strncmp(fail, call, callLength) == 0
+            && (length == callLength || fail[callLength] == ':')) {
+            if (skipped())
+                return 0;
+            const char *kills = getenv("NOTAKAR_FAIL_KILLS");
+            if (kills && *kills)
+                raise(SIGKILL);
             if (length == callLength)
                 return usual;
-            if (fail[callLength] == ':')
-                return errnoNamed(fail + callLength + 1, length - callLength - 1);
+            return errnoNamed(fail + callLength + 1, length - callLength - 1);
         }
         fail = end ? end + 1 : NULL;
     }
@@ -115,10 +146,20 @@ static void note(const char *call, const char *detail)
     int fd = realOpen(log, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0)
         return;
+    /* The log is the test's, not the program's: a file size limit set on the program (its
+     * soft limit, below a higher hard one) does not cut it short. */
+    struct rlimit limit;
+    const int limited = getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur < limit.rlim_max;
+    if (limited) {
+        const struct rlimit open = {limit.rlim_max, limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &open);
+    }
     char line[PATH_MAX + 64];
     int len = snprintf(line, sizeof line, "%s%s%s\n", call, detail ? " " : "", detail ? detail : "");
     if (len > 0)
         (void)realWrite(fd, line, (size_t)len < sizeof line ? (size_t)len : sizeof line - 1);
+    if (limited)
+        setrlimit(RLIMIT_FSIZE, &limit);
     realClose(fd);
 }
 

@@ -1,0 +1,1378 @@
+// The sessions' three parts: the commands drawn from a seed (generate), the program's side
+// of each on the core with fake rows, cells and notifier (runProgram), and the model's side
+// (Model), compared after every command (run).
+
+#include "ModelSessions.h"
+
+#include "app/StartupShutdown.h"
+#include "base/Errors.h"
+#include "grading/Evaluations.h"
+#include "pools/PoolCommands.h"
+#include "pools/ProgramState.h"
+#include "pools/SettingsCommands.h"
+#include "support/FakeNotifier.h"
+#include "support/FakeRows.h"
+#include "timetable/TimetableCells.h"
+#include "timetable/TimetableCommands.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+
+#include <array>
+#include <memory>
+#include <random>
+#include <sstream>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace ModelSessions {
+
+namespace {
+
+const QString Folder = u"C:/Belgelerim"_s;
+const QString SettingsFile = u"C:/Notakar.dll"_s;
+const QString SystemFile = u"C:/netlogsystm.dll"_s;
+const QString DefaultPool = u"C:/Belgelerim/Özel.ntk"_s;
+const QString ClosingQuestion = u"Yapmış olduğunuz son değişiklikler kaydedilsin mi?"_s;
+
+// The names a session draws from: few, so that commands meet the same files again.
+const QStringList PoolNames = {u"Özel"_s, u"Güz"_s, u"B"_s};
+const QStringList SetupLabels = {u"Sınıf-1"_s, u"2A"_s};
+const std::array<QStringList, 4> FieldTexts = {
+    QStringList{QString(), u"Matematik"_s, u"Fizik I"_s, u"Şğüİıç Öö"_s},
+    QStringList{QString(), u"0"_s, u"45"_s, u"7,5"_s, u"100"_s},
+    QStringList{QString(), u"30"_s, u"50"_s, u"62,5"_s, u"100"_s},
+    QStringList{QString(), u"0"_s, u"3"_s, u"4"_s},
+};
+// Calls of a save that the shim fails, with the errors it gives: each either fails the save
+// (the old file stays), lets it go on another way (tmpfile, linkat, fchmod's EPERM), or
+// fails it after the rename (fsyncdir).
+const QList<QByteArray> FailingCalls = {"write", "fdatasync", "close",  "rename",
+                                        "fchmod:EIO", "fchmod", "tmpfile", "linkat", "fsyncdir"};
+
+const char *const ColumnNames[] = {"name", "midterm", "final", "credit"};
+
+const QString TimetableFile = u"C:/Dersprog.dll"_s;
+const QStringList CellTexts = {QString(), u"Mat"_s, u"Fizik 101"_s, u"Türkçe"_s, u"08:30-9:15"_s};
+
+// What the timetable window's cells show before a timetable file is read.
+QStringList defaultCells()
+{
+    QStringList cells(40, u"--"_s);
+    for (const char *time : {"09:00-09:45", "09:55-10:40", "10:50-11:35", "11:45-12:30", "12:40-13:25",
+                             "13:35-14:20", "14:30-15:15", "15:25-16:10"})
+        cells.append(QString::fromLatin1(time));
+    return cells;
+}
+
+// The timetable file's line of cell 1 to 48: the weekdays' cells from line 8, then the
+// clock times on lines 0 to 7.
+int timetableLine(int cell)
+{
+    return cell > 40 ? cell - 41 : cell + 7;
+}
+
+std::string quoted(const QString &text)
+{
+    return '"' + text.toStdString() + '"';
+}
+
+// One key for a file however the program spells its path.
+QString fileKey(const QString &path)
+{
+    QString key = path;
+    key.replace(u'\\', u'/');
+    return key;
+}
+
+QString poolPathOf(const QString &name)
+{
+    return Folder + u'\\' + name + u".ntk"_s;
+}
+
+// Files as the model writes them, independently of the program's own writer.
+QByteArray bytesOf(const QStringList &lines)
+{
+    QStringEncoder encoder("windows-1254");
+    QByteArray bytes;
+    for (const QString &line : lines) {
+        bytes += QByteArray(encoder.encode(line));
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+QStringList linesOf(const QByteArray &bytes)
+{
+    QStringDecoder decoder("windows-1254");
+    QStringList lines = QString(decoder.decode(bytes)).split(u"\r\n"_s);
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// The system file: its lines in Base64, cut into lines of 60 characters.
+QByteArray systemBytesOf(const QStringList &lines)
+{
+    const QByteArray base64 = bytesOf(lines).toBase64();
+    QByteArray bytes;
+    for (qsizetype start = 0; start < base64.size(); start += 60)
+        bytes += base64.mid(start, 60) + "\r\n";
+    return bytes;
+}
+
+QStringList systemLinesOf(const QByteArray &bytes)
+{
+    return linesOf(QByteArray::fromBase64(QByteArray(bytes).replace("\r\n", "")));
+}
+
+QStringList defaultSettings()
+{
+    QStringList lines(57);
+    lines[0] = Folder;
+    lines[1] = DefaultPool;
+    lines[2] = u"1"_s;
+    return lines;
+}
+
+int lineOf(bool second, int column, int row)
+{
+    return (second ? 40 : 0) + 10 * column + row - 1;
+}
+
+// Ends a command of the model where the program's command ends: at a save that fails or a
+// refused write (an error is shown), or where the program is killed.
+struct ModelEnds
+{
+};
+struct ModelKilled
+{
+};
+
+// What the program should do, written from what the student is promised rather than from
+// the code: a save confirmed only once every file it needs is on the disk, a failed save
+// reported with the old file whole, a file that could not be read whole never written over
+// in that run, and a start reading exactly what was saved.
+class Model
+{
+public:
+    // Drive C: every file there by its key, and the files a crash left damaged.
+    QMap<QString, QByteArray> disk;
+    QSet<QString> damaged;
+
+    // The running program. `known` is false after a damaged pool was met: what the sheet and
+    // the rows then hold is not a pool's content and is not predicted.
+    QStringList sheet;
+    QStringList rows; // the 40 fields in sheet order
+    bool second = false;
+    bool known = true;
+    QStringList settings;
+    QStringList system;
+    QString current;
+    QSet<QString> unread;
+    QStringList timetable;
+    QStringList cells;
+    bool timetableShown = false;
+
+    // What the command is expected to show: "message: ...", "question: ...", "error:".
+    QStringList shown;
+    bool answer = true;
+    bool killAtBox = false;
+
+    // The failure of the command: the call and how many of its calls go through first.
+    QByteArray failCall;
+    int failSkip = 0;
+    int sizeLimit = -1;
+    bool killAtCall = false;
+    // Hidden temporary files a save killed after naming its new file left, by their folder
+    // and the name of the file they stand for. The next start removes those of the program's
+    // own files and of the pool in use; those of other pools and setup files go once they are
+    // ten minutes old (another copy may be saving there), at a start or a pool's save.
+    QList<QPair<QString, QString>> leftBehind;
+
+    void start(bool tenMinutesLater = false)
+    {
+        if (tenMinutesLater)
+            leftBehind.clear();
+        sheet = QStringList(100);
+        rows = QStringList(40);
+        second = false;
+        known = true;
+        unread.clear();
+        timetable = QStringList(65);
+        cells = defaultCells();
+        timetableShown = false;
+        system = disk.contains(SystemFile) ? systemLinesOf(disk[SystemFile]) : QStringList(32);
+        bool settingsNotWritten = false;
+        if (disk.contains(SettingsFile)) {
+            settings = linesOf(disk[SettingsFile]);
+        } else {
+            settings = defaultSettings();
+            try {
+                save(SettingsFile, bytesOf(settings));
+            } catch (const ModelEnds &) {
+                settingsNotWritten = true;
+            }
+        }
+        current = settings[1];
+        for (const QString &own : {SettingsFile, SystemFile, TimetableFile, fileKey(current)}) {
+            leftBehind.removeIf([&](const QPair<QString, QString> &file) {
+                return file.first + u'/' + file.second == own;
+            });
+        }
+        try {
+            // A pool read only in part still shows the semester the settings name, so that
+            // nothing of it is stored on the wrong lines; it is never written over.
+            if (damaged.contains(fileKey(current)) && settings[2] != u"1"_s) {
+                known = false;
+                showSemester(true, false);
+            }
+            if (disk.contains(fileKey(current))) {
+                readPool(current);
+                if (settings[2] != u"1"_s)
+                    showSemester(true, false);
+                fill();
+            }
+            creditCheck();
+        } catch (const ModelEnds &) {
+        }
+        if (settingsNotWritten)
+            error();
+    }
+
+    // Each command as the program should carry it out; false when the program does not
+    // offer it in this state (the command is then left out of the session).
+    bool applies(const Command &c) const
+    {
+        switch (c.op) {
+        case Op::NewPool:
+        case Op::SaveAs:
+        case Op::Evaluate:
+        case Op::ClearAndReload:    // whether they ask depends on what the rows hold
+        case Op::ClearCalculations:
+            return known;
+        case Op::CopyNames:
+            return known && sheet.size() > 40 && sheet[40].isEmpty();
+        case Op::Apply:
+            // How far "Uygula" gets through a pool read only in part depends on where it was
+            // cut (the semester walk writes the settings until a fill fails): not modelled.
+            return disk.contains(fileKey(c.text)) && !damaged.contains(fileKey(c.text));
+        case Op::Crash:
+            return disk.contains(fileKey(settings[1])) && !damaged.contains(fileKey(settings[1]));
+        case Op::TimetableType:
+        case Op::TimetableSave:
+            return timetableShown;
+        default:
+            return true;
+        }
+    }
+
+    void type(const Command &c) { rows[10 * c.column + c.row - 1] = c.text; }
+
+    void switchSemester() { showSemester(!second, true); }
+
+    void saveToWorkingPool(bool toolButton)
+    {
+        store();
+        const bool pending = current != settings[1];
+        guardedSave(pending ? current : settings[1], bytesOf(sheet));
+        if (pending) {
+            // Until the settings on disk name the new pool it stays pending.
+            const QString previous = std::exchange(settings[1], current);
+            try {
+                save(SettingsFile, bytesOf(settings));
+            } catch (const ModelEnds &) {
+                settings[1] = previous;
+                throw;
+            }
+            message(u"Değişiklikler Oluşturulan Ders Havuzuna Kaydedildi"_s);
+            return;
+        }
+        message(toolButton ? u"Değişiklikler Çalışılan Ders Havuzuna Kaydedildi"_s : u"Değişiklikler Kaydedildi"_s);
+    }
+
+    void newPool(const QString &name)
+    {
+        current = poolPathOf(name);
+        for (int column = 0; column < 4; ++column) {
+            for (int row = 1; row <= 10; ++row) {
+                const QString empty = column == 3 ? u"0"_s : QString();
+                rows[10 * column + row - 1] = empty;
+                sheet[lineOf(false, column, row)] = empty;
+                sheet[lineOf(true, column, row)] = empty;
+            }
+        }
+    }
+
+    void saveAs(const Command &c)
+    {
+        store();
+        const QStringList copy = sheet;
+        const QString path = poolPathOf(c.text);
+        guardedSave(path, bytesOf(copy));
+        if (c.yes) {
+            settings[1] = path;
+            save(SettingsFile, bytesOf(settings));
+            current = path;
+            readPool(path);
+            fill();
+        }
+        if (!c.label.isEmpty()) {
+            QStringList setup = copy;
+            for (const bool semester : {false, true}) {
+                for (const int grade : {1, 2}) {
+                    for (int row = 1; row <= 10; ++row)
+                        setup[lineOf(semester, grade, row)] = QString();
+                }
+            }
+            for (int line = 80; line <= 100; ++line)
+                set(setup, line, QString());
+            setup[100] = c.label;
+            save(Folder + u'\\' + c.label + u".klm"_s, bytesOf(setup));
+        }
+        message(u"İşlemleriniz Tamamlandı!"_s);
+    }
+
+    // "Verileri Yükle" (clearing false) and "Temizle" (true): back to the pool in use, a
+    // pending new pool's file if it has one. Clearing asks before it drops what was not saved.
+    void reload(bool clearing)
+    {
+        if (current != settings[1]) {
+            if (disk.contains(fileKey(current))) {
+                refill(current, clearing);
+                return;
+            }
+            QStringList emptied(40);
+            for (int field = 30; field < 40; ++field)
+                emptied[field] = u"0"_s;
+            const bool drops = differ(rows, emptied);
+            message(u"Yeni oluşturulan ders havuzunun kaydı alınmamış!"_s);
+            if (!clearing || (drops && !question(PoolCommands::DropQuestion)))
+                return;
+            rows = emptied;
+            return;
+        }
+        const QString pool = settings[1];
+        if (!disk.contains(fileKey(pool))) {
+            message(u"Ders Havuzu Oluşturulmamış!"_s);
+            return;
+        }
+        if (refill(pool, clearing))
+            current = pool;
+    }
+
+    // "Hesaplamaları Temizle": the settings' pool read again, asking as "Temizle" does.
+    void clearCalculations()
+    {
+        if (disk.contains(fileKey(settings[1])))
+            refill(settings[1], true);
+    }
+
+    void copyNames()
+    {
+        if (!second)
+            store();
+        for (int row = 1; row <= 10; ++row) {
+            sheet[lineOf(true, 0, row)] = sheet[lineOf(false, 0, row)];
+            rows[row - 1] = sheet[lineOf(true, 0, row)];
+        }
+    }
+
+    void evaluate()
+    {
+        // A row with a name and a final but no midterm counts the midterm as 10, in the row.
+        for (int row = 1; row <= 10; ++row) {
+            if (!rows[row - 1].isEmpty() && !rows[20 + row - 1].isEmpty() && rows[10 + row - 1].isEmpty())
+                rows[10 + row - 1] = u"10"_s;
+        }
+    }
+
+    void apply(const Command &c)
+    {
+        const bool samePool = c.text == current || c.text == settings[1];
+        // Another pool is read before the settings name it; settings that cannot be written
+        // leave everything as it was.
+        const QStringList coming = samePool ? QStringList() : linesOf(disk[fileKey(c.text)]);
+        const QStringList previous = settings;
+        settings[0] = Folder;
+        settings[1] = c.text;
+        try {
+            save(SettingsFile, bytesOf(settings));
+        } catch (const ModelEnds &) {
+            settings = previous;
+            throw;
+        }
+        if (samePool) {
+            message(u"Ayarlarınız Kaydedildi!"_s);
+            system[5] = c.yes ? u"T"_s : u"F"_s;
+            return;
+        }
+        current = c.text;
+        sheet = coming;
+        unread.remove(fileKey(c.text));
+        known = true;
+        for (int field = 0; field < 30; ++field)
+            rows[field] = sheet[field];
+        message(u"Ayarlarınız Kaydedildi!"_s);
+        for (const bool semester : {false, true, false}) {
+            if (second != semester)
+                showSemester(semester, false);
+        }
+        creditCheck();
+        system[5] = c.yes ? u"T"_s : u"F"_s;
+    }
+
+    void install(const Command &c)
+    {
+        const QString setupFile = Folder + u'\\' + c.text + u".klm"_s;
+        if (!disk.contains(fileKey(setupFile))) {
+            message(u"Seçtiğiniz Dosya Bulunamıyor...."_s);
+            return;
+        }
+        QStringList pool = linesOf(disk[fileKey(setupFile)]);
+        pool[100] = QString();
+        const QString path = poolPathOf(c.text);
+        if (disk.contains(fileKey(path))
+            && !question(u"\"%1\" ders havuzu zaten var. Üzerine yazılsın mı? İçindeki dersler ve "
+                         "notlar silinecek."_s.arg(path)))
+            return;
+        guardedSave(path, bytesOf(pool), false);
+        message(u"Ders Havuzunuz "_s + c.text + u" şeklinde kaydedildi"_s);
+    }
+
+    // True when the program ends; false when it stays open to keep what was typed.
+    bool close()
+    {
+        if (question(ClosingQuestion)) {
+            try {
+                store();
+                guardedSave(current, bytesOf(sheet));
+                settings[1] = current;
+            } catch (const ModelEnds &) {
+                return false;
+            }
+        }
+        saveReported(SettingsFile, bytesOf(settings));
+        saveReported(SystemFile, systemBytesOf(system));
+        return true;
+    }
+
+    void crash(const Command &c, QByteArray &bytes)
+    {
+        const QString key = fileKey(settings[1]);
+        qsizetype end = 0;
+        for (int line = 0; line < 30; ++line)
+            end = bytes.indexOf("\r\n", end) + 2;
+        const qsizetype at = c.damage % end;
+        if (c.cut)
+            bytes.truncate(at);
+        else
+            bytes[at] = '\0';
+        disk[key] = bytes;
+        damaged.insert(key);
+    }
+
+    void openTimetable()
+    {
+        timetableShown = true;
+        if (!disk.contains(TimetableFile))
+            return;
+        timetable = linesOf(disk[TimetableFile]);
+        for (int cell = 1; cell <= 48; ++cell)
+            cells[cell - 1] = timetable[timetableLine(cell)];
+    }
+
+    void saveTimetable()
+    {
+        for (int cell = 1; cell <= 48; ++cell)
+            timetable[timetableLine(cell)] = cells[cell - 1];
+        save(TimetableFile, bytesOf(timetable));
+        message(u"Kayıt İşlemi Tamamlandı!!"_s);
+    }
+
+    void error() { shown.append(u"error:"_s); }
+
+    // True for the hidden copy a killed save left of a file, until the next start.
+    bool mayLeave(const QString &key) const
+    {
+        for (const auto &[folder, name] : leftBehind) {
+            static const QRegularExpression suffix(u"^\\.notakar-[A-Za-z0-9]{6}$"_s);
+            if (key.section(u'/', 0, -2) == folder && key.section(u'/', -1).startsWith(u'.' + name)
+                && suffix.match(key.section(u'/', -1).mid(name.size() + 1)).hasMatch())
+                return true;
+        }
+        return false;
+    }
+
+private:
+    static void set(QStringList &lines, int line, const QString &text)
+    {
+        if (line == lines.size())
+            lines.append(text);
+        else
+            lines[line] = text;
+    }
+
+    void message(const QString &text)
+    {
+        shown.append(u"message: "_s + text);
+        if (killAtBox)
+            throw ModelKilled();
+    }
+
+    bool question(const QString &text)
+    {
+        shown.append(u"question: "_s + text);
+        return answer;
+    }
+
+    // One save as the failing-calls shim lets it happen: the calls it makes count down the
+    // skip, then fail. A failure is shown and ends the command.
+    void save(const QString &path, const QByteArray &bytes)
+    {
+        const QString key = fileKey(path);
+        const QByteArray call = failCall.split(':').first();
+        const bool makesCall = !failCall.isEmpty() && (call != "fchmod" || disk.contains(key));
+        const bool fails = (makesCall && failSkip-- <= 0) || (sizeLimit >= 0 && bytes.size() > sizeLimit);
+        if (fails && killAtCall) {
+            // Killed at the call: before the new file has a name nothing is left; once it has
+            // one and before the rename, a hidden copy; after the rename, the new file.
+            if (call == "rename") {
+                leftBehind.append({key.section(u'/', 0, -2), key.section(u'/', -1)});
+            } else if (call == "fsyncdir") {
+                disk[key] = bytes;
+                damaged.remove(key);
+            }
+            throw ModelKilled();
+        }
+        if (fails && failCall != "tmpfile" && failCall != "linkat" && failCall != "fchmod") {
+            // A folder sync that fails comes after the rename: the new file is in place.
+            if (failCall == "fsyncdir") {
+                disk[key] = bytes;
+                damaged.remove(key);
+            }
+            error();
+            throw ModelEnds();
+        }
+        disk[key] = bytes;
+        damaged.remove(key);
+    }
+
+    // A save of a pool: refused, with an error, for one that could not be read in this run.
+    void guardedSave(const QString &path, const QByteArray &bytes, bool ofTheSheet = true)
+    {
+        if ((ofTheSheet && !known) || unread.contains(fileKey(path))) {
+            error();
+            throw ModelEnds();
+        }
+        save(path, bytes);
+    }
+
+    // A save whose failure is shown and the command goes on.
+    void saveReported(const QString &path, const QByteArray &bytes)
+    {
+        try {
+            save(path, bytes);
+        } catch (const ModelEnds &) {
+        }
+    }
+
+    // Whether two sets of 40 fields differ as they show (an empty credit shows "0").
+    static bool differ(const QStringList &shown, const QStringList &coming)
+    {
+        for (int field = 0; field < 40; ++field) {
+            const auto settled = [&](const QString &text) {
+                return field >= 30 && text.isEmpty() ? u"0"_s : text;
+            };
+            if (settled(shown[field]) != settled(coming[field]))
+                return true;
+        }
+        return false;
+    }
+
+    // The pool at path into the sheet and the rows; clearing, not before the student agrees
+    // to drop what the refill would change of the shown rows or of the other semester.
+    // False when the student keeps it all.
+    bool refill(const QString &path, bool clearing)
+    {
+        const QString key = fileKey(path);
+        if (damaged.contains(key)) {
+            // What it holds is too short to show: that drops the rows, so clearing asks.
+            unread.insert(key);
+            if (clearing && !question(PoolCommands::DropQuestion))
+                return false;
+            known = false;
+            error();
+            throw ModelEnds();
+        }
+        const QStringList coming = linesOf(disk[key]);
+        unread.remove(key);
+        if (clearing) {
+            const int shownAt = second ? 40 : 0, otherAt = second ? 0 : 40;
+            const bool drops = differ(rows, coming.mid(shownAt, 40))
+                               || differ(sheet.mid(otherAt, 40), coming.mid(otherAt, 40));
+            if (drops && !question(PoolCommands::DropQuestion))
+                return false;
+        }
+        sheet = coming;
+        known = true;
+        fill();
+        return true;
+    }
+
+    void readPool(const QString &path)
+    {
+        const QString key = fileKey(path);
+        if (damaged.contains(key)) {
+            unread.insert(key);
+            known = false;
+            error();
+            throw ModelEnds();
+        }
+        sheet = linesOf(disk[key]);
+        unread.remove(key);
+        known = true;
+    }
+
+    void store()
+    {
+        if (!known)
+            return;
+        for (int field = 0; field < 40; ++field)
+            sheet[(second ? 40 : 0) + field] = rows[field];
+    }
+
+    void fill()
+    {
+        if (!known)
+            return;
+        for (int field = 0; field < 40; ++field)
+            rows[field] = sheet[(second ? 40 : 0) + field];
+    }
+
+    void showSemester(bool toSecond, bool storeLeaving)
+    {
+        if (storeLeaving)
+            store();
+        second = toSecond;
+        settings[2] = toSecond ? u"2"_s : u"1"_s;
+        saveReported(SettingsFile, bytesOf(settings));
+        fill();
+    }
+
+    void creditCheck()
+    {
+        for (const bool semester : {false, true}) {
+            for (int row = 1; row <= 10; ++row) {
+                QString &credit = sheet[lineOf(semester, 3, row)];
+                if (credit.isEmpty())
+                    credit = u"0"_s;
+            }
+        }
+    }
+};
+
+// The program's side: a notifier that can kill the program while its first box shows.
+struct ProgramKilled
+{
+};
+
+class KillingNotifier : public FakeNotifier
+{
+public:
+    using FakeNotifier::error;
+    void message(const QString &text) override
+    {
+        FakeNotifier::message(text);
+        sendLast();
+        if (killAtBox)
+            throw ProgramKilled();
+    }
+    void error(const QString &text, const QString &line) override
+    {
+        FakeNotifier::error(text, line);
+        sendLast();
+    }
+    bool askYesNo(const QString &text) override
+    {
+        const bool yes = FakeNotifier::askYesNo(text);
+        sendLast();
+        return yes;
+    }
+    Answer askYesNoOrCancel(const QString &text) override
+    {
+        const Answer answer = FakeNotifier::askYesNoOrCancel(text);
+        sendLast();
+        return answer;
+    }
+    bool killAtBox = false;
+    // In a child process: where every entry goes at once, as it is shown, so that what was
+    // shown before the child was killed comes back too.
+    int stream = -1;
+
+private:
+    void sendLast() const
+    {
+        if (stream < 0)
+            return;
+        const QByteArray entry = shown.last().toUtf8() + '\n';
+        qsizetype done = 0;
+        while (done < entry.size()) {
+            const ssize_t written = ::write(stream, entry.constData() + done, size_t(entry.size() - done));
+            if (written <= 0)
+                return;
+            done += written;
+        }
+    }
+};
+
+// The timetable window's 48 cells, as its constructor fills them.
+class FakeCells : public TimetableCells
+{
+public:
+    QString cellText(int cell) const override { return texts[cell - 1]; }
+    void setCellText(int cell, const QString &text) override { texts[cell - 1] = text; }
+    QStringList texts = defaultCells();
+};
+
+// Drive C in memory where it can be: the saves sync every file, which a disk makes slow.
+QString driveParent()
+{
+    const QString shm = u"/dev/shm"_s;
+    return QFileInfo(shm).isDir() && QFileInfo(shm).isWritable() ? shm : QDir::tempPath();
+}
+
+// The program on a drive C of its own, as the student runs it.
+class Program
+{
+public:
+    Program() : m_drive(driveParent() + u"/notakar-model-XXXXXX"_s)
+    {
+        qputenv("NOTAKAR_DRIVE_C", m_drive.path().toUtf8());
+    }
+    ~Program() { qunsetenv("NOTAKAR_DRIVE_C"); }
+
+    ProgramState &state() { return *m_state; }
+    FakeRows rows;
+    FakeCells cells;
+    KillingNotifier notifier;
+
+    // Runs one step as the window's command runner does: a typed error is shown and ends it.
+    // A kill at a box goes on up to the session.
+    void step(const std::function<void()> &command)
+    {
+        try {
+            command();
+        } catch (const NotakarError &error) {
+            notifier.error(error);
+        }
+    }
+
+    void start()
+    {
+        m_state = std::make_unique<ProgramState>();
+        rows = FakeRows();
+        cells = FakeCells();
+        const bool kill = std::exchange(notifier.killAtBox, false);
+        step([&] { StartupShutdown::startUp(*m_state, rows, notifier); });
+        notifier.killAtBox = kill;
+    }
+
+    QString hostPath(const QString &key) const { return m_drive.path() + key.mid(2); }
+
+    // Every hidden temporary file on drive C made eleven minutes older.
+    void ageTemporaryFiles()
+    {
+        const QDateTime then = QDateTime::currentDateTimeUtc().addSecs(-660);
+        QDirIterator it(m_drive.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            if (file.fileName().contains(u".notakar-"_s) && file.open(QIODevice::ReadWrite))
+                file.setFileTime(then, QFileDevice::FileModificationTime);
+        }
+    }
+
+    // Every file on drive C by its key.
+    QMap<QString, QByteArray> files() const
+    {
+        QMap<QString, QByteArray> found;
+        QDirIterator it(m_drive.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile file(path);
+            file.open(QIODevice::ReadOnly);
+            found.insert(u"C:"_s + path.mid(m_drive.path().size()), file.readAll());
+        }
+        return found;
+    }
+
+private:
+    QTemporaryDir m_drive;
+    std::unique_ptr<ProgramState> m_state;
+};
+
+// The shim's failure for the length of one command.
+class FailureArmed
+{
+public:
+    explicit FailureArmed(const Command &c)
+    {
+        if (c.fail.isEmpty())
+            return;
+        qputenv("NOTAKAR_FAIL", c.fail);
+        qputenv("NOTAKAR_FAIL_SKIP", QByteArray::number(c.skip));
+    }
+    ~FailureArmed()
+    {
+        qunsetenv("NOTAKAR_FAIL");
+        qunsetenv("NOTAKAR_FAIL_SKIP");
+    }
+};
+
+std::string shownList(const QStringList &entries)
+{
+    std::string text;
+    for (const QString &entry : entries)
+        text += "\n      " + entry.toStdString();
+    return entries.isEmpty() ? std::string(" (nothing)") : text;
+}
+
+QStringList withoutErrors(const QStringList &entries)
+{
+    QStringList kept;
+    for (const QString &entry : entries) {
+        if (!entry.startsWith(u"error:"_s))
+            kept.append(entry);
+    }
+    return kept;
+}
+
+// The entries match when they are the same, an error standing for any error. Where a
+// damaged pool was met, what the program holds is not predicted, nor which of its steps
+// fail on it: there every message and question must match, and an error the model expects
+// must come, but others may come too.
+bool sameShown(const QStringList &actual, const QStringList &expected, bool loose)
+{
+    if (loose)
+        return withoutErrors(actual) == withoutErrors(expected)
+               && (withoutErrors(expected).size() == expected.size() || withoutErrors(actual).size() < actual.size());
+    if (actual.size() != expected.size())
+        return false;
+    for (qsizetype i = 0; i < actual.size(); ++i) {
+        const bool same = expected[i] == u"error:"_s ? actual[i].startsWith(u"error: "_s) : actual[i] == expected[i];
+        if (!same)
+            return false;
+    }
+    return true;
+}
+
+std::string firstDifference(const QByteArray &actual, const QByteArray &expected)
+{
+    const QList<QByteArray> got = actual.split('\n');
+    const QList<QByteArray> want = expected.split('\n');
+    std::ostringstream out;
+    out << actual.size() << " bytes (" << got.size() - 1 << " lines), expected " << expected.size() << " ("
+        << want.size() - 1 << " lines)";
+    for (qsizetype i = 0; i < qMax(got.size(), want.size()); ++i) {
+        const QByteArray a = got.value(i, "<none>"), e = want.value(i, "<none>");
+        if (a != e) {
+            out << "; first difference on line " << i << ": \"" << a.toPercentEncoding(" ").toStdString()
+                << "\", expected \"" << e.toPercentEncoding(" ").toStdString() << '"';
+            break;
+        }
+    }
+    return out.str();
+}
+
+// Runs the program's side of one command; true when the program then starts again.
+bool runProgram(Program &program, const Command &c)
+{
+    ProgramState &state = program.state();
+    FakeRows &rows = program.rows;
+    FakeNotifier &notifier = program.notifier;
+    switch (c.op) {
+    case Op::Type:
+        rows.setText(Column(c.column), c.row, c.text);
+        return false;
+    case Op::Switch: {
+        const Semester target = rows.shownSemester() == Semester::First ? Semester::Second : Semester::First;
+        rows.setShown(target);
+        program.step([&] { PoolCommands::showSemester(state, rows, target, true, notifier); });
+        return false;
+    }
+    case Op::Save:
+        program.step([&] {
+            PoolCommands::saveToWorkingPool(state, rows, notifier,
+                                            c.yes ? u"Değişiklikler Çalışılan Ders Havuzuna Kaydedildi"_s
+                                                  : u"Değişiklikler Kaydedildi"_s);
+        });
+        return false;
+    case Op::NewPool:
+        program.step([&] { PoolCommands::startNewPool(state, rows, c.text); });
+        return false;
+    case Op::SaveAs:
+        program.step([&] {
+            PoolCommands::saveAs(state, rows, notifier, {c.text, c.yes, !c.label.isEmpty(), c.label});
+        });
+        return false;
+    case Op::Reload:
+        program.step([&] { PoolCommands::reloadPool(state, rows, notifier); });
+        return false;
+    case Op::ClearAndReload:
+        notifier.answer = c.yes;
+        program.step([&] { PoolCommands::clearAndReload(state, rows, notifier); });
+        return false;
+    case Op::ClearCalculations:
+        notifier.answer = c.yes;
+        program.step([&] { PoolCommands::clearCalculations(state, rows, notifier); });
+        return false;
+    case Op::CopyNames:
+        program.step([&] { PoolCommands::copyFirstSemesterNames(state, rows); });
+        return false;
+    case Op::Evaluate:
+        program.step([&] { Evaluations::evaluateMidtermFinals(rows); });
+        return false;
+    case Op::Apply:
+        program.step([&] { SettingsCommands::apply(state, rows, notifier, {Folder, c.text, c.yes}); });
+        return false;
+    case Op::Install:
+        notifier.answer = c.yes;
+        program.step([&] {
+            SettingsCommands::installSetupFile(state, Folder + u'\\' + c.text + u".klm"_s, Folder, notifier);
+        });
+        return false;
+    case Op::Close: {
+        notifier.answer = c.yes;
+        bool ends = false;
+        program.step([&] { ends = StartupShutdown::closeDown(state, rows, notifier); });
+        return ends;
+    }
+    case Op::Restart:
+        program.start(); // the start itself under the command's failure
+        return false;
+    case Op::Crash:
+        return true; // the damage is laid down by the session
+    case Op::Later:
+        program.ageTemporaryFiles();
+        return true;
+    case Op::TimetableOpen:
+        program.step([&] { TimetableCommands::open(state, program.cells); });
+        return false;
+    case Op::TimetableType:
+        program.cells.setCellText(c.row, c.text);
+        return false;
+    case Op::TimetableSave:
+        program.step([&] { TimetableCommands::save(state, program.cells, notifier); });
+        return false;
+    }
+    return false;
+}
+
+// Runs the program's side of one command in a child process: one whose files may not grow
+// past the command's limit (as a full quota or a limit set on the running program would
+// have it; the child ignores SIGXFSZ, so a write past the limit fails with EFBIG), or one
+// killed at the command's failing call. What the child showed comes back through a pipe as
+// it is shown. False when no child could be run.
+bool runInChild(Program &program, const Command &c)
+{
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return false;
+    const pid_t child = ::fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        ::close(channel[0]);
+        program.notifier.stream = channel[1];
+        if (c.sizeLimit >= 0) {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const struct rlimit limit = {rlim_t(c.sizeLimit), rlim_t(c.sizeLimit)};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        const FailureArmed failure(c);
+        if (c.killAtCall)
+            qputenv("NOTAKAR_FAIL_KILLS", "1");
+        try {
+            runProgram(program, c);
+        } catch (const ProgramKilled &) {
+        }
+        ::_exit(0); // no destructors: drive C belongs to the parent
+    }
+    ::close(channel[1]);
+    QByteArray shown;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        shown.append(buffer, got);
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    shown.chop(1);
+    program.notifier.shown = shown.isEmpty() ? QStringList() : QString::fromUtf8(shown).split(u'\n');
+    if (!WIFEXITED(status) && !(c.killAtCall && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL))
+        program.notifier.shown.append(u"the child ended by signal %1"_s.arg(WTERMSIG(status)));
+    return true;
+}
+
+// Runs the model's side of one command.
+void runModel(Model &model, const Command &c)
+{
+    switch (c.op) {
+    case Op::Type:
+        return model.type(c);
+    case Op::Switch:
+        return model.switchSemester();
+    case Op::Save:
+        return model.saveToWorkingPool(c.yes);
+    case Op::NewPool:
+        return model.newPool(c.text);
+    case Op::SaveAs:
+        return model.saveAs(c);
+    case Op::Reload:
+        return model.reload(false);
+    case Op::ClearAndReload:
+        model.answer = c.yes;
+        return model.reload(true);
+    case Op::ClearCalculations:
+        model.answer = c.yes;
+        return model.clearCalculations();
+    case Op::CopyNames:
+        return model.copyNames();
+    case Op::Evaluate:
+        return model.evaluate();
+    case Op::Apply:
+        return model.apply(c);
+    case Op::Install:
+        model.answer = c.yes;
+        return model.install(c);
+    case Op::Close:
+        model.answer = c.yes;
+        if (model.close() || model.sizeLimit >= 0 || model.killAtCall) {
+            // Closed, or the child that stayed open ends.
+            model.failCall.clear();
+            model.sizeLimit = -1;
+            model.killAtCall = false;
+            model.start();
+        }
+        return;
+    case Op::Restart:
+        return model.start();
+    case Op::Crash:
+        return;
+    case Op::Later:
+        return model.start(true);
+    case Op::TimetableOpen:
+        return model.openTimetable();
+    case Op::TimetableType:
+        model.cells[c.row - 1] = c.text;
+        return;
+    case Op::TimetableSave:
+        return model.saveTimetable();
+    }
+}
+
+} // namespace
+
+std::string Command::describe() const
+{
+    std::string line;
+    switch (op) {
+    case Op::Type:
+        line = std::string("type ") + ColumnNames[column] + ' ' + std::to_string(row) + ' ' + quoted(text);
+        break;
+    case Op::Switch:
+        line = "switch semester";
+        break;
+    case Op::Save:
+        line = yes ? "save (tool button)" : "save (menu)";
+        break;
+    case Op::NewPool:
+        line = "new pool " + quoted(text);
+        break;
+    case Op::SaveAs:
+        line = "save as " + quoted(text) + (yes ? ", use it" : ", keep the pool in use")
+               + (label.isEmpty() ? std::string() : ", setup file " + quoted(label));
+        break;
+    case Op::Reload:
+        line = "reload (\"Verileri Yükle\")";
+        break;
+    case Op::ClearAndReload:
+        line = "clear (\"Temizle\")";
+        break;
+    case Op::ClearCalculations:
+        line = "clear calculations";
+        break;
+    case Op::CopyNames:
+        line = "copy semester I names to semester II";
+        break;
+    case Op::Evaluate:
+        line = "evaluate midterms and finals";
+        break;
+    case Op::Apply:
+        line = "settings: pool " + quoted(text) + (yes ? ", ask password" : "") + ", apply";
+        break;
+    case Op::Install:
+        line = "install setup file " + quoted(text) + (yes ? ", answer Evet" : ", answer Hayır");
+        break;
+    case Op::Close:
+        line = std::string("close, answer ") + (yes ? "Evet" : "Hayır") + ", start again";
+        break;
+    case Op::Restart:
+        line = "kill, start again";
+        break;
+    case Op::Later:
+        line = "kill, start again more than ten minutes later";
+        break;
+    case Op::TimetableOpen:
+        line = "timetable: open";
+        break;
+    case Op::TimetableType:
+        line = "timetable: cell " + std::to_string(row) + ' ' + quoted(text);
+        break;
+    case Op::TimetableSave:
+        line = "timetable: save";
+        break;
+    case Op::Crash:
+        line = std::string("crash leaves ") + (cut ? "the pool in use cut at byte " : "a NUL in the pool in use at byte ")
+               + std::to_string(damage) + " (of its first 30 lines), start again";
+        break;
+    }
+    if (sizeLimit >= 0)
+        line += " [files may not grow past " + std::to_string(sizeLimit) + " bytes, then the program starts again]";
+    if (!fail.isEmpty())
+        line += " [" + (killAtCall ? "killed at " + fail.toStdString() : fail.toStdString() + " fails")
+                + (skip ? " after " + std::to_string(skip) + " that pass" : "")
+                + (killAtCall ? ", start again]" : "]");
+    if (killAtBox)
+        line += " [killed while the first box shows, start again]";
+    return line;
+}
+
+Sequence generate(std::uint64_t seed, Hazards hazards)
+{
+    std::mt19937_64 random(seed);
+    const auto below = [&](int n) { return int(random() % std::uint64_t(n)); };
+    const auto pick = [&](const QStringList &list) { return list.at(below(int(list.size()))); };
+    // How often a student gives each command, roughly.
+    static const std::pair<Op, int> weights[] = {
+        {Op::Type, 30},   {Op::Switch, 8},        {Op::Save, 12},           {Op::NewPool, 4},
+        {Op::SaveAs, 5},  {Op::Reload, 3},        {Op::ClearAndReload, 2},  {Op::ClearCalculations, 2},
+        {Op::CopyNames, 2}, {Op::Evaluate, 3},    {Op::Apply, 5},           {Op::Install, 3},
+        {Op::Close, 5},   {Op::Restart, 4},       {Op::Later, 1},           {Op::Crash, 2},           {Op::TimetableOpen, 2},
+        {Op::TimetableType, 4}, {Op::TimetableSave, 2},
+    };
+    int total = 0;
+    for (const auto &[op, weight] : weights)
+        total += weight;
+    Sequence sequence(std::size_t(5 + below(36)));
+    for (Command &c : sequence) {
+        do {
+            int draw = below(total);
+            for (const auto &[op, weight] : weights) {
+                if ((draw -= weight) < 0) {
+                    c.op = op;
+                    break;
+                }
+            }
+        } while (c.op == Op::Crash && !hazards.crashes);
+        c.yes = below(3) != 0;
+        switch (c.op) {
+        case Op::Type:
+            c.column = below(4);
+            c.row = 1 + below(10);
+            c.text = pick(FieldTexts[std::size_t(c.column)]);
+            break;
+        case Op::NewPool:
+        case Op::SaveAs:
+            c.text = pick(PoolNames);
+            if (c.op == Op::SaveAs && below(3) == 0)
+                c.label = pick(SetupLabels);
+            break;
+        case Op::Install:
+            c.text = pick(SetupLabels);
+            break;
+        case Op::Apply:
+            c.text = below(4) == 0 ? DefaultPool : poolPathOf(pick(PoolNames));
+            break;
+        case Op::TimetableType:
+            c.row = 1 + below(48);
+            c.text = pick(CellTexts);
+            break;
+        case Op::Crash:
+            c.damage = below(4096);
+            c.cut = below(2) == 0;
+            break;
+        default:
+            break;
+        }
+        const bool typing = c.op == Op::Type || c.op == Op::TimetableType;
+        if (!typing && c.op != Op::Crash && c.op != Op::Later && below(6) == 0) {
+            c.fail = FailingCalls.at(below(int(FailingCalls.size())));
+            c.skip = c.fail == "close" ? 0 : below(3);
+        }
+        const bool starting = c.op == Op::Crash || c.op == Op::Restart || c.op == Op::Later;
+        if (c.fail.isEmpty() && !typing && !starting && below(20) == 0)
+            c.sizeLimit = below(400);
+        // A kill at one of the calls of a save; not at close(), which the reads make too.
+        if (hazards.midSaveKills && !typing && !starting && c.fail.isEmpty() && c.sizeLimit < 0
+            && below(8) == 0) {
+            static const QList<QByteArray> calls = {"write", "fdatasync", "rename", "fchmod",
+                                                    "tmpfile", "linkat", "fsyncdir"};
+            c.fail = calls.at(below(int(calls.size())));
+            c.skip = below(3);
+            c.killAtCall = true;
+        }
+        c.killAtBox = !typing && !starting && below(8) == 0;
+    }
+    return sequence;
+}
+
+std::optional<Mismatch> run(const Sequence &sequence)
+{
+    Program program;
+    Model model;
+    program.start();
+    model.start();
+    for (std::size_t i = 0; i < sequence.size(); ++i) {
+        const Command &c = sequence[i];
+        if (!model.applies(c))
+            continue;
+        program.notifier.shown.clear();
+        model.shown.clear();
+        const bool knownBefore = model.known;
+        program.notifier.killAtBox = model.killAtBox = c.killAtBox;
+        model.failCall = c.fail;
+        model.failSkip = c.skip;
+        model.sizeLimit = c.sizeLimit;
+        model.killAtCall = c.killAtCall;
+
+        if (c.op == Op::Crash) {
+            QByteArray bytes = model.disk[fileKey(model.settings[1])];
+            model.crash(c, bytes);
+            QFile file(program.hostPath(fileKey(model.settings[1])));
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+                return Mismatch{i, "test", "could not lay down the damaged pool"};
+            file.close();
+        }
+        bool startsAgain = false;
+        if (c.sizeLimit >= 0 || c.killAtCall) {
+            if (!runInChild(program, c))
+                return Mismatch{i, "test", "could not run the command in a child process"};
+            startsAgain = true;
+        } else {
+            const FailureArmed failure(c);
+            try {
+                startsAgain = runProgram(program, c);
+            } catch (const ProgramKilled &) {
+                startsAgain = true;
+            }
+        }
+        if (startsAgain) {
+            program.notifier.killAtBox = false;
+            program.start();
+        }
+        bool modelStartsAgain = c.op == Op::Crash;
+        try {
+            runModel(model, c);
+        } catch (const ModelEnds &) {
+        } catch (const ModelKilled &) {
+            modelStartsAgain = true;
+        }
+        // The child ends with its command.
+        if ((c.sizeLimit >= 0 || c.killAtCall) && c.op != Op::Close)
+            modelStartsAgain = true;
+        if (modelStartsAgain) {
+            model.killAtBox = false;
+            model.failCall.clear();
+            model.sizeLimit = -1;
+            model.killAtCall = false;
+            model.start();
+        }
+
+        // Every file on drive C, byte for byte, and none besides.
+        const QMap<QString, QByteArray> files = program.files();
+        for (auto it = model.disk.cbegin(); it != model.disk.cend(); ++it) {
+            if (!files.contains(it.key()))
+                return Mismatch{i, "missing " + it.key().toStdString(), it.key().toStdString() + " is not on drive C"};
+            if (files[it.key()] != it.value())
+                return Mismatch{i, "bytes of " + it.key().toStdString(),
+                                it.key().toStdString() + ": " + firstDifference(files[it.key()], it.value())};
+        }
+        for (auto it = files.cbegin(); it != files.cend(); ++it) {
+            if (!model.disk.contains(it.key()) && !model.mayLeave(it.key()))
+                return Mismatch{i, "stray file", it.key().toStdString() + " is on drive C, and no command made it"};
+        }
+        // What the student was told.
+        const QStringList shown = program.notifier.shown;
+        const bool sameMessages = sameShown(shown, model.shown, !knownBefore || !model.known);
+        if (!sameMessages)
+            return Mismatch{i, "shown", "the program showed" + shownList(shown) + "\n    expected" + shownList(model.shown)};
+        if (model.timetableShown && program.cells.texts != model.cells)
+            return Mismatch{i, "cells", "the timetable's cells are not what the model says"};
+        // What the rows show, wherever the model knows it.
+        if (model.known) {
+            const bool second = program.rows.shownSemester() == Semester::Second;
+            if (second != model.second)
+                return Mismatch{i, "semester", std::string("the program shows semester ") + (second ? "II" : "I")};
+            const QStringList fields = program.rows.fields();
+            for (int field = 0; field < 40; ++field) {
+                if (fields[field] != model.rows[field])
+                    return Mismatch{i, "rows",
+                                    std::string(ColumnNames[field / 10]) + ' ' + std::to_string(field % 10 + 1)
+                                        + " shows " + quoted(fields[field]) + ", expected " + quoted(model.rows[field])};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+Sequence shrink(Sequence sequence, const Mismatch &mismatch)
+{
+    // Only the commands up to the failing one matter.
+    sequence.resize(mismatch.command + 1);
+    const auto stillFails = [&](const Sequence &candidate) {
+        const std::optional<Mismatch> again = run(candidate);
+        return again && again->kind == mismatch.kind;
+    };
+    for (bool shorter = true; shorter;) {
+        shorter = false;
+        for (std::size_t chunk = std::max<std::size_t>(sequence.size() / 2, 1); chunk >= 1; chunk /= 2) {
+            for (std::size_t at = 0; at < sequence.size();) {
+                Sequence candidate = sequence;
+                candidate.erase(candidate.begin() + std::ptrdiff_t(at),
+                                candidate.begin() + std::ptrdiff_t(std::min(at + chunk, candidate.size())));
+                if (!candidate.empty() && stillFails(candidate)) {
+                    sequence = candidate;
+                    shorter = true;
+                } else {
+                    at += chunk;
+                }
+            }
+            if (chunk == 1)
+                break;
+        }
+    }
+    return sequence;
+}
+
+std::string listing(const Sequence &sequence)
+{
+    std::string text;
+    for (std::size_t i = 0; i < sequence.size(); ++i)
+        text += "  " + std::to_string(i + 1) + ". " + sequence[i].describe() + '\n';
+    return text;
+}
+
+} // namespace ModelSessions
