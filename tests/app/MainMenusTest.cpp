@@ -167,6 +167,27 @@ TEST_F(MainMenusTest, EveryCommandKeepsItsEstablishedNames)
     EXPECT_NO_THROW(child<QMenu>(u"PopupMenu1"_s)); // the results list's menu
 }
 
+// The keys the tests below press, with the windows they open, are every key of the table
+// but the results list's own: a key added to the table and not to this list fails here.
+TEST_F(MainMenusTest, TheKeysPressedHereAreEveryKeyOfTheTable)
+{
+    const auto line = [](MainCommand id, const QKeySequence &key) -> QString {
+        return MainActions::name(id) + u" "_s + key.toString(QKeySequence::PortableText);
+    };
+    QStringList inTable, pressedHere;
+    for (const MainCommandEntry &entry : MainActions::entries()) {
+        if (entry.menu.kind == MenuPlace::ResultsList)
+            continue;
+        for (const QKeySequence &key : entry.shown.shortcuts())
+            inTable.append(line(entry.id, key));
+    }
+    for (const Key &key : menuKeys())
+        pressedHere.append(line(key.command, QKeySequence(QKeyCombination(key.modifiers, Qt::Key(key.key)))));
+    inTable.sort();
+    pressedHere.sort();
+    EXPECT_EQ(pressedHere, inTable);
+}
+
 TEST_F(MainMenusTest, EveryShortcutWorksOnlyOnceTheWindowIsEnabled)
 {
     showWindow();
