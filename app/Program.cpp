@@ -13,7 +13,12 @@ Program::Program() : m_state(std::make_unique<ProgramState>())
 {
     // The platform's look, with standard icons read only when first drawn.
     QApplication::setStyle(new LazyIconStyle);
-    // Every window speaks in the same small font.
+    // Every window speaks in the same small font. Where "MS Sans Serif" is missing or only a
+    // bitmap font Qt cannot draw (Windows 10 and later, Wine), a sans-serif of the same
+    // width stands in for it, never the serif Qt falls back to.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma"),
+                                QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     QApplication::setFont(font);

@@ -1,5 +1,7 @@
 #include "base/DialogSeams.h"
 
+#include "base/DriveC.h"
+
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QFontDialog>
@@ -32,7 +34,10 @@ QString runFileDialog(QWidget *parent, const FileDialogRequest &request, QFileDi
     seam().requests.append(request.title + u" | "_s + request.filter + u" | "_s + request.folder);
     if (!seam().paths.isEmpty())
         return seam().paths.dequeue();
-    QFileDialog dialog(parent, request.title, request.folder, request.filter);
+    // A dialog given no folder opens in the working folder, where the student's files are.
+    const QString folder = request.folder.isEmpty() ? DriveC::toHost(DriveC::defaultWorkingFolder())
+                                                    : request.folder;
+    QFileDialog dialog(parent, request.title, folder, request.filter);
     dialog.setObjectName(request.objectName);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);

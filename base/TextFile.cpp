@@ -10,11 +10,12 @@
 #include <QHash>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
-#include <QStringDecoder>
 
 #include <array>
 
+#ifdef Q_OS_WIN
+#include "base/WindowsSave.h"
+#endif
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <fcntl.h>
@@ -28,32 +29,37 @@ namespace Cp1254 {
 
 namespace {
 
-const char *const codecName = "windows-1254";
-
-// The bytes the code page leaves undefined (81, 8D, 8E, 8F, 90, 9D, 9E) have no letter: the
-// codec reads them as control characters or as the replacement character, which the fields
-// drop or the save writes as "?". Each is read instead as a private-use character of its
-// own, U+EF00 plus the byte (the U+EF80 to U+EFFF range some editors keep such bytes in),
-// which a field keeps like a letter and the save writes back as the same byte: a line read
-// and written keeps every byte.
+// The bytes the code page leaves undefined (81, 8D, 8E, 8F, 90, 9D, 9E) have no letter.
+// Each is read as a private-use character of its own, U+EF00 plus the byte (the U+EF80 to
+// U+EFFF range some editors keep such bytes in), which a field keeps like a letter and the
+// save writes back as the same byte: a line read and written keeps every byte.
 constexpr char16_t UndefinedByteBase = 0xEF00;
+constexpr char16_t U(int byte) { return char16_t(UndefinedByteBase + byte); }
 
-// The character of every byte, taken from the codec itself.
+// Code page 1254 is Latin-1 but for the 32 bytes from 0x80 to 0x9F and six Turkish letters.
+// The table is the program's own so that every build reads and writes the same bytes,
+// whether or not its Qt carries a codec for the code page (a Windows Qt without ICU has none).
+constexpr char16_t HighRow[32] = {
+    0x20AC, U(0x81), 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, U(0x8D), U(0x8E), U(0x8F),
+    U(0x90), 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, U(0x9D), U(0x9E), 0x0178,
+};
+
+// The character of every byte.
 const std::array<char16_t, 256> &characterOfByte()
 {
     static const std::array<char16_t, 256> table = [] {
-        QByteArray all;
-        for (int byte = 0; byte < 256; ++byte)
-            all.append(char(byte));
-        QStringDecoder decoder(codecName);
-        Q_ASSERT(decoder.isValid());
-        const QString decoded = decoder.decode(all);
         std::array<char16_t, 256> result{};
-        for (int byte = 0; byte < 256; ++byte) {
-            const char16_t ch = byte < decoded.size() ? decoded.at(byte).unicode() : char16_t(QChar::ReplacementCharacter);
-            const bool undefined = ch == QChar::ReplacementCharacter || (byte >= 0x80 && ch >= 0x80 && ch <= 0x9f);
-            result[size_t(byte)] = undefined ? char16_t(UndefinedByteBase + byte) : ch;
-        }
+        for (int byte = 0; byte < 256; ++byte)
+            result[size_t(byte)] = char16_t(byte);
+        for (int byte = 0x80; byte <= 0x9F; ++byte)
+            result[size_t(byte)] = HighRow[byte - 0x80];
+        const struct { int byte; char16_t letter; } turkish[] = {
+            {0xD0, u'Ğ'}, {0xDD, u'İ'}, {0xDE, u'Ş'}, {0xF0, u'ğ'}, {0xFD, u'ı'}, {0xFE, u'ş'},
+        };
+        for (const auto &entry : turkish)
+            result[size_t(entry.byte)] = entry.letter;
         return result;
     }();
     return table;
@@ -227,6 +233,18 @@ QString temporaryStem(const QString &fileName)
     return stem;
 }
 
+// A name for the new file beside the old one until it takes the old one's place: hidden,
+// and marked as the program's own so that one left by a killed save can be told apart
+// and removed at the next start (see removeStaleTemporaryFiles).
+QString temporaryPath(const QString &folder, const QString &fileName)
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString suffix;
+    for (int i = 0; i < 6; ++i)
+        suffix += QLatin1Char(letters[QRandomGenerator::global()->bounded(62)]);
+    return folder + u"/."_s + temporaryStem(fileName) + u".notakar-"_s + suffix;
+}
+
 } // namespace
 
 #ifdef Q_OS_UNIX
@@ -265,16 +283,9 @@ bool syncFolder(const QString &folder)
     return synced;
 }
 
-// A name for the new file beside the old one until it takes the old one's place: hidden,
-// and marked as the program's own so that one left by a killed save can be told apart
-// and removed at the next start (see removeStaleTemporaryFiles).
 QByteArray temporaryName(const QString &folder, const QString &fileName)
 {
-    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QString suffix;
-    for (int i = 0; i < 6; ++i)
-        suffix += QLatin1Char(letters[QRandomGenerator::global()->bounded(62)]);
-    return QFile::encodeName(folder + u"/."_s + temporaryStem(fileName) + u".notakar-"_s + suffix);
+    return QFile::encodeName(temporaryPath(folder, fileName));
 }
 
 bool writeAll(int handle, const QByteArray &bytes)
@@ -432,16 +443,8 @@ void writeBytes(const QString &path, const QByteArray &bytes)
         throw FolderNotSyncedError(path);
     }
 #else
-    // The bytes go to a temporary file beside the old one, which replaces it only when every
-    // step worked. The file is unbuffered so that a failing write shows at once.
-    QSaveFile file(host);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw FileCreateError(path);
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
-        throw FileCreateError(path);
-    }
-    if (!file.commit())
+    const QFileInfo info(host);
+    if (!WindowsSave::replaceFile(host, temporaryPath(info.absolutePath(), info.fileName()), bytes))
         throw FileCreateError(path);
 #endif
 }

@@ -1,10 +1,10 @@
 #include "grading/Numbers.h"
 
+#include "base/CNumbers.h"
 #include "base/Errors.h"
 
 #include <algorithm>
 #include <cfenv>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -32,11 +32,11 @@ namespace {
 
 // Accepts: blanks around, an optional sign, digits with at most one decimal comma (at
 // least one digit in all), and an optional exponent "E" or "e" with optional sign and digits.
-// The conversion itself is std::from_chars, which ignores the C library's locale.
+// The conversion itself is CNumbers::read, which ignores the C library's locale.
 bool parseFloat(const QString &text, long double &result)
 {
     const QString trimmed = text.trimmed();
-    std::string plain; // the same number as from_chars reads it: decimal point, no plus sign
+    std::string plain; // the same number as CNumbers reads it: decimal point, no plus sign
     qsizetype i = 0;
     const qsizetype n = trimmed.size();
     auto isDigit = [&](qsizetype at) { return at < n && trimmed.at(at) >= u'0' && trimmed.at(at) <= u'9'; };
@@ -98,12 +98,12 @@ bool parseFloat(const QString &text, long double &result)
     if (i != n)
         return false;
     long double value = 0;
-    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    const std::errc error = CNumbers::read(plain, value);
     if (error == std::errc::result_out_of_range && order < 0) {
         result = negative ? -0.0L : 0.0L;
         return true;
     }
-    if (error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value))
+    if (error != std::errc() || !std::isfinite(value))
         return false;
     result = value;
     return true;
@@ -144,11 +144,8 @@ QString FromFloat(long double value)
 
     // 15 significant digits: d.dddddddddddddde±x, rounded to nearest as printf does, but
     // with the decimal point whatever the C library's locale.
-    char buffer[64];
-    const auto converted = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                         std::chars_format::scientific, 14);
-    Q_ASSERT(converted.ec == std::errc());
-    const QString scientific = QString::fromLatin1(buffer, converted.ptr - buffer);
+    const std::string text = CNumbers::scientific15(value);
+    const QString scientific = QString::fromLatin1(text.data(), qsizetype(text.size()));
     const bool negative = scientific.startsWith(u'-');
     const qsizetype ePos = scientific.indexOf(u'e');
     QString digits = scientific.mid(negative ? 1 : 0, ePos - (negative ? 1 : 0));

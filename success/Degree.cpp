@@ -6,7 +6,6 @@
 #include "pools/CourseSheet.h"
 
 #include <QHash>
-#include <QLocale>
 
 #include <cmath>
 #include <numeric>
@@ -197,10 +196,13 @@ Average semesterAverage(const GradeProfile &profile, const SemesterRecord &semes
 
 QString courseKey(const QString &name)
 {
-    static const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
     // Turkish capitals (İ → i, I → ı), then ı and i alike: "FIZ101", typed on a keyboard
-    // without İ, is still "fiz101".
-    return turkish.toLower(name.simplified()).replace(u'ı', u'i');
+    // without İ, is still "fiz101". The four letters are joined before lowercasing, because
+    // a Qt without ICU (the Windows build's) lowercases İ as "i" and a combining dot.
+    QString key = name.simplified();
+    for (const QChar letter : {QChar(u'İ'), QChar(u'I'), QChar(u'ı')})
+        key.replace(letter, u'i');
+    return key.toLower();
 }
 
 Average cumulativeAverage(const GradeProfile &profile, const QList<SemesterRecord> &semesters, qsizetype upTo)

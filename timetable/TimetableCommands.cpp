@@ -52,9 +52,9 @@ bool open(ProgramState &state, TimetableCells &cells)
 
 void save(ProgramState &state, const TimetableCells &cells, Notifier &notifier)
 {
-    LineList &lines = state.timetable.lines();
     // A cell still showing its line as read leaves the line as it is, control characters
     // and all: a save writes back every byte of what the student did not edit.
+    LineList &lines = state.timetable.lines();
     const auto store = [&](int cell) {
         const int line = lineOfCell(cell);
         const QString text = cells.cellText(cell);

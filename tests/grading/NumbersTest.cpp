@@ -25,12 +25,29 @@ std::string requestedNumericLocale()
     return {};
 }
 
-// Switches the C library to a locale until the end of the scope.
+// The same locales as Windows' C library names them.
+const char *windowsName(const std::string &name)
+{
+    const struct { const char *posix; const char *windows; } names[] = {
+        {"tr_TR", "Turkish_Turkey.1254"}, {"de_DE", "German_Germany.1252"},
+        {"en_US", "English_United States.1252"},
+    };
+    for (const auto &entry : names) {
+        if (name.rfind(entry.posix, 0) == 0)
+            return entry.windows;
+    }
+    return nullptr;
+}
+
+// Switches the C library to a locale until the end of the scope, by its POSIX name or,
+// where the C library is Windows', by the Windows name of the same locale.
 class ScopedLocale
 {
 public:
     explicit ScopedLocale(const char *name)
-        : m_saved(std::setlocale(LC_ALL, nullptr)), m_set(std::setlocale(LC_ALL, name) != nullptr)
+        : m_saved(std::setlocale(LC_ALL, nullptr)),
+          m_set(std::setlocale(LC_ALL, name) != nullptr
+                || (windowsName(name) && std::setlocale(LC_ALL, windowsName(name)) != nullptr))
     {
     }
     ~ScopedLocale() { std::setlocale(LC_ALL, m_saved.c_str()); }

@@ -226,7 +226,7 @@ TEST_F(PrintWindowTest, CancellingThePdfDialogWritesNothing)
 
 QString cannotSave(const QString &path)
 {
-    return u"error: PDF dosyası kaydedilemedi:\n"_s + path
+    return u"error: PDF dosyası kaydedilemedi:\n"_s + QDir::toNativeSeparators(path)
         + u"\n\nKlasörün var olduğunu ve yazılabilir olduğunu denetleyin."_s;
 }
 

@@ -27,8 +27,6 @@
 #include <QListWidget>
 #include <QMap>
 #include <QRadioButton>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 #include <gtest/gtest.h>
 
@@ -60,8 +58,7 @@ inline std::optional<QStringList> fileLines(const QByteArray &bytes)
 {
     if (!bytes.isEmpty() && !bytes.endsWith("\r\n"))
         return std::nullopt;
-    QStringDecoder decoder("windows-1254");
-    const QString text = decoder.decode(bytes);
+    const QString text = FileBytes::fromCp1254(bytes);
     QStringList lines = text.split(u"\r\n"_s);
     lines.removeLast(); // the break after the last line
     return lines;

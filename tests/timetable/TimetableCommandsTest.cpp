@@ -156,9 +156,12 @@ TEST(TimetableCommands, AFileThatCouldNotBeReadIsNeverWrittenOver)
     Messages messages;
     EXPECT_THROW(TimetableCommands::save(state, cells, messages), FileNotReadError);
     EXPECT_TRUE(messages.shown.isEmpty());
-    QFile onDisk(drive.hostPath(TimetableList::FilePath));
-    ASSERT_TRUE(onDisk.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(onDisk.readAll() == huge);
+    {
+        // Closed before the file is replaced: Windows replaces no file that is open.
+        QFile onDisk(drive.hostPath(TimetableList::FilePath));
+        ASSERT_TRUE(onDisk.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(onDisk.readAll() == huge);
+    }
 
     // Once it can be read, it is written again.
     drive.put(TimetableList::FilePath, TextFile::joinLines(QStringList(65)));

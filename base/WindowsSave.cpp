@@ -1,0 +1,58 @@
+#include "base/WindowsSave.h"
+
+#include <QDir>
+
+#include <windows.h>
+
+#include <string>
+
+namespace WindowsSave {
+
+namespace {
+
+std::wstring native(const QString &path)
+{
+    return QDir::toNativeSeparators(path).toStdWString();
+}
+
+bool writeAll(HANDLE file, const QByteArray &bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const DWORD chunk = DWORD(qMin<qsizetype>(bytes.size() - done, 1 << 20));
+        DWORD written = 0;
+        if (!WriteFile(file, bytes.constData() + done, chunk, &written, nullptr) || written == 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+} // namespace
+
+bool replaceFile(const QString &target, const QString &temporary, const QByteArray &bytes)
+{
+    const std::wstring targetPath = native(target);
+    const std::wstring temporaryPath = native(temporary);
+    // A file its owner made read-only is not replaced behind the owner's back.
+    const DWORD attributes = GetFileAttributesW(targetPath.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        return false;
+
+    // Hidden until it becomes the file, so that one left by a killed save stays out of sight
+    // until the next start removes it.
+    const HANDLE file = CreateFileW(temporaryPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_HIDDEN, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    bool done = writeAll(file, bytes) && FlushFileBuffers(file);
+    done = CloseHandle(file) && done;
+    done = done && SetFileAttributesW(temporaryPath.c_str(), FILE_ATTRIBUTE_NORMAL);
+    done = done && MoveFileExW(temporaryPath.c_str(), targetPath.c_str(),
+                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    if (!done)
+        DeleteFileW(temporaryPath.c_str());
+    return done;
+}
+
+} // namespace WindowsSave
