@@ -187,5 +187,15 @@ else
     echo "No tmpfs could be mounted here (no right to mount): the full-disk case is left out."
 fi
 
+# The files a student carries between the platforms: written by the Linux build, read and
+# written back by the Windows build under Wine byte for byte, the password accepted, and the
+# other way round. The Linux side is the helper of ./build (CI's Linux stage made ./build;
+# here only that program and the core library are built, if need be). Under the Turkish
+# locale: Wine names the host's files through the locale's character set.
+echo "=== Linux <-> Windows file exchange ==="
+[ -f build/CMakeCache.txt ] || cmake -S . -B build -G Ninja >/dev/null
+cmake --build build --target pools_file_exchange --parallel "$jobs" >/dev/null
+LANG=tr_TR.UTF-8 LC_ALL=tr_TR.UTF-8 bash scripts/windows-exchange.sh build/tests/pools/pools_file_exchange build-windows/pools_file_exchange.exe
+
 [ "$installer" = yes ] || exit 0
 bash scripts/windows-package.sh "$qt_prefix" "$sodium_prefix" "$runtime"
