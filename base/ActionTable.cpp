@@ -1,9 +1,12 @@
 #include "base/ActionTable.h"
 
+#include "base/LabelFit.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
 #include <QToolButton>
 
 QList<QKeySequence> ActionEntry::shortcuts() const
@@ -79,6 +82,20 @@ QAction *addHiddenItem(QWidget *window, QMenu *menu, const ActionEntry &entry,
     return action;
 }
 
+namespace {
+
+// The style cuts the middle out of a caption wider than its room (Windows' style, in
+// Wine's wider fallback font, showed "Te…le"): a smaller font, down to 8 px, while the
+// caption is wider than the button less its frame and the 3 px a side that the widest of
+// the styles (Windows') keeps inside the frame.
+void fitToolCaption(QToolButton *button)
+{
+    const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    fitFont(button, button->text(), button->width() - 2 * (frame + 3));
+}
+
+} // namespace
+
 QToolButton *addToolButton(QWidget *panel, const ToolPlace &place, const ActionEntry &entry,
                            const std::function<void()> &handler)
 {
@@ -93,6 +110,7 @@ QToolButton *addToolButton(QWidget *panel, const ToolPlace &place, const ActionE
     if (place.showsText) {
         button->setText(entry.text.toString());
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        fitToolCaption(button);
     }
     offer(button, entry, handler);
     return button;

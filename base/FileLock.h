@@ -47,5 +47,6 @@ private:
     QByteArray m_name;
 #else
     std::unique_ptr<QLockFile> m_lock;
+    QString m_path;
 #endif
 };

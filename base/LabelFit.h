@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QStringList>
+#include <QStyleOptionTab>
+#include <QTabBar>
 
 // The font in which every one of the one-line captions fits the room: smaller, down to a
 // lower limit, while one of them is wider than the room.
@@ -39,5 +41,37 @@ inline void fitWrapped(QLabel *label, int smallestPixelSize = 8)
     while (label->heightForWidth(label->width()) > label->height() && font.pixelSize() > smallestPixelSize) {
         font.setPixelSize(font.pixelSize() - 1);
         label->setFont(font);
+    }
+}
+
+// Tabs side by side in a fixed width, each caption whole in any style: the largest font, from
+// the given size down to the lower limit, at which every tab's text room holds its caption and
+// the tabs together fit the width. The font goes into the style sheet, which holds the tabs'
+// padding as well (CSS, "4px 5px").
+inline void fitTabCaptions(QTabBar *bar, const QString &padding, int width, int largestPixelSize,
+                           int smallestPixelSize = 8)
+{
+    const auto fits = [bar, width] {
+        int total = 0;
+        for (int i = 0; i < bar->count(); ++i) {
+            QStyleOptionTab option;
+            option.initFrom(bar);
+            option.rect = bar->tabRect(i);
+            option.text = bar->tabText(i);
+            option.shape = bar->shape();
+            const QRect text = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &option, bar);
+            if (bar->fontMetrics().horizontalAdvance(bar->tabText(i)) > text.width())
+                return false;
+            total += option.rect.width();
+        }
+        return total <= width;
+    };
+    for (int size = largestPixelSize; size >= smallestPixelSize; --size) {
+        bar->setStyleSheet(QStringLiteral("QTabBar { font-size: %1px; } QTabBar::tab { padding: %2; }")
+                               .arg(size)
+                               .arg(padding));
+        bar->ensurePolished();
+        if (fits())
+            return;
     }
 }

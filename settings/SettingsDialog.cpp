@@ -2,6 +2,7 @@
 
 #include "base/DialogSeams.h"
 #include "base/DriveC.h"
+#include "base/LabelFit.h"
 #include "base/LineFieldValidator.h"
 #include "base/ScreenReader.h"
 #include "base/WindowKit.h"
@@ -70,12 +71,12 @@ SettingsDialog::SettingsDialog(ProgramState &state, ShownRows &rows, QWidget *pa
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(u"TabbedNotebook1"_s);
     m_tabs->setGeometry(8, 54, 341, 200);
-    // The three captions side by side in the dialog's fixed width.
-    m_tabs->tabBar()->setStyleSheet(u"QTabBar { font-size: 10px; } QTabBar::tab { padding: 4px 3px; }"_s);
     m_tabs->setUsesScrollButtons(false);
     m_tabs->addTab(buildInstallTab(), u"Ders Havuzu Yükleme"_s);
     m_tabs->addTab(buildPoolTab(), u"Kullanılan Ders Havuzu"_s);
     m_tabs->addTab(buildPasswordTab(), u"Parola Korumalı"_s);
+    // The three captions side by side in the dialog's fixed width.
+    fitTabCaptions(m_tabs->tabBar(), u"4px 5px"_s, m_tabs->width(), 10);
 
     // Enter in any field but a password field presses "Uygula".
     QPushButton *applyButton =
