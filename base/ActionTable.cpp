@@ -23,6 +23,16 @@ namespace ActionTable {
 
 namespace {
 
+// The style cuts the middle out of a caption wider than its room (Windows' style, in
+// Wine's wider fallback font, showed "Te…le"): a smaller font, down to 8 px, while the
+// caption is wider than the button less its frame and the 3 px a side that the widest of
+// the styles (Windows') keeps inside the frame.
+void fitToolCaption(QToolButton *button)
+{
+    const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    fitFont(button, button->text(), button->width() - 2 * (frame + 3));
+}
+
 // The picture is drawn when the menu that shows the item first opens: a start draws
 // only what the student sees.
 void giveIcon(QMenu *menu, QAction *action, QIcon (*picture)())
@@ -81,20 +91,6 @@ QAction *addHiddenItem(QWidget *window, QMenu *menu, const ActionEntry &entry,
     makeItem(menu, action, entry, handler);
     return action;
 }
-
-namespace {
-
-// The style cuts the middle out of a caption wider than its room (Windows' style, in
-// Wine's wider fallback font, showed "Te…le"): a smaller font, down to 8 px, while the
-// caption is wider than the button less its frame and the 3 px a side that the widest of
-// the styles (Windows') keeps inside the frame.
-void fitToolCaption(QToolButton *button)
-{
-    const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
-    fitFont(button, button->text(), button->width() - 2 * (frame + 3));
-}
-
-} // namespace
 
 QToolButton *addToolButton(QWidget *panel, const ToolPlace &place, const ActionEntry &entry,
                            const std::function<void()> &handler)
