@@ -105,7 +105,10 @@ kill -0 "$program" 2>/dev/null || fail "the installed program did not keep runni
 [ -f "$drive/Notakar.dll" ] || fail "the installed program wrote no settings in $drive"
 kill "$program"
 wait "$program" 2>/dev/null || true
-wineserver -w
+# The Wine server of the tests is kept running (persistent), so waiting for it to end
+# (wineserver -w) would wait for ever: it is ended, with whatever the program left, and the
+# next Wine call starts a new one.
+wineserver -k 2>/dev/null || true
 rm "$installed/platforms/qoffscreen.dll"
 echo "The installed program started and ended."
 
