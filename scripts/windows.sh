@@ -119,6 +119,8 @@ build_sodium() {
     (cd "$source" && autoreconf -fi && ./configure --host=$mingw CC=$mingw-gcc-posix \
         --prefix="$sodium_prefix.partial" && make -j"$jobs" && make install)
     mv "$sodium_prefix.partial" "$sodium_prefix"
+    # Its pkg-config file names the prefix it was built for, the .partial one.
+    sed -i "s|^prefix=.*|prefix=$sodium_prefix|" "$sodium_prefix/lib/pkgconfig/libsodium.pc"
     rm -rf "$work"
 }
 
@@ -193,8 +195,9 @@ fi
 # here only that program and the core library are built, if need be). Under the Turkish
 # locale: Wine names the host's files through the locale's character set.
 echo "=== Linux <-> Windows file exchange ==="
-[ -f build/CMakeCache.txt ] || cmake -S . -B build -G Ninja >/dev/null
-cmake --build build --target pools_file_exchange --parallel "$jobs" >/dev/null
+# The Linux build must not see the Windows libsodium that PKG_CONFIG_LIBDIR names.
+[ -f build/build.ninja ] || env -u PKG_CONFIG_LIBDIR cmake -S . -B build -G Ninja >/dev/null
+env -u PKG_CONFIG_LIBDIR cmake --build build --target pools_file_exchange --parallel "$jobs" >/dev/null
 LANG=tr_TR.UTF-8 LC_ALL=tr_TR.UTF-8 bash scripts/windows-exchange.sh build/tests/pools/pools_file_exchange build-windows/pools_file_exchange.exe
 
 [ "$installer" = yes ] || exit 0
