@@ -1,6 +1,7 @@
 #include "app/GuardedApplication.h"
 
 #include "app/QtTranslation.h"
+#include "base/AccessiblePositions.h"
 #include "base/CommandRunner.h"
 #include "base/DialogPlacement.h"
 #include "base/FocusReturn.h"
@@ -35,6 +36,8 @@ GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(ar
     // The keyboard's place is always seen, and comes back where it was when a dialog closes.
     new FocusRing(this);
     installEventFilter(new FocusReturn(this));
+    // A magnifier follows the focus to the place it really is at 150 % and 200 % too.
+    AccessiblePositions::keepInScreenPixels();
 }
 
 bool GuardedApplication::notify(QObject *receiver, QEvent *event)

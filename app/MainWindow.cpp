@@ -27,7 +27,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr int RowPitch = 24; // result lines stand 24 pixels apart, level with the rows
+constexpr int ResultLinePitch = 24; // result lines stand 24 pixels apart, level with the rows
 
 // What a screen reader calls the controls whose captions do not name them.
 QList<ScreenReader::Name> screenReaderNames()
@@ -86,7 +86,7 @@ void MainWindow::buildSide(QWidget *central)
     m_results->setObjectName(u"ListBox2"_s);
     m_results->setToolTip(u"Notakar Sonuçları"_s);
     m_results->setStatusTip(m_results->toolTip());
-    m_results->setGeometry(298, 4 + 40 - 2, 302, RowCount * RowPitch + 4);
+    m_results->setGeometry(298, 4 + 40 - 2, 302, RowCount * ResultLinePitch + 4);
     m_results->setUniformItemSizes(true);
     m_results->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_results->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -98,7 +98,7 @@ void MainWindow::buildSide(QWidget *central)
     ScreenReader::currentLineOnlyWithFocus(m_results);
     for (int row = 1; row <= RowCount; ++row) {
         auto *item = new QListWidgetItem(m_results);
-        item->setSizeHint(QSize(0, RowPitch));
+        item->setSizeHint(QSize(0, ResultLinePitch));
         item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
 

@@ -13,10 +13,11 @@ scripts/setup.sh
 source scripts/packages.sh
 install_missing at-spi2-core python3-pyatspi xvfb xauth dbus
 # What the test of the spoken results needs: Orca itself, speech-dispatcher (its generic
-# module writes what Orca says into a file) and xdotool for the keys. Where they cannot be
-# installed, that one test is skipped and says why.
-install_missing orca speech-dispatcher xdotool \
-    || echo "Orca, speech-dispatcher or xdotool could not be installed: a11y_orca_speech_test will be skipped"
+# module writes what Orca says into a file) and xdotool for the keys; the test of the told
+# positions reads the windows' places with xwininfo (x11-utils). Where they cannot be
+# installed, those tests are skipped and say why.
+install_missing orca speech-dispatcher xdotool x11-utils \
+    || echo "Orca, speech-dispatcher, xdotool or x11-utils could not be installed: a11y_orca_speech_test and a11y_atspi_positions_*_test will be skipped"
 export QT_QPA_PLATFORM=offscreen
 
 source scripts/locales.sh

@@ -50,6 +50,15 @@ NOT_RESULTS = {"Açıklamalar"}
 PATIENCE = 60
 
 
+def end(process):
+    """Ends a process started by the test, as the desktop ends a program at logout."""
+    process.send_signal(signal.SIGTERM)
+    try:
+        process.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        process.kill()
+
+
 def main_window(pid, seconds=60):
     """The program's main window once it shows."""
     desktop = pyatspi.Registry.getDesktop(0)
@@ -112,6 +121,16 @@ def windows_of(pid):
         except Exception:  # objects come and go while a window opens
             pass
     return shown
+
+
+def active_main_window(pid):
+    """The program's main window once it shows and is active; None, said, when it never shows."""
+    window = main_window(pid)
+    if window is None:
+        print(f"FAIL: no window \"{MAIN_CAPTION}\" on the accessibility bus")
+        return None
+    wait_for(lambda: window.getState().contains(pyatspi.STATE_ACTIVE))
+    return window
 
 
 def wait_for(condition, seconds=PATIENCE, step=0.2):
@@ -192,11 +211,9 @@ def main():
         return 77
     program = subprocess.Popen([sys.argv[1]])
     try:
-        window = main_window(program.pid)
+        window = active_main_window(program.pid)
         if window is None:
-            print(f"FAIL: no window \"{MAIN_CAPTION}\" on the accessibility bus")
             return 1
-        wait_for(lambda: window.getState().contains(pyatspi.STATE_ACTIVE))
         found = Walk()
         walk(window, 0, found)
         faults = report(MAIN_CAPTION, found, EXPECTED, 0)
@@ -218,11 +235,7 @@ def main():
         print(f"{len(WINDOWS) + 1} windows walked, {faults} faults")
         return 1 if faults else 0
     finally:
-        program.send_signal(signal.SIGTERM)
-        try:
-            program.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            program.kill()
+        end(program)
 
 
 if __name__ == "__main__":
