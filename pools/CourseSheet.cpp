@@ -61,12 +61,23 @@ void CourseSheet::store(const CourseFields &fields, Semester semester)
 {
     // A sheet without the semester's lines (a pool read in part) is not padded: the lines
     // it lacks were lost, not empty.
-    if (m_lines.count() < baseLine(semester) + qsizetype(std::size(Columns)) * RowCount)
+    if (!holds(semester))
         throw ListInsertError();
     for (const Column column : Columns) {
         for (int row = 1; row <= RowCount; ++row)
             m_lines.set(sheetLine(semester, column, row), fields.text(column, row));
     }
+}
+
+bool CourseSheet::holds(Semester semester) const
+{
+    return m_lines.count() >= baseLine(semester) + qsizetype(std::size(Columns)) * RowCount;
+}
+
+void CourseSheet::completeSemesters()
+{
+    while (m_lines.count() < SemesterLines)
+        m_lines.set(m_lines.count(), QString());
 }
 
 void CourseSheet::fill(CourseFields &fields, Semester semester) const
@@ -119,6 +130,7 @@ CourseSheet::SetupPool CourseSheet::readSetupFile(const QString &setupFile, cons
 
 void CourseSheet::clearForNewPool()
 {
+    completeSemesters();
     for (const Semester semester : {Semester::First, Semester::Second}) {
         for (const Column column : Columns) {
             for (int row = 1; row <= RowCount; ++row)

@@ -35,6 +35,11 @@ public:
     // The 40 fields into the semester's lines; other lines untouched. A sheet that lacks
     // any of them throws ListInsertError and is not changed.
     void store(const CourseFields &fields, Semester semester);
+    // Whether the sheet has the semester's lines (a pool read in part may not).
+    bool holds(Semester semester) const;
+    // Empty lines up to the end of both semesters. Only for a sheet that becomes a new
+    // file: the lines a pool read in part lacks were lost, not empty, and stay in its file.
+    void completeSemesters();
     // The 40 fields from the semester's lines, names first, credits last.
     void fill(CourseFields &fields, Semester semester) const;
     // Every empty credit line (30-39, then 70-79) becomes "0".
@@ -54,7 +59,8 @@ public:
     struct SetupPool;
     static SetupPool readSetupFile(const QString &setupFile, const QString &folder);
 
-    // A new empty pool: names and grades empty, credits "0", lines from 80 on kept.
+    // A new empty pool: names and grades empty, credits "0", lines from 80 on kept (a sheet
+    // read in part gets both semesters).
     void clearForNewPool();
     // Semester I's course names onto semester II's name lines.
     void copyFirstSemesterNames();

@@ -210,9 +210,15 @@ void saveAs(ProgramState &state, ShownRows &rows, Notifier &notifier, const Save
     // A label refused as a file name stops everything before anything is written.
     if (choice.makeSetup)
         checkSetupLabel(choice.label);
-    // What the window shows goes into the sheet first, so the copy holds it.
-    storeShownSemester(state, rows);
-    const CourseSheet copy = state.sheet;
+    // What the window shows goes into the sheet first, so the copy holds it. A sheet read
+    // in part cannot take it and keeps its lines as read (it is never written back); the
+    // copy is a new file, completed with empty lines, so it holds what the window shows.
+    const Semester shown = rows.shownSemester();
+    if (state.sheet.holds(shown))
+        storeShownSemester(state, rows);
+    CourseSheet copy = state.sheet;
+    copy.completeSemesters();
+    copy.store(rows, shown);
     const QString folder = state.settings.workingFolder();
     const QString path = poolPath(folder, choice.name);
     state.writePool(copy, path);

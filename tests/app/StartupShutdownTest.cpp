@@ -446,17 +446,29 @@ TEST_F(StartupShutdownTest, APoolReadOnlyInPartIsNeverWrittenOver)
         EXPECT_FALSE(StartupShutdown::closeDown(caseState, caseRows, caseNotifier));
         EXPECT_EQ(caseDrive.bytes(DefaultPool), c.bytes) << "the pool is untouched";
 
-        // "Farklı Kaydet" keeps what was typed in a pool of its own when the sheet holds the
-        // semester; a sheet cut short is not padded into one.
+        // "Farklı Kaydet", which the message offers, keeps what the window shows in a whole
+        // pool of its own, the lines the original lacks empty there; the original stays as
+        // it is, and so do the lines read of it.
+        QStringList shown; // in the order of the semester's lines: names, midterms, finals, credits
+        for (const Column column : Columns)
+            for (int row = 1; row <= RowCount; ++row)
+                shown.append(caseRows.text(column, row));
+        const LineList read = caseState.sheet.lines();
         const QString copy = u"C:/Belgelerim\\Kopya.ntk"_s;
-        if (caseState.sheet.lines().count() >= 40) { // semester I is shown
-            PoolCommands::saveAs(caseState, caseRows, caseNotifier, {u"Kopya"_s, false, false, {}});
-            EXPECT_EQ(TextFile::read(copy).value(10), u"99"_s);
-        } else {
-            EXPECT_THROW(PoolCommands::saveAs(caseState, caseRows, caseNotifier, {u"Kopya"_s, false, false, {}}),
-                         ListInsertError);
-            EXPECT_FALSE(TextFile::exists(copy));
-        }
+        PoolCommands::saveAs(caseState, caseRows, caseNotifier, {u"Kopya"_s, false, false, {}});
+        const QStringList written = TextFile::read(copy);
+        ASSERT_GE(written.size(), CourseSheet::SemesterLines);
+        EXPECT_EQ(written.at(10), u"99"_s);
+        for (qsizetype line = 0; line < 40; ++line)
+            EXPECT_EQ(written.at(line), shown.at(line)) << "line " << line;
+        EXPECT_EQ(caseDrive.bytes(DefaultPool), c.bytes) << "the pool is untouched";
+        EXPECT_EQ(caseState.sheet.lines().count(), read.count()) << "the sheet is not padded";
+
+        // A new pool started from it is a whole pool, saved as any other.
+        PoolCommands::startNewPool(caseState, caseRows, u"Yeni"_s);
+        caseRows.setText(Column::Midterm, 2, u"77"_s);
+        PoolCommands::saveToWorkingPool(caseState, caseRows, caseNotifier, u"Değişiklikler Kaydedildi"_s);
+        EXPECT_EQ(TextFile::read(u"C:/Belgelerim\\Yeni.ntk"_s).value(11), u"77"_s);
     }
 }
 
