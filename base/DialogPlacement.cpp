@@ -5,11 +5,15 @@
 #include <QDialog>
 #include <QEvent>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 
 // Marks a dialog this placement moved, so that its next showing is placed anew.
 constexpr char PlacedHere[] = "notakarPlacedHere";
+// Marks a dialog while it is being shown: a message box takes its final size only in its
+// own show handling, after this placement saw the showing, and is placed again then.
+constexpr char BeingShown[] = "notakarBeingShown";
 
 // The frame around a shown window's client area; none for a window never shown.
 QMargins frameOf(const QWidget *window)
@@ -70,7 +74,11 @@ bool DialogPlacement::eventFilter(QObject *watched, QEvent *event)
         if (dialog && dialog->isWindow() && !dialog->testAttribute(Qt::WA_Moved)) {
             place(dialog); // marks the dialog moved, so Qt's own placement stands aside
             dialog->setProperty(PlacedHere, true);
+            dialog->setProperty(BeingShown, true);
+            QTimer::singleShot(0, dialog, [dialog] { dialog->setProperty(BeingShown, QVariant()); });
         }
+    } else if (event->type() == QEvent::Resize && watched->property(BeingShown).toBool()) {
+        place(static_cast<QDialog *>(watched));
     } else if (event->type() == QEvent::Hide && watched->property(PlacedHere).toBool()) {
         // As with Qt's own placement, the next showing is centred again.
         auto *dialog = static_cast<QWidget *>(watched);

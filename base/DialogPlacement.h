@@ -7,8 +7,9 @@
 // start-up, a dialog without a parent). The window manager tells a window's frame only
 // once the window is on the screen, so at a dialog's first showing the position is taken
 // for the dialog's client area: the program places that area itself, rather than leaving
-// the dialog one title bar above the centre. A dialog the program moved itself keeps its
-// place. Installed on the application.
+// the dialog one title bar above the centre. A message box, which sizes itself to its text
+// only as it shows, is placed again at that size. A dialog the program moved itself keeps
+// its place. Installed on the application.
 class DialogPlacement : public QObject
 {
 public:

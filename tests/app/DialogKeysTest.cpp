@@ -144,8 +144,14 @@ TEST_F(MainWindowTest, EnterInTheSuccessGradeWindowPressesNoButton)
 TEST_F(MainWindowTest, DialogsShowCentredOverTheMainWindow)
 {
     QMessageBox box(QMessageBox::NoIcon, u"Notakar v2.2"_s, u"Değer 40 tan büyük olamaz"_s, QMessageBox::Ok, &form);
+    // An error box, which sizes itself to its long text only as it shows.
+    QMessageBox errorBox(QMessageBox::Critical, u"Notakar v2.2"_s,
+                         u"\"C:/Belgelerim/Özel.ntk\" ders havuzu okunamadığı için üzerine yazılmadı; içindeki "
+                         "notlar korunuyor. Çalışmanızı \"Farklı Kaydet\" ile başka bir adla kaydedebilirsiniz."_s,
+                         QMessageBox::Ok, &form);
+    errorBox.setInformativeText(u"Havuz dosyası yerinde ve sağlamsa programı yeniden açtığınızda okunur."_s);
     QDialog *dialogs[] = {&form.windows().settingsDialog(), &form.windows().successGradeWindow(), &form.windows().targetAverageWindow(),
-                          &form.windows().printWindow(), &box};
+                          &form.windows().printWindow(), &box, &errorBox};
     WindowDriver::showWindow(&form);
     for (const QPoint mainAt : {QPoint(20, 20), QPoint(90, 140)}) { // within the 800 x 600 test screen
         form.move(mainAt);
