@@ -1,6 +1,7 @@
 #include "printing/PrintWindow.h"
 
 #include "base/DialogSeams.h"
+#include "base/DriveC.h"
 #include "base/Errors.h"
 #include "base/TextFile.h"
 #include "base/ScreenReader.h"
@@ -103,9 +104,11 @@ void PrintWindow::print()
 
 void PrintWindow::saveAsPdf()
 {
+    // The dialog opens in the working folder, as every file dialog of the program does,
+    // with the file's usual name.
     QString path = DialogSeams::saveFile(
         this, {u"SaveDialog1"_s, u"PDF Olarak Kaydet"_s,
-               QDir::home().filePath(QString::fromUtf16(PdfDefaultName)),
+               QDir(DriveC::toHost(DriveC::defaultWorkingFolder())).filePath(QString::fromUtf16(PdfDefaultName)),
                QString::fromUtf16(PdfFilter)});
     if (path.isEmpty())
         return;

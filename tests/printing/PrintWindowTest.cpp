@@ -1,4 +1,5 @@
 #include "base/DialogSeams.h"
+#include "base/DriveC.h"
 #include "printing/PrintWindow.h"
 #include "support/WindowDriver.h"
 #include "support/WindowShots.h"
@@ -180,7 +181,9 @@ TEST_F(PrintWindowTest, SavesThePagesAsAPdfFile)
     ASSERT_EQ(requests.size(), 1);
     EXPECT_TRUE(requests.constFirst().startsWith(u"PDF Olarak Kaydet | PDF Dosyaları (*.pdf) | "_s))
         << requests.constFirst().toStdString();
-    EXPECT_TRUE(requests.constFirst().endsWith(QDir::home().filePath(u"Notakar sonuçları.pdf"_s)));
+    EXPECT_TRUE(requests.constFirst().endsWith(
+        QDir(DriveC::toHost(u"C:/Belgelerim"_s)).filePath(u"Notakar sonuçları.pdf"_s)))
+        << "the working folder, where the student's files are";
     EXPECT_EQ(takeShownBoxes(), QStringList{u"message: PDF dosyası kaydedildi:\n"_s + QDir::toNativeSeparators(pdf)})
         << "where the file went";
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files) == QStringList{u"sonuçlar.pdf"_s});
