@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace WindowKit;
@@ -95,6 +96,15 @@ AgnoWindow::AgnoWindow(ProgramState &state, ShownRows &rows, PrintOutput &print,
     m_needed->setReadOnly(true);
     connect(m_target, &QLineEdit::textEdited, this, &AgnoWindow::showGoal);
     connect(m_planned, &QLineEdit::textEdited, this, &AgnoWindow::showGoal);
+    // The needed average changes with every key; a screen reader is told it once the typing
+    // pauses, not between the echo of each key.
+    m_goalTell = new QTimer(this);
+    m_goalTell->setObjectName(u"goalTellTimer"_s);
+    m_goalTell->setSingleShot(true);
+    m_goalTell->setInterval(800);
+    connect(m_goalTell, &QTimer::timeout, this, [this] { ScreenReader::announceFields(this, {m_needed}); });
+    for (QLineEdit *goalField : {m_target, m_planned})
+        connect(goalField, &QLineEdit::textEdited, m_goalTell, qOverload<>(&QTimer::start));
 
     // Scrolls when the remarks are more than its lines hold.
     m_remarks = new QPlainTextEdit(this);
@@ -150,6 +160,10 @@ GradeProfileDialog &AgnoWindow::profileDialog()
 
 void AgnoWindow::showBook()
 {
+    // Every cell is made anew: dozens of events, during which a screen reader would drop
+    // the announcement of the new averages. A cell is read as it is when the student
+    // reaches it.
+    const ScreenReader::QuietWhileRewriting quiet;
     m_filling = true;
     m_shownRows = DegreeCommands::tableRows(m_book);
     m_table->setRowCount(int(m_shownRows.size()));
@@ -190,6 +204,17 @@ void AgnoWindow::showBook()
     showGoal();
 }
 
+void AgnoWindow::showAndTellBook()
+{
+    showBook();
+    tellAverages();
+}
+
+void AgnoWindow::tellAverages()
+{
+    ScreenReader::announceFields(this, {m_agno, m_hundredPoint});
+}
+
 void AgnoWindow::showGoal()
 {
     setShown(m_needed, DegreeCommands::goalText(m_book, m_target->text(), m_planned->text()), true);
@@ -209,9 +234,12 @@ void AgnoWindow::cellTyped(int row, int column)
             DegreeCommands::giveCode(m_state, m_book, shown.semester, shown.course, text, m_commands.notifier());
     });
     // Queued: the table is still inside its editor's commit.
+    // The current cell first: a screen reader reading the cell the focus lands on would cut
+    // an announcement made before it short.
     QMetaObject::invokeMethod(this, [this, row, column] {
         showBook();
         m_table->setCurrentCell(row, column);
+        tellAverages();
     }, Qt::QueuedConnection);
 }
 
@@ -223,7 +251,7 @@ void AgnoWindow::addPool()
     if (path.isEmpty())
         return;
     m_commands.run([&] { DegreeCommands::addPool(m_state, m_book, path, m_commands.notifier()); });
-    showBook();
+    showAndTellBook();
 }
 
 void AgnoWindow::removePool()
@@ -239,7 +267,7 @@ void AgnoWindow::removePool()
         return;
     }
     m_commands.run([&] { DegreeCommands::removePool(m_state, m_book, index); });
-    showBook();
+    showAndTellBook();
 }
 
 void AgnoWindow::printTranscript()
@@ -251,7 +279,7 @@ void AgnoWindow::printTranscript()
 void AgnoWindow::exportCsv()
 {
     QString path = DialogSeams::saveFile(this, {u"SaveCsvDialog"_s, u"CSV Olarak Kaydet"_s,
-                                                QDir::home().filePath(u"GANO.csv"_s),
+                                                QDir(DriveC::toHost(m_state.workingFolderMirror)).filePath(u"GANO.csv"_s),
                                                 DialogSeams::qtFilter(u"CSV Dosyaları(*.csv)|*.csv"_s)});
     if (path.isEmpty())
         return;
@@ -265,7 +293,7 @@ void AgnoWindow::editProfile()
 {
     profileDialog().showProfile();
     profileDialog().exec();
-    showBook();
+    showAndTellBook();
 }
 
 void AgnoWindow::done(int result)

@@ -12,6 +12,7 @@ class QPlainTextEdit;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class QTimer;
 class ShownRows;
 struct ProgramState;
 
@@ -48,6 +49,10 @@ private:
     void showGoal();
     // The book into the table, the averages, the remarks and the chart.
     void showBook();
+    // showBook after a command that changed the book, and the new averages told to a
+    // screen reader (tellAverages).
+    void showAndTellBook();
+    void tellAverages();
 
     ProgramState &m_state;
     ShownRows &m_rows;
@@ -67,4 +72,6 @@ private:
     DegreeChart *m_chart = nullptr;        // agnoChart
     QList<QPushButton *> m_buttons;
     GradeProfileDialog *m_profileDialog = nullptr;
+    // The needed average is told once the student stops typing a goal (goalTellTimer).
+    QTimer *m_goalTell = nullptr;
 };

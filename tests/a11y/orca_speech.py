@@ -2,9 +2,10 @@
 """Listens to Orca while a student works through Notakar's commands with the keyboard:
 starts Orca, then the program, types two courses, and runs "Vize Değerlendir" (Alt+V),
 "Vize-Final Değerlendir" (Alt+F), "Özel Hesap" with its "Hesapla", the success grade with
-its "Hesapla" and the save of the tool panel. After each command it waits for the result in what Orca said (the
-speech file that tests/a11y/orca_session.sh sets up) and fails when it does not come, or
-comes more than once.
+its "Hesapla", the save of the tool panel and a letter typed in "Genel Not Ortalaması"
+(reached by the mouse, where the bus says its menu is). After each command it waits for
+the result in what Orca said (the speech file that tests/a11y/orca_session.sh sets up) and
+fails when it does not come, or comes more than once.
 
 Usage: orca_speech.py PROGRAM. Run it through tests/a11y/orca_session.sh."""
 
@@ -91,6 +92,24 @@ def find(node, role, name):
     return None
 
 
+def click(control):
+    """A click at the middle of where the bus says the control is."""
+    box = control.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", "--sync", str(box.x + box.width // 2), str(box.y + box.height // 2),
+                    "click", "1"], check=True)
+
+
+def focused_cell(table):
+    """(row, column, cell) of the table's cell that has the focus, None while none has."""
+    grid = table.queryTable()
+    for row in range(grid.nRows):
+        for column in range(grid.nColumns):
+            cell = grid.getAccessibleAt(row, column)
+            if cell is not None and cell.getState().contains(pyatspi.STATE_FOCUSED):
+                return row, column, cell
+    return None
+
+
 def window_of(pid, caption):
     for app in pyatspi.Registry.getDesktop(0):
         if app is not None and app.get_process_id() == pid:
@@ -167,6 +186,34 @@ def session(program):
     keys("space")
     expect_spoken(mark, ["Değişiklikler Çalışılan Ders Havuzuna Kaydedildi"])
     keys("Return")
+
+    # "Genel Not Ortalaması" has no key: the mouse goes where the bus says its menu is.
+    wait_for(lambda: window.getState().contains(pyatspi.STATE_ACTIVE), "the main window to become active")
+    click(wait_for(lambda: find(window, pyatspi.ROLE_MENU_ITEM, "Hesaplar"), 'the menu "Hesaplar"'))
+    click(wait_for(lambda: find(window, pyatspi.ROLE_MENU_ITEM, "Genel Not Ortalaması"),
+                   'the item "Genel Not Ortalaması"'))
+    degree = wait_for(lambda: window_of(program.pid, "Genel Not Ortalaması"), 'the window "Genel Not Ortalaması"')
+    # A letter typed for Kimya (the third line, after the semester's): the GANO is told.
+    table = wait_for(lambda: find(degree, pyatspi.ROLE_TABLE, "Dersler ve harf notları"), "the courses table")
+    mark = len(speech())
+    table.queryComponent().grabFocus()
+    wait_for(lambda: "Dersler ve harf notları" in said_since(mark), "Orca to read the table")
+    # A key at a time, each cell read before the next key, as a student listens.
+    keys("ctrl+Home")
+    at = wait_for(lambda: focused_cell(table), "a cell with the focus")
+    for key in ("Down", "Down", "Right", "Right", "Right", "Right"):
+        mark = len(speech())
+        keys(key)
+        at = wait_for(lambda: (lambda now: now if now and now[:2] != at[:2] else None)(focused_cell(table)),
+                      f"the focus to leave the cell {at[:2]}")
+        wait_for(lambda: at[2].name in said_since(mark), f'Orca to read the cell "{at[2].name}"')
+    mark = len(speech())
+    typed("BB")
+    keys("Return")
+    gano = wait_for(lambda: find(degree, pyatspi.ROLE_TEXT, "GANO"), 'the field "GANO"')
+    wait_for(lambda: gano.queryText().getText(0, -1) not in ("", "0,00"), "the GANO")
+    expect_spoken(mark, [f"GANO: {gano.queryText().getText(0, -1)}"])
+    keys("Escape")
 
 
 def speech_environment():

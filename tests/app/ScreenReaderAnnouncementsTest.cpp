@@ -6,10 +6,12 @@
 #include "support/ProgramFixture.h"
 
 #include "grading/TargetAverageWindow.h"
+#include "success/AgnoWindow.h"
 #include "success/SuccessGradeWindow.h"
 
 #include <QAccessible>
 #include <QDeadlineTimer>
+#include <QTableWidget>
 
 using namespace ProgramTesting;
 using namespace Qt::Literals::StringLiterals;
@@ -171,6 +173,46 @@ TEST_F(ScreenReaderAnnouncementTest, TheSuccessGradeAndTheYearEndTellTheirAverag
     });
     window.openFromMain();
     ASSERT_TRUE(shown->shown);
+}
+
+// The degree window tells the GANO after a letter typed in its table, and the needed
+// average once, when the student stops typing a goal.
+TEST_F(ScreenReaderAnnouncementTest, TheDegreeWindowTellsTheGanoAndTheNeededAverage)
+{
+    field(Column::Name, 1)->setText(u"Matematik"_s);
+    field(Column::Midterm, 1)->setText(u"45"_s);
+    field(Column::Final, 1)->setText(u"70"_s);
+    field(Column::Credit, 1)->setText(u"3"_s);
+    AgnoWindow &window = main().windows().agnoWindow();
+    window.load();
+    WindowDriver::showWindow(&window);
+    auto *table = WindowDriver::child<QTableWidget>(&window, u"coursesTable"_s);
+    const auto text = [&window](const QString &name) { return WindowDriver::child<QLineEdit>(&window, name)->text(); };
+    int matematik = -1;
+    for (int r = 0; r < table->rowCount(); ++r)
+        if (table->item(r, 1)->text() == u"Matematik"_s)
+            matematik = r;
+    ASSERT_GE(matematik, 0);
+
+    {
+        const Listening listening;
+        table->item(matematik, 4)->setText(u"BB"_s);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(text(u"agnoValue"_s), u"3,00"_s);
+        EXPECT_EQ(Listening::notices(), QStringList{u"GANO: 3,00, 100'lük karşılığı: "_s + text(u"hundredPointValue"_s)});
+    }
+
+    const Listening listening;
+    auto *target = WindowDriver::child<QLineEdit>(&window, u"targetAgno"_s);
+    auto *planned = WindowDriver::child<QLineEdit>(&window, u"plannedCredits"_s);
+    QTest::keyClicks(target, u"3,5"_s);
+    QTest::keyClick(target, Qt::Key_Tab);
+    QTest::keyClicks(planned, u"30"_s);
+    EXPECT_TRUE(Listening::notices().isEmpty()) << "nothing while the student types";
+    QTest::qWait(1200);
+    ASSERT_FALSE(text(u"neededAverage"_s).isEmpty());
+    EXPECT_EQ(Listening::notices(), QStringList{u"Gereken ortalama: "_s + text(u"neededAverage"_s)});
+    window.hide();
 }
 
 // The message after a save comes as an alert, which a screen reader speaks at once.
