@@ -2,10 +2,10 @@
 """Listens to Orca while a student works through Notakar's commands with the keyboard:
 starts Orca, then the program, types two courses, and runs "Vize Değerlendir" (Alt+V),
 "Vize-Final Değerlendir" (Alt+F), "Özel Hesap" with its "Hesapla", the success grade with
-its "Hesapla", the save of the tool panel and a letter typed in "Genel Not Ortalaması"
-(reached by the mouse, where the bus says its menu is). After each command it waits for
-the result in what Orca said (the speech file that tests/a11y/orca_session.sh sets up) and
-fails when it does not come, or comes more than once.
+its "Hesapla", the save of the tool panel, and a letter and a goal typed in "Genel Not
+Ortalaması" (reached by the mouse, where the bus says its menu is). After each command it
+waits for the result in what Orca said (the speech file that tests/a11y/orca_session.sh
+sets up) and fails when it does not come, or comes more than once.
 
 Usage: orca_speech.py PROGRAM. Run it through tests/a11y/orca_session.sh."""
 
@@ -213,6 +213,15 @@ def session(program):
     gano = wait_for(lambda: find(degree, pyatspi.ROLE_TEXT, "GANO"), 'the field "GANO"')
     wait_for(lambda: gano.queryText().getText(0, -1) not in ("", "0,00"), "the GANO")
     expect_spoken(mark, [f"GANO: {gano.queryText().getText(0, -1)}"])
+    # A goal: what it needs is said once the typing stops.
+    focus(degree, pyatspi.ROLE_TEXT, "Planlanan kredi")
+    typed("30")
+    focus(degree, pyatspi.ROLE_TEXT, "Hedef GANO")
+    mark = len(speech())
+    typed("3")
+    needed = wait_for(lambda: find(degree, pyatspi.ROLE_TEXT, "Gereken ortalama"), 'the field "Gereken ortalama"')
+    wait_for(lambda: needed.queryText().getText(0, -1), "the needed average")
+    expect_spoken(mark, [f"Gereken ortalama: {needed.queryText().getText(0, -1)}"])
     keys("Escape")
 
 
