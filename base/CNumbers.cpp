@@ -5,51 +5,59 @@
 #include <charconv>
 
 #ifdef Q_OS_WIN
+#include <algorithm>
 #include <cerrno>
-#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <locale.h>
 #endif
 
 namespace CNumbers {
 
 #ifdef Q_OS_WIN
-namespace {
-
-// The C locale for the calling thread's numbers while it lives; other threads keep theirs.
-class CLocaleScope
-{
-public:
-    CLocaleScope() : m_threadMode(_configthreadlocale(_ENABLE_PER_THREAD_LOCALE))
-    {
-        const char *current = std::setlocale(LC_NUMERIC, nullptr);
-        m_saved = current ? current : "C";
-        std::setlocale(LC_NUMERIC, "C");
-    }
-    ~CLocaleScope()
-    {
-        std::setlocale(LC_NUMERIC, m_saved.c_str());
-        _configthreadlocale(m_threadMode);
-    }
-    CLocaleScope(const CLocaleScope &) = delete;
-    CLocaleScope &operator=(const CLocaleScope &) = delete;
-
-private:
-    int m_threadMode;
-    std::string m_saved;
-};
-
-} // namespace
-
+// MinGW's from_chars and to_chars do long double through the C library's strtold and
+// printf, which follow the locale: a Turkish one stops reading at a point and writes a
+// comma (and from_chars loses the digits a long double has beyond a double). The C library
+// is called here only on text in which the locale has no part: strtold gets the digits
+// without a decimal point, the exponent moved to match; of what printf writes, the digits,
+// the sign and the exponent are taken and its decimal point, whatever it is, is not.
 std::errc read(const std::string &text, long double &value)
 {
-    const CLocaleScope cLocale;
+    std::string radixFree;
+    long long exponent = 0;
+    size_t i = 0;
+    const auto isDigit = [&text](size_t at) { return at < text.size() && text[at] >= '0' && text[at] <= '9'; };
+    if (i < text.size() && text[i] == '-')
+        radixFree += text[i++];
+    int digits = 0;
+    for (; isDigit(i); ++i, ++digits)
+        radixFree += text[i];
+    if (i < text.size() && text[i] == '.') {
+        for (++i; isDigit(i); ++i, ++digits, --exponent)
+            radixFree += text[i];
+    }
+    if (digits == 0)
+        return std::errc::invalid_argument;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        const bool negative = i < text.size() && text[i] == '-';
+        if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+            ++i;
+        if (!isDigit(i))
+            return std::errc::invalid_argument;
+        long long written = 0;
+        for (; isDigit(i); ++i) // beyond 10^9 every value is out of range or zero alike
+            written = std::min(written * 10 + (text[i] - '0'), 1'000'000'000LL);
+        exponent += negative ? -written : written;
+    }
+    if (i != text.size())
+        return std::errc::invalid_argument;
+    radixFree += 'e' + std::to_string(exponent);
+
     char *end = nullptr;
     errno = 0;
-    const long double result = std::strtold(text.c_str(), &end);
-    if (text.empty() || end != text.c_str() + text.size())
+    const long double result = std::strtold(radixFree.c_str(), &end);
+    if (end != radixFree.c_str() + radixFree.size())
         return std::errc::invalid_argument;
     if (errno == ERANGE && (std::isinf(result) || result == 0))
         return std::errc::result_out_of_range;
@@ -59,10 +67,23 @@ std::errc read(const std::string &text, long double &value)
 
 std::string scientific15(long double value)
 {
-    const CLocaleScope cLocale;
     char buffer[64];
     const int length = std::snprintf(buffer, sizeof buffer, "%.14Le", value);
-    return std::string(buffer, length > 0 ? size_t(length) : 0);
+    const std::string printed(buffer, length > 0 ? size_t(length) : 0);
+    // -d<decimal point>dddddddddddddde±x, rebuilt with a point.
+    const auto isDigit = [&printed](size_t at) { return at < printed.size() && printed[at] >= '0' && printed[at] <= '9'; };
+    std::string result;
+    size_t i = 0;
+    if (i < printed.size() && printed[i] == '-')
+        result += printed[i++];
+    if (isDigit(i))
+        result += printed[i++];
+    while (i < printed.size() && !isDigit(i) && printed[i] != 'e')
+        ++i; // the locale's decimal point, one byte or more
+    result += '.';
+    for (; isDigit(i); ++i)
+        result += printed[i];
+    return result + printed.substr(i);
 }
 #else
 std::errc read(const std::string &text, long double &value)

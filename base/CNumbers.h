@@ -6,8 +6,8 @@
 // Numbers as text with a decimal point, whatever the C library's locale. On Linux these
 // are std::from_chars and std::to_chars; MinGW's C++ library does long double through the
 // C library's strtod and printf, which lose the digits of a long double and follow the
-// locale (a Turkish one writes a comma), so on Windows the C library's own strtold and
-// snprintf run in the C locale of the calling thread.
+// locale (a Turkish one writes a comma), so on Windows the C library's strtold and snprintf
+// are given and give text without a decimal point of theirs (see CNumbers.cpp).
 namespace CNumbers {
 
 // Reads the whole text (digits, one optional point, an optional exponent) as from_chars

@@ -93,6 +93,10 @@ TEST_P(NumbersUnderLocale, ReadAndWriteAlike)
         {u"40,6", 40.6L, u"40,6"}, {u"63,5", 63.5L, u"63,5"}, {u"62,5", 62.5L, u"62,5"},
         {u"49,5", 49.5L, u"49,5"}, {u"2,5", 2.5L, u"2,5"}, {u"0,0", 0.0L, u"0"},
         {u"1,5e3", 1500.0L, u"1500"}, {u"abc", std::nullopt, nullptr}, {u"", std::nullopt, nullptr},
+        // Digits after the comma moving the exponent, and digits a double does not hold.
+        {u"0,000123", 0.000123L, u"0,000123"}, {u"12,5e-2", 0.125L, u"0,125"},
+        {u"123,456789012345678", 123.456789012345678L, u"123,456789012346"},
+        {u"0,1000000000000000000013", 0.1L, u"0,1"},
     };
     for (const auto &c : texts) {
         const QString text = QString::fromUtf16(c.text);
