@@ -68,6 +68,16 @@ ConversionError::ConversionError(QString text)
 {
 }
 
+ConversionError ConversionError::notFloat(const QString &text)
+{
+    return ConversionError(u"'%1' is not a valid floating point value"_s.arg(quotedText(text)));
+}
+
+ConversionError ConversionError::notInteger(const QString &text)
+{
+    return ConversionError(u"'%1' is not a valid integer value"_s.arg(quotedText(text)));
+}
+
 InvalidOperationError::InvalidOperationError()
     : NotakarError(u"Invalid floating point operation"_s,
                    u"Sayı hesaplanamayacak kadar büyük. Notları ve kredileri denetleyin."_s)

@@ -94,6 +94,9 @@ class ConversionError : public NotakarError
 {
 public:
     explicit ConversionError(QString text);
+    // The two texts, quoting the text that was not a number.
+    static ConversionError notFloat(const QString &text);
+    static ConversionError notInteger(const QString &text);
 };
 
 // The text of a field or a line as a message quotes it: its first 40 characters, then

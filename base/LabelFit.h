@@ -44,6 +44,17 @@ inline void fitWrapped(QLabel *label, int smallestPixelSize = 8)
     }
 }
 
+// The room the style gives tab i's caption.
+inline QRect tabTextRect(const QTabBar *bar, int i)
+{
+    QStyleOptionTab option;
+    option.initFrom(bar);
+    option.rect = bar->tabRect(i);
+    option.text = bar->tabText(i);
+    option.shape = bar->shape();
+    return bar->style()->subElementRect(QStyle::SE_TabBarTabText, &option, bar);
+}
+
 // Tabs side by side in a fixed width, each caption whole in any style: the largest font, from
 // the given size down to the lower limit, at which every tab's text room holds its caption and
 // the tabs together fit the width. The font goes into the style sheet, which holds the tabs'
@@ -54,15 +65,9 @@ inline void fitTabCaptions(QTabBar *bar, const QString &padding, int width, int 
     const auto fits = [bar, width] {
         int total = 0;
         for (int i = 0; i < bar->count(); ++i) {
-            QStyleOptionTab option;
-            option.initFrom(bar);
-            option.rect = bar->tabRect(i);
-            option.text = bar->tabText(i);
-            option.shape = bar->shape();
-            const QRect text = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &option, bar);
-            if (bar->fontMetrics().horizontalAdvance(bar->tabText(i)) > text.width())
+            if (bar->fontMetrics().horizontalAdvance(bar->tabText(i)) > tabTextRect(bar, i).width())
                 return false;
-            total += option.rect.width();
+            total += bar->tabRect(i).width();
         }
         return total <= width;
     };

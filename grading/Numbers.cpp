@@ -115,7 +115,7 @@ long double ToFloat(const QString &text)
 {
     long double value = 0;
     if (!parseFloat(text, value))
-        throw ConversionError(u"'%1' is not a valid floating point value"_s.arg(quotedText(text)));
+        throw ConversionError::notFloat(text);
     return value;
 }
 
@@ -124,7 +124,7 @@ std::int64_t ToInteger(const QString &text)
     bool ok = false;
     const qlonglong value = text.trimmed().toLongLong(&ok, 10);
     if (!ok)
-        throw ConversionError(u"'%1' is not a valid integer value"_s.arg(quotedText(text)));
+        throw ConversionError::notInteger(text);
     return value;
 }
 

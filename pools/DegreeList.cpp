@@ -16,16 +16,6 @@ constexpr int TargetLine = 5;
 constexpr int PlannedCreditsLine = 6;
 constexpr int BandCountLine = 7;
 
-// The conversion errors of a line that holds no number where one belongs.
-ConversionError noInteger(const QString &text)
-{
-    return ConversionError(u"'%1' is not a valid integer value"_s.arg(quotedText(text)));
-}
-ConversionError noNumber(const QString &text)
-{
-    return ConversionError(u"'%1' is not a valid floating point value"_s.arg(quotedText(text)));
-}
-
 // Reads the lines in order, the way they were written.
 class Reader
 {
@@ -39,7 +29,7 @@ public:
         bool ok = false;
         const int value = text.toInt(&ok);
         if (!ok || value < 0 || value > DegreeList::MaxEntries || text != QString::number(value))
-            throw noInteger(text);
+            throw ConversionError::notInteger(text);
         return value;
     }
     std::int64_t hundredths()
@@ -47,7 +37,7 @@ public:
         const QString &text = next();
         const std::optional<std::int64_t> value = Hundredths::parse(text);
         if (!value)
-            throw noNumber(text);
+            throw ConversionError::notFloat(text);
         return *value;
     }
 
@@ -63,7 +53,7 @@ GradeBand bandOf(const QString &line)
     const int bound = parts.value(1).toInt(&ok);
     const std::optional<std::int64_t> coefficient = Hundredths::parse(parts.value(2));
     if (parts.size() != 3 || !ok || parts.at(1) != QString::number(bound) || !coefficient)
-        throw noNumber(line);
+        throw ConversionError::notFloat(line);
     return {parts.at(0), bound, *coefficient};
 }
 
@@ -116,7 +106,7 @@ qsizetype blocksEnd(const LineList &lines, DegreeSettings *into)
         note.poolPath = read.next();
         const QString half = read.next();
         if (half != u"1"_s && half != u"2"_s)
-            throw noInteger(half);
+            throw ConversionError::notInteger(half);
         note.half = half == u"1"_s ? Semester::First : Semester::Second;
         note.course = read.next();
         note.letter = read.next();

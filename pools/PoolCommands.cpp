@@ -213,12 +213,13 @@ void saveAs(ProgramState &state, ShownRows &rows, Notifier &notifier, const Save
     // What the window shows goes into the sheet first, so the copy holds it. A sheet read
     // in part cannot take it and keeps its lines as read (it is never written back); the
     // copy is a new file, completed with empty lines, so it holds what the window shows.
-    const Semester shown = rows.shownSemester();
-    if (state.sheet.holds(shown))
+    const bool whole = state.sheet.holds(rows.shownSemester());
+    if (whole)
         storeShownSemester(state, rows);
     CourseSheet copy = state.sheet;
     copy.completeSemesters();
-    copy.store(rows, shown);
+    if (!whole)
+        copy.store(rows, rows.shownSemester());
     const QString folder = state.settings.workingFolder();
     const QString path = poolPath(folder, choice.name);
     state.writePool(copy, path);

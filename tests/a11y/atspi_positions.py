@@ -23,9 +23,9 @@ SCREEN = pyatspi.DESKTOP_COORDS
 WINDOW = pyatspi.WINDOW_COORDS
 
 
-def find(node, name, role=None):
-    """The first shown object under node with that name (and role)."""
-    if node.name == name and (role is None or node.getRole() == role):
+def find(node, name=None, role=None):
+    """The first object under node with that name and role (either left out: any)."""
+    if (name is None or node.name == name) and (role is None or node.getRole() == role):
         return node
     for child in node:
         if child is not None:
@@ -35,16 +35,8 @@ def find(node, name, role=None):
     return None
 
 
-def find_role(node, role):
-    """The first object under node with that role."""
-    if node.getRole() == role:
-        return node
-    for child in node:
-        if child is not None:
-            found = find_role(child, role)
-            if found is not None:
-                return found
-    return None
+def click(x, y):
+    subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
 
 
 def extents(node, coordinates=SCREEN):
@@ -124,15 +116,14 @@ def main():
             faults.append(f"the field does not say it contains {middle}")
 
         # The mouse goes where a magnifier shows the field, and the click lands on it.
-        subprocess.run(["xdotool", "mousemove", str(middle[0]), str(middle[1]), "click", "1"], check=True)
+        click(*middle)
         if not wait_for(lambda: field.getState().contains(pyatspi.STATE_FOCUSED), seconds=10):
             focused = [n for n in (names, field) if n.getState().contains(pyatspi.STATE_FOCUSED)]
             faults.append(f"a click at {middle} did not reach the field "
                           f"(the focus is on {focused[0].name if focused else 'another control'})")
 
         # A field's characters: the first of the course name lies inside the field.
-        subprocess.run(["xdotool", "mousemove", str(extents(names)[0] + 4), str(extents(names)[1] + 4),
-                        "click", "1"], check=True)
+        click(extents(names)[0] + 4, extents(names)[1] + 4)
         subprocess.run(["xdotool", "type", "--delay", "20", "Fizik"], check=True)
         text = names.queryText()
         wait_for(lambda: text.characterCount >= 5, seconds=10)
@@ -151,14 +142,14 @@ def main():
 
         # A menu of the menu bar, also made inside Qt: a click at its told middle opens it,
         # the menu that opens is told where its X window is, and its first item inside it.
-        bar = find_role(window, pyatspi.ROLE_MENU_BAR)
+        bar = find(window, role=pyatspi.ROLE_MENU_BAR)
         menu = bar.getChildAtIndex(0) if bar is not None else None
         popup = menu.getChildAtIndex(0) if menu is not None else None
         if popup is None:
             faults.append("no menu on the menu bar")
         else:
             mx, my, mw, mh = extents(menu)
-            subprocess.run(["xdotool", "mousemove", str(mx + mw // 2), str(my + mh // 2), "click", "1"], check=True)
+            click(mx + mw // 2, my + mh // 2)
             if not wait_for(lambda: popup.getState().contains(pyatspi.STATE_SHOWING), seconds=10):
                 faults.append(f"a click at the middle of the menu \"{menu.name}\" did not open it")
             else:

@@ -3,6 +3,7 @@
 // its control, and no two controls lie over each other unless one holds the other.
 
 #include "MainWindowFixture.h"
+#include "base/LabelFit.h"
 #include "grading/TargetAverageWindow.h"
 #include "info/AboutWindow.h"
 #include "info/CreditsWindow.h"
@@ -137,13 +138,8 @@ QStringList clippedTexts(QWidget *window)
                            + sizeText(fit->room));
         if (auto *tabs = qobject_cast<QTabBar *>(widget)) {
             for (int i = 0; i < tabs->count(); ++i) {
-                QStyleOptionTab option;
-                option.initFrom(tabs);
-                option.rect = tabs->tabRect(i);
-                option.text = tabs->tabText(i);
-                option.shape = tabs->shape();
-                const QRect text = tabs->style()->subElementRect(QStyle::SE_TabBarTabText, &option, tabs);
-                if (advance(tabs, tabs->tabText(i)) > text.width() || !tabs->rect().contains(option.rect))
+                if (advance(tabs, tabs->tabText(i)) > tabTextRect(tabs, i).width()
+                    || !tabs->rect().contains(tabs->tabRect(i)))
                     clipped.append(described(tabs) + u" tab "_s + tabs->tabText(i));
             }
         }

@@ -11,6 +11,7 @@
 #include "pools/ProgramState.h"
 #include "pools/SettingsCommands.h"
 #include "support/FakeNotifier.h"
+#include "support/ChildPipe.h"
 #include "support/FakeRows.h"
 #include "timetable/TimetableCells.h"
 #include "timetable/TimetableCommands.h"
@@ -1012,11 +1013,7 @@ bool runInChild(Program &program, const Command &c)
         ::_exit(0); // no destructors: drive C belongs to the parent
     }
     ::close(channel[1]);
-    QByteArray shown;
-    char buffer[4096];
-    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;)
-        shown.append(buffer, got);
-    ::close(channel[0]);
+    QByteArray shown = readUntilClosed(channel[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
     shown.chop(1);

@@ -92,6 +92,15 @@ protected:
         start();
         handOver();
     }
+
+    // The first row as a student typed it: Matematik, 45, 70, 3 credits.
+    void showMatematik()
+    {
+        const QString texts[] = {u"Matematik"_s, u"45"_s, u"70"_s, u"3"_s};
+        const Column columns[] = {Column::Name, Column::Midterm, Column::Final, Column::Credit};
+        for (int i = 0; i < 4; ++i)
+            field(columns[i], 1)->setText(texts[i]);
+    }
 };
 
 // An evaluation tells its results once, each line with its course, in one notice; the
@@ -151,10 +160,7 @@ TEST_F(ScreenReaderAnnouncementTest, TheSuccessGradeAndTheYearEndTellTheirAverag
         for (int i = 0; i < 4; ++i)
             state().sheet.lines().set(sheetLine(semester, columns[i], 1), row[i]);
     }
-    field(Column::Name, 1)->setText(u"Matematik"_s);
-    field(Column::Midterm, 1)->setText(u"45"_s);
-    field(Column::Final, 1)->setText(u"70"_s);
-    field(Column::Credit, 1)->setText(u"3"_s);
+    showMatematik();
 
     SuccessGradeWindow &window = main().windows().successGradeWindow();
     const auto shown = onModal(u"TForm10"_s, [&](QDialog *) {
@@ -179,10 +185,7 @@ TEST_F(ScreenReaderAnnouncementTest, TheSuccessGradeAndTheYearEndTellTheirAverag
 // average once, when the student stops typing a goal.
 TEST_F(ScreenReaderAnnouncementTest, TheDegreeWindowTellsTheGanoAndTheNeededAverage)
 {
-    field(Column::Name, 1)->setText(u"Matematik"_s);
-    field(Column::Midterm, 1)->setText(u"45"_s);
-    field(Column::Final, 1)->setText(u"70"_s);
-    field(Column::Credit, 1)->setText(u"3"_s);
+    showMatematik();
     AgnoWindow &window = main().windows().agnoWindow();
     window.load();
     WindowDriver::showWindow(&window);

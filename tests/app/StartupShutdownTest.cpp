@@ -8,6 +8,7 @@
 #include "pools/ProgramState.h"
 #include "pools/SettingsCommands.h"
 #include "support/FakeNotifier.h"
+#include "support/ChildPipe.h"
 #include "support/FakeRows.h"
 #include "support/FileBytes.h"
 #include "support/TempDriveC.h"
@@ -532,11 +533,7 @@ StudentRun runAsStudent(const std::function<QStringList()> &body)
         _exit(sent ? 0 : 11);
     }
     ::close(channel[1]);
-    QByteArray received;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
-        received.append(buffer, n);
-    ::close(channel[0]);
+    const QByteArray received = readUntilClosed(channel[0]);
     int status = 0;
     if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
         return {};
