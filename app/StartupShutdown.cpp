@@ -96,7 +96,9 @@ void readPoolInUse(ProgramState &state, ShownRows &rows, Notifier &notifier)
 std::unique_ptr<FileLock> lockDriveC(Notifier &notifier)
 {
     DriveC::createStartFolders();
-    auto lock = std::make_unique<FileLock>(DriveC::toHost(LockPath));
+    // The lock file stays when the copy ends, so that a drive C with no room for a new file
+    // (no free inodes) still starts, as one full by bytes does.
+    auto lock = std::make_unique<FileLock>(DriveC::toHost(LockPath), FileLock::OnRelease::KeepFile);
     switch (lock->state()) {
     case FileLock::State::Held:
         return lock;

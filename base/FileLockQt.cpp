@@ -34,9 +34,11 @@ bool leftByAnEarlierNumberOfOurs(QLockFile &lock, const QString &hostPath)
 } // namespace
 
 // Where there is no flock: Qt's lock file, which holds the owner's process number. Held for
-// the whole run, however long: only a copy that no longer runs gives it up.
-FileLock::FileLock(const QString &hostPath)
-    : m_lock(std::make_unique<QLockFile>(hostPath)), m_path(key(hostPath))
+// the whole run, however long: only a copy that no longer runs gives it up. Qt removes the
+// file when the lock is given up, whatever OnRelease says (a disk without room for a new
+// file is not a case on the disks Windows runs on).
+FileLock::FileLock(const QString &hostPath, OnRelease onRelease)
+    : m_onRelease(onRelease), m_lock(std::make_unique<QLockFile>(hostPath)), m_path(key(hostPath))
 {
     m_lock->setStaleLockTime(0);
     bool locked = m_lock->tryLock(0);
@@ -51,6 +53,8 @@ FileLock::FileLock(const QString &hostPath)
         heldHere.insert(m_path);
     } else if (m_lock->error() == QLockFile::LockFailedError) {
         m_state = State::HeldElsewhere;
+    } else if (m_lock->error() == QLockFile::PermissionError) {
+        m_fault = FileFault::AccessDenied;
     }
 }
 
@@ -61,9 +65,4 @@ FileLock::~FileLock()
     m_lock->unlock();
     QMutexLocker locker(&heldMutex);
     heldHere.remove(m_path);
-}
-
-QString FileLock::sharedFolder()
-{
-    return QDir::tempPath();
 }

@@ -305,8 +305,12 @@ public:
         message(toolButton ? u"Değişiklikler Çalışılan Ders Havuzuna Kaydedildi"_s : u"Değişiklikler Kaydedildi"_s);
     }
 
+    // "Yeni Ders Havuzu": over a pool of that name the student is asked first, and "Hayır"
+    // changes nothing.
     void newPool(const QString &name)
     {
+        if (disk.contains(fileKey(poolPathOf(name))) && !question(PoolCommands::OverwriteQuestion.arg(poolPathOf(name))))
+            return;
         current = poolPathOf(name);
         for (int column = 0; column < 4; ++column) {
             for (int row = 1; row <= 10; ++row) {
@@ -318,11 +322,15 @@ public:
         }
     }
 
+    // "Farklı Kaydet": over a pool of that name the student is asked first, and "Hayır"
+    // writes nothing and changes nothing.
     void saveAs(const Command &c)
     {
+        const QString path = poolPathOf(c.text);
+        if (disk.contains(fileKey(path)) && !question(PoolCommands::OverwriteQuestion.arg(path)))
+            return;
         store();
         const QStringList copy = sheet;
-        const QString path = poolPathOf(c.text);
         guardedSave(path, bytesOf(copy));
         if (c.yes) {
             settings[1] = path;
@@ -506,11 +514,16 @@ public:
 
     void error() { shown.append(u"error:"_s); }
 
-    // True for the hidden copy a killed save left of a file, until the next start.
+    // True for the hidden copy a killed save left of a file, until the next start, and for a
+    // pool's lock file: the running program keeps one beside the pool in use, and a killed
+    // one leaves it; it holds no one's data.
     bool mayLeave(const QString &key) const
     {
+        static const QRegularExpression lock(u"^\\..+\\.ntk\\.notakar-kilit$"_s);
+        if (lock.match(key.section(u'/', -1)).hasMatch())
+            return true;
         for (const auto &[folder, name] : leftBehind) {
-            static const QRegularExpression suffix(u"^\\.notakar-[A-Za-z0-9]{6}$"_s);
+            static const QRegularExpression suffix(u"^\\.notakar-gecici-[A-Za-z0-9]{12}$"_s);
             if (key.section(u'/', 0, -2) == folder && key.section(u'/', -1).startsWith(u'.' + name)
                 && suffix.match(key.section(u'/', -1).mid(name.size() + 1)).hasMatch())
                 return true;
@@ -801,7 +814,7 @@ public:
         QDirIterator it(m_drive.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile file(it.next());
-            if (file.fileName().contains(u".notakar-"_s) && file.open(QIODevice::ReadWrite))
+            if (file.fileName().contains(u".notakar-gecici-"_s) && file.open(QIODevice::ReadWrite))
                 file.setFileTime(then, QFileDevice::FileModificationTime);
         }
     }
@@ -922,9 +935,11 @@ bool runProgram(Program &program, const Command &c)
         });
         return false;
     case Op::NewPool:
-        program.step([&] { PoolCommands::startNewPool(state, rows, c.text); });
+        notifier.answer = c.yes;
+        program.step([&] { PoolCommands::startNewPool(state, rows, notifier, c.text); });
         return false;
     case Op::SaveAs:
+        notifier.answer = c.overwrite;
         program.step([&] {
             PoolCommands::saveAs(state, rows, notifier, {c.text, c.yes, !c.label.isEmpty(), c.label});
         });
@@ -1034,8 +1049,10 @@ void runModel(Model &model, const Command &c)
     case Op::Save:
         return model.saveToWorkingPool(c.yes);
     case Op::NewPool:
+        model.answer = c.yes;
         return model.newPool(c.text);
     case Op::SaveAs:
+        model.answer = c.overwrite;
         return model.saveAs(c);
     case Op::Reload:
         return model.reload(false);
@@ -1096,11 +1113,12 @@ std::string Command::describe() const
         line = yes ? "save (tool button)" : "save (menu)";
         break;
     case Op::NewPool:
-        line = "new pool " + quoted(text);
+        line = "new pool " + quoted(text) + (yes ? "" : ", answer Hayır if it is there");
         break;
     case Op::SaveAs:
         line = "save as " + quoted(text) + (yes ? ", use it" : ", keep the pool in use")
-               + (label.isEmpty() ? std::string() : ", setup file " + quoted(label));
+               + (label.isEmpty() ? std::string() : ", setup file " + quoted(label))
+               + (overwrite ? "" : ", answer Hayır if it is there");
         break;
     case Op::Reload:
         line = "reload (\"Verileri Yükle\")";
@@ -1196,6 +1214,8 @@ Sequence generate(std::uint64_t seed, Hazards hazards)
             c.text = pick(PoolNames);
             if (c.op == Op::SaveAs && below(3) == 0)
                 c.label = pick(SetupLabels);
+            if (c.op == Op::SaveAs)
+                c.overwrite = below(3) != 0;
             break;
         case Op::Install:
             c.text = pick(SetupLabels);

@@ -43,8 +43,10 @@ struct Command
     int row = 1;         // Type; TimetableType: the cell, 1 to 48
     QString text;        // Type, TimetableType: the text; NewPool, SaveAs: the pool's name; Install: the
                          // setup file's label; Apply: the pool's path
-    bool yes = true;     // Close, Install: the answer; SaveAs: use the pool; Apply: ask the
-                         // password; Save: the tool button rather than the menu
+    bool yes = true;     // Close, Install, NewPool (over a pool of that name): the answer;
+                         // SaveAs: use the pool; Apply: ask the password; Save: the tool
+                         // button rather than the menu
+    bool overwrite = true; // SaveAs: the answer when a pool of that name is there
     QString label;       // SaveAs: the label of a setup file to make, or empty
     int damage = 0;      // Crash: which byte (taken within the pool's first 30 lines)
     bool cut = false;    // Crash: the file cut at that byte rather than a NUL written there

@@ -429,6 +429,10 @@ TEST(TextFile, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFile)
             ++newWritten;
         }
         QStringList after = folderListing(QFileInfo(host).path());
+        // A pool's save killed while it held the pool's lock leaves the lock file, which
+        // locks nothing once its holder is gone and is no copy of anything.
+        const QString lock = TextFile::lockFileName(QFileInfo(host).fileName());
+        after.removeAll(lock);
         if (after != before) {
             ++temporaryLeft;
             for (const QString &name : after) {
@@ -438,7 +442,9 @@ TEST(TextFile, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFile)
             }
         }
         TextFile::removeStaleTemporaryFiles(saver.path);
-        EXPECT_EQ(folderListing(QFileInfo(host).path()), before);
+        after = folderListing(QFileInfo(host).path());
+        after.removeAll(lock);
+        EXPECT_EQ(after, before);
         EXPECT_EQ(drive.bytes(saver.path), now) << "the clean-up touched the file itself";
     }
     std::cout << "[ killed saves ] " << Kills << ": old kept " << oldKept << ", new written "

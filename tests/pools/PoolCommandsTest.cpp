@@ -117,7 +117,7 @@ TEST_F(PoolCommandsTest, SavingAPendingNewPoolWritesItAndNamesItOnSettingsLine1)
 {
     QStringList pool = samplePool();
     layDown(pool);
-    PoolCommands::startNewPool(state, rows, u"Yeni Havuz"_s);
+    PoolCommands::startNewPool(state, rows, notifier, u"Yeni Havuz"_s);
     const QString newPool = u"C:/Belgelerim\\Yeni Havuz.ntk"_s;
     ASSERT_EQ(state.currentPoolPath, newPool);
     ASSERT_TRUE(state.newPoolPending());
@@ -154,7 +154,7 @@ TEST_F(PoolCommandsTest, ANewPoolIsSaidToBeSavedOnlyOnceTheSettingsOnDiskNameIt)
         QString poolOnDisk;
     } seen;
     layDown(samplePool());
-    PoolCommands::startNewPool(state, rows, u"Yeni Havuz"_s);
+    PoolCommands::startNewPool(state, rows, notifier, u"Yeni Havuz"_s);
     PoolCommands::saveToWorkingPool(state, rows, seen, u"Değişiklikler Kaydedildi"_s);
     EXPECT_EQ(seen.messageTexts(), QStringList{u"Değişiklikler Oluşturulan Ders Havuzuna Kaydedildi"_s});
     EXPECT_EQ(seen.poolOnDisk, u"C:/Belgelerim\\Yeni Havuz.ntk"_s);
@@ -165,7 +165,7 @@ TEST_F(PoolCommandsTest, ANewPoolIsSaidToBeSavedOnlyOnceTheSettingsOnDiskNameIt)
 TEST_F(PoolCommandsTest, ANewPoolWhoseSettingsCannotBeWrittenIsNotSaidToBeSaved)
 {
     layDown(samplePool());
-    PoolCommands::startNewPool(state, rows, u"Yeni Havuz"_s);
+    PoolCommands::startNewPool(state, rows, notifier, u"Yeni Havuz"_s);
     const QString newPool = u"C:/Belgelerim\\Yeni Havuz.ntk"_s;
     rows.setRow(1, u"Çizim"_s, u"55"_s, u""_s, u"3"_s);
     QDir().mkpath(drive.hostPath(SettingsPath)); // a folder where the settings file goes
@@ -193,7 +193,7 @@ TEST_F(PoolCommandsTest, ANewPoolWhoseSettingsCannotBeWrittenIsNotSaidToBeSaved)
 
 TEST_F(PoolCommandsTest, APendingPoolThatCannotBeWrittenStaysPendingAndTheSettingsUnwritten)
 {
-    PoolCommands::startNewPool(state, rows, u"Engelli"_s);
+    PoolCommands::startNewPool(state, rows, notifier, u"Engelli"_s);
     QDir().mkpath(drive.hostPath(u"C:/Belgelerim\\Engelli.ntk"_s)); // a folder where the file goes
 
     EXPECT_THROW(PoolCommands::saveToWorkingPool(state, rows, notifier, u"Kaydedildi"_s), FileCreateError);
@@ -313,7 +313,7 @@ TEST_F(PoolCommandsTest, ReloadWithoutAPoolFileSaysSoAndChangesNothing)
 TEST_F(PoolCommandsTest, ReloadOfAPendingPoolReadsItsFileWhenItHasOne)
 {
     layDown(samplePool());
-    PoolCommands::startNewPool(state, rows, u"Yeni"_s);
+    PoolCommands::startNewPool(state, rows, notifier, u"Yeni"_s);
     QStringList written = samplePool();
     written[0] = u"Yeni Havuzdan"_s;
     drive.put(u"C:/Belgelerim\\Yeni.ntk"_s, FileBytes::of(written));
@@ -331,7 +331,7 @@ TEST_F(PoolCommandsTest, ReloadOfAPendingPoolWithoutFileEmptiesTheRowsOnlyForTem
     for (const bool empty : {false, true}) {
         SCOPED_TRACE(empty ? "Temizle" : "Verileri Yükle");
         layDown(samplePool());
-        PoolCommands::startNewPool(state, rows, u"Yeni"_s);
+        PoolCommands::startNewPool(state, rows, notifier, u"Yeni"_s);
         rows.setFields(typedFields());
 
         if (empty)
@@ -380,7 +380,7 @@ TEST_F(PoolCommandsTest, ClearCalculationsEmptiesTheResultsAndRereadsTheSettings
 TEST_F(PoolCommandsTest, ClearCalculationsReadsTheSettingsPoolEvenWhileANewPoolIsPending)
 {
     layDown(samplePool());
-    PoolCommands::startNewPool(state, rows, u"Yeni"_s);
+    PoolCommands::startNewPool(state, rows, notifier, u"Yeni"_s);
     rows.setFields(typedFields());
 
     PoolCommands::clearCalculations(state, rows, notifier);
@@ -399,7 +399,7 @@ TEST_F(PoolCommandsTest, StartNewPoolEmptiesRowsAndSheetButKeepsSettingsAndFiles
     state.workingFolderMirror = u"C:/Başka Klasör"_s;
     rows.setFields(typedFields());
 
-    PoolCommands::startNewPool(state, rows, u"Güz"_s);
+    PoolCommands::startNewPool(state, rows, notifier, u"Güz"_s);
 
     EXPECT_EQ(state.currentPoolPath, u"C:/Başka Klasör\\Güz.ntk"_s);
     QStringList sheet(100);
