@@ -28,7 +28,10 @@ QString hostKey(const QString &path)
 QString poolLockPath(const QString &path)
 {
     QFileInfo pool(DriveC::toHost(path));
-    if (pool.isSymLink() && !pool.canonicalFilePath().isEmpty())
+    // A link whose pool is not made yet leads to the place where it will be.
+    for (int hop = 0; pool.isSymLink() && hop < 40; ++hop)
+        pool = QFileInfo(pool.symLinkTarget());
+    if (!pool.canonicalFilePath().isEmpty())
         pool = QFileInfo(pool.canonicalFilePath());
     return pool.absolutePath() + u'/' + TextFile::lockFileName(pool.fileName());
 }
