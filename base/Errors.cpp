@@ -9,11 +9,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-FileOpenError::FileOpenError(const QString &path)
-    : NotakarError(u"Cannot open file "_s + path,
-                   u"Dosya açılamadı. Dosyanın yerinde ve okunabilir olduğundan emin olun."_s)
-{
-}
+
 
 FileTooLargeError::FileTooLargeError(const QString &path)
     : FileOpenError(OwnText{}, u"%1 dosyası çok büyük (1 MB'tan büyük); bu bir Notakar dosyası olamaz, okunmadı."_s.arg(path),
@@ -91,6 +87,13 @@ QString notWrittenAdvice(const QString &path, FileFault fault)
 
 FileCreateError::FileCreateError(const QString &path, FileFault fault)
     : NotakarError(u"Cannot create file "_s + path, notWrittenAdvice(path, fault))
+{
+}
+
+FileOpenError::FileOpenError(const QString &path)
+    : NotakarError(u"Cannot open file "_s + path,
+                   u"Dosya açılamadı. Dosyanın bu bilgisayardaki yeri: "_s + placeOnThisComputer(path)
+                       + u". Dosyanın yerinde ve okunabilir olduğundan emin olun."_s)
 {
 }
 

@@ -268,3 +268,37 @@ TEST(PoolLock, ADriveCWithNoFreeFileEntriesStartsAsAFullOneDoes)
     StartupShutdown::startUp(state, rows, notifier);
     EXPECT_EQ(rows.text(Column::Midterm, 1), u"85"_s);
 }
+
+// A documents folder that cannot take a file (here a read-only disk mounted there) is said
+// at the first start, once, with where the pools can go instead; the next start says
+// nothing more (a save says the cause itself).
+TEST(PoolLock, AReadOnlyWorkingFolderIsSaidOnceAtTheFirstStart)
+{
+    TempDriveC drive;
+    ASSERT_TRUE(DriveC::createStartFolders());
+    const QString folder = DriveC::toHost(u"C:/Belgelerim"_s);
+    QProcess mount;
+    mount.start(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"ro,size=1m"_s, u"tmpfs"_s, folder});
+    if (!mount.waitForFinished(20000) || mount.exitCode() != 0)
+        GTEST_SKIP() << "a tmpfs cannot be mounted here (root and mount needed)";
+    struct Unmount
+    {
+        QString at;
+        ~Unmount()
+        {
+            QProcess umount;
+            umount.start(u"umount"_s, {u"-l"_s, at});
+            umount.waitForFinished(20000);
+        }
+    } unmount{folder};
+    const QString told = u"message: "_s + StartupShutdown::ReadOnlyWorkingFolderText.arg(
+                             placeOnThisComputer(u"C:/Belgelerim"_s), QDir::toNativeSeparators(DriveC::root()));
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "the first start" : "the next start");
+        ProgramState state;
+        FakeRows rows;
+        FakeNotifier notifier;
+        StartupShutdown::startUp(state, rows, notifier);
+        EXPECT_EQ(notifier.take(), first ? QStringList{told} : QStringList());
+    }
+}
