@@ -7,6 +7,10 @@
 #include <QMutex>
 #include <QSet>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 
 // The lock files this process holds, so that a lock file naming this process's number is
@@ -49,6 +53,11 @@ FileLock::FileLock(const QString &hostPath, OnRelease onRelease)
     }
     if (locked) {
         m_state = State::Held;
+#ifdef Q_OS_WIN
+        // A pool's lock file lies beside the pool, in the student's folder: out of sight there.
+        SetFileAttributesW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(m_path).utf16()),
+                           FILE_ATTRIBUTE_HIDDEN);
+#endif
         QMutexLocker locker(&heldMutex);
         heldHere.insert(m_path);
     } else if (m_lock->error() == QLockFile::LockFailedError) {

@@ -302,3 +302,55 @@ TEST(PoolLock, AReadOnlyWorkingFolderIsSaidOnceAtTheFirstStart)
         EXPECT_EQ(notifier.take(), first ? QStringList{told} : QStringList());
     }
 }
+
+// A lock file beside the pool that another user made and keeps to himself cannot be taken:
+// the pool is not written (another copy could not be kept out), and the message says why.
+// The copy runs as another user ("nobody") in a child process, since root opens any file.
+TEST(PoolLock, ALockFileOfAnotherUserIsNeverTakenAndThePoolIsNotWritten)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, to run the copy as another user";
+    QTemporaryDir shared;
+    ASSERT_TRUE(QFile::setPermissions(shared.path(), QFile::Permissions(0x7777)));
+    const QString pool = shared.filePath(u"Havuz.ntk"_s);
+    const QString lock = shared.filePath(TextFile::lockFileName(u"Havuz.ntk"_s));
+    for (const QString &file : {pool, lock}) {
+        QFile made(file);
+        ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+        made.write(file == pool ? FileBytes::of(poolWith85()) : QByteArray("1\n"));
+    }
+    ASSERT_TRUE(QFile::setPermissions(pool, QFile::Permissions(0x6666)));
+    ASSERT_TRUE(QFile::setPermissions(lock, QFile::ReadOwner | QFile::WriteOwner)); // root's own
+    int channel[2];
+    ASSERT_EQ(::pipe(channel), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(channel[0]);
+        QByteArray told = "saved";
+        if (::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0) {
+            told = "could not become nobody";
+        } else {
+            ProgramState state;
+            try {
+                state.readPool(pool);
+                state.writePool(state.sheet, pool);
+            } catch (const PoolNotLockedError &error) {
+                told = error.text().toUtf8();
+            } catch (const NotakarError &error) {
+                told = "other: " + error.text().toUtf8();
+            }
+        }
+        (void)!::write(channel[1], told.constData(), size_t(told.size()));
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    QByteArray told;
+    char buffer[512];
+    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        told.append(buffer, got);
+    ::close(channel[0]);
+    ::waitpid(child, nullptr, 0);
+    EXPECT_EQ(QString::fromUtf8(told), PoolNotLockedError(pool, FileFault::AccessDenied).text());
+    EXPECT_EQ(TextFile::read(pool).value(10), u"85"_s);
+}

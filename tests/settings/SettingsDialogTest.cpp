@@ -166,7 +166,7 @@ TEST_F(SettingsDialogTest, AnInstalledSetupFileInTheChosenFolderIsAppliedAsThePo
     open();
     chooseFolder(folder);
     EXPECT_EQ(lastChooserOpening, hostFolder(u"C:/Belgelerim"_s)) << "the chooser opens at the working folder";
-    EXPECT_EQ(edit(u"Edit1"_s)->text(), folder);
+    EXPECT_EQ(edit(u"Edit1"_s)->text(), placeOnThisComputer(folder));
     EXPECT_EQ(state().settings.workingFolder(), u"C:/Belgelerim"_s) << "not applied before Uygula";
 
     installSetup(setupFile);
@@ -201,7 +201,7 @@ TEST_F(SettingsDialogTest, AnInstalledSetupFileInTheChosenFolderIsAppliedAsThePo
     open();
     chooseFolder(drive.hostPath(u"C:/"_s), false);
     EXPECT_EQ(lastChooserOpening, folder);
-    EXPECT_EQ(edit(u"Edit1"_s)->text(), folder) << "İptal leaves the field";
+    EXPECT_EQ(edit(u"Edit1"_s)->text(), placeOnThisComputer(folder)) << "İptal leaves the field";
 }
 
 TEST_F(SettingsDialogTest, CancelAfterInstallKeepsTheFileAndTheSettings)
