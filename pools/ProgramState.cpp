@@ -31,9 +31,8 @@ QString poolLockPath(const QString &path)
     // A link whose pool is not made yet leads to the place where it will be.
     for (int hop = 0; pool.isSymLink() && hop < 40; ++hop)
         pool = QFileInfo(pool.symLinkTarget());
-    if (!pool.canonicalFilePath().isEmpty())
-        pool = QFileInfo(pool.canonicalFilePath());
-    return pool.absolutePath() + u'/' + TextFile::lockFileName(pool.fileName());
+    const QString folder = QFileInfo(pool.absolutePath()).canonicalFilePath();
+    return (folder.isEmpty() ? pool.absolutePath() : folder) + u'/' + TextFile::lockFileName(pool.fileName());
 }
 
 bool sameLock(const QString &a, const QString &b)
