@@ -207,7 +207,7 @@ void saveToWorkingPool(ProgramState &state, ShownRows &rows, Notifier &notifier,
 
 bool overwriteAgreed(Notifier &notifier, const QString &path)
 {
-    return !TextFile::exists(path) || notifier.askYesNo(OverwriteQuestion.arg(path));
+    return !TextFile::exists(path) || notifier.askYesNo(OverwriteQuestion.arg(placeOnThisComputer(path)));
 }
 
 void saveAs(ProgramState &state, ShownRows &rows, Notifier &notifier, const SaveAsChoice &choice)

@@ -34,7 +34,7 @@ void saveToWorkingPool(ProgramState &state, ShownRows &rows, Notifier &notifier,
                        const QString &settledMessage);
 
 // Asked before a command writes a pool over a file of the same name ("Farklı Kaydet",
-// "Yeni Ders Havuzu", the settings' "Yükle"); %1 the pool's path.
+// "Yeni Ders Havuzu", the settings' "Yükle"); %1 where the pool is on this computer.
 inline const QString OverwriteQuestion = QStringLiteral(
     "\"%1\" ders havuzu zaten var. Üzerine yazılsın mı? İçindeki dersler ve notlar silinecek.");
 // True when no file stands at path, or the student answers "Evet".

@@ -312,7 +312,7 @@ public:
     // changes nothing.
     void newPool(const QString &name)
     {
-        if (disk.contains(fileKey(poolPathOf(name))) && !question(PoolCommands::OverwriteQuestion.arg(poolPathOf(name))))
+        if (disk.contains(fileKey(poolPathOf(name))) && !question(PoolCommands::OverwriteQuestion.arg(placeOnThisComputer(poolPathOf(name)))))
             return;
         current = poolPathOf(name);
         for (int column = 0; column < 4; ++column) {
@@ -330,7 +330,7 @@ public:
     void saveAs(const Command &c)
     {
         const QString path = poolPathOf(c.text);
-        if (disk.contains(fileKey(path)) && !question(PoolCommands::OverwriteQuestion.arg(path)))
+        if (disk.contains(fileKey(path)) && !question(PoolCommands::OverwriteQuestion.arg(placeOnThisComputer(path))))
             return;
         store();
         const QStringList copy = sheet;
@@ -459,7 +459,7 @@ public:
         const QString path = poolPathOf(c.text);
         if (disk.contains(fileKey(path))
             && !question(u"\"%1\" ders havuzu zaten var. Üzerine yazılsın mı? İçindeki dersler ve "
-                         "notlar silinecek."_s.arg(path)))
+                         "notlar silinecek."_s.arg(placeOnThisComputer(path))))
             return;
         guardedSave(path, bytesOf(pool), false);
         message(u"Ders Havuzunuz "_s + c.text + u" şeklinde kaydedildi"_s);

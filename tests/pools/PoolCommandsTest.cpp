@@ -535,7 +535,7 @@ TEST_F(PoolCommandsTest, ANewPoolOrASaveAsOverAPoolOfThatNameAsksFirst)
     grades[0] = u"Matematik"_s;
     grades[10] = u"88"_s;
     grades[20] = u"90"_s;
-    const QString asked = u"question: "_s + PoolCommands::OverwriteQuestion.arg(year);
+    const QString asked = u"question: "_s + PoolCommands::OverwriteQuestion.arg(placeOnThisComputer(year));
     for (const bool saveAs : {false, true}) {
         for (const bool yes : {false, true}) {
             SCOPED_TRACE(std::string(saveAs ? "Farklı Kaydet" : "Yeni Ders Havuzu") + (yes ? ", Evet" : ", Hayır"));
