@@ -12,6 +12,7 @@
 #include "settings/SystemList.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -91,12 +92,26 @@ void readPoolInUse(ProgramState &state, ShownRows &rows, Notifier &notifier)
     state.sheet.creditCheck();
 }
 
+// At the first start the student is told once when the working folder cannot take a pool
+// (a read-only documents folder), and where the pools can go instead; later saves say
+// the cause themselves.
+void tellOfAWorkingFolderThatTakesNoPool(const QString &workingFolder, Notifier &notifier)
+{
+    const QFileInfo folder(DriveC::toHost(workingFolder));
+    if (folder.isDir() && folder.isWritable())
+        return;
+    notifier.message(ReadOnlyWorkingFolderText.arg(placeOnThisComputer(workingFolder),
+                                                   QDir::toNativeSeparators(DriveC::root())));
+}
+
 } // namespace
 
 std::unique_ptr<FileLock> lockDriveC(Notifier &notifier)
 {
     DriveC::createStartFolders();
-    auto lock = std::make_unique<FileLock>(DriveC::toHost(LockPath));
+    // The lock file stays when the copy ends, so that a drive C with no room for a new file
+    // (no free inodes) still starts, as one full by bytes does.
+    auto lock = std::make_unique<FileLock>(DriveC::toHost(LockPath), FileLock::OnRelease::KeepFile);
     switch (lock->state()) {
     case FileLock::State::Held:
         return lock;
@@ -119,6 +134,7 @@ void startUp(ProgramState &state, ShownRows &rows, Notifier &notifier)
     // are reported once the pool is read. Either way the program knows the pool it uses, so
     // the closing "Evet" has a pool to write.
     std::optional<FileCreateError> settingsNotWritten;
+    const bool firstStart = !TextFile::exists(SettingsList::FilePath);
     try {
         state.readSettings();
     } catch (const FileOpenError &error) {
@@ -132,6 +148,8 @@ void startUp(ProgramState &state, ShownRows &rows, Notifier &notifier)
     if (const int missing = state.settings.completeWithDefaults(); missing >= 0)
         notifier.error(ListIndexError(missing));
     state.workingFolderMirror = state.settings.workingFolder();
+    if (firstStart)
+        tellOfAWorkingFolderThatTakesNoPool(state.workingFolderMirror, notifier);
     // The pool in use is locked for the run; one that another copy holds is shown all the
     // same, and never written while that copy runs.
     const bool poolLocked = state.usePool(state.settings.poolPath());

@@ -29,6 +29,14 @@ inline const QString CannotLockText = QStringLiteral(
     "üzerine yazabileceği için program açılmıyor. Klasörün yazılabilir olduğundan ve diskte yer "
     "bulunduğundan emin olup programı yeniden açın.");
 
+// Said at the first start when the working folder cannot take a file: %1 the folder on this
+// computer, %2 the program's own folder, where the student can always save.
+inline const QString ReadOnlyWorkingFolderText = QStringLiteral(
+    "Ders havuzlarınızın kaydedileceği klasör (%1) yazılamıyor: klasör salt okunur ya da "
+    "yazma izniniz yok. Bu klasöre hiçbir ders havuzu kaydedilemez. \"Ayarlar/Seçenekler\" "
+    "penceresinde \"...\" ile yazılabilir bir klasör seçip \"Uygula\"ya basın; örneğin "
+    "programın ayar dosyasını tuttuğu %2 klasörünü seçebilirsiniz.");
+
 // Start-up: the system file (a damaged one is put aside with a message), the settings
 // file (one that cannot be read is reported and left alone, and the program starts on the
 // default settings), the pool it names with the semester last shown, and the credit

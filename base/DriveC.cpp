@@ -53,12 +53,25 @@ QString oldWorkingFolderHost()
     return root() + u'/' + WorkingFolderName;
 }
 
+namespace {
+
+// True when an older installation's hidden working folder holds something; an empty one
+// (left behind, or made by hand) holds no pool to keep in reach.
+bool oldWorkingFolderHoldsFiles()
+{
+    const QDir old(oldWorkingFolderHost());
+    return old.exists() && !old.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
 QString workingFolderHost()
 {
     if (overridden())
         return oldWorkingFolderHost();
-    // Pools an older installation kept that could not be moved stay where they are.
-    if (QFileInfo(oldWorkingFolderHost()).isDir())
+    // Pools an older installation kept that could not be moved stay where they are; an empty
+    // hidden folder does not hide the pools in the documents folder.
+    if (oldWorkingFolderHoldsFiles() || (QFileInfo(oldWorkingFolderHost()).isDir() && !QFileInfo::exists(documentsFolder())))
         return oldWorkingFolderHost();
     return documentsFolder();
 }
@@ -98,10 +111,15 @@ bool createStartFolders()
     QDir dir;
     // The pools of an older installation move to the documents folder in one rename, which
     // either moves all or nothing. Where it cannot (the folder is taken there, another disk),
-    // the working folder stays where it was: no pool is ever out of the program's reach.
-    if (!overridden() && QFileInfo(oldWorkingFolderHost()).isDir() && !QFileInfo::exists(documentsFolder())) {
-        dir.mkpath(QFileInfo(documentsFolder()).absolutePath());
-        dir.rename(oldWorkingFolderHost(), documentsFolder());
+    // the working folder stays where it was: no pool is ever out of the program's reach. An
+    // empty hidden folder beside a documents folder that has one is taken away.
+    if (!overridden() && QFileInfo(oldWorkingFolderHost()).isDir()) {
+        if (!QFileInfo::exists(documentsFolder())) {
+            dir.mkpath(QFileInfo(documentsFolder()).absolutePath());
+            dir.rename(oldWorkingFolderHost(), documentsFolder());
+        } else if (!oldWorkingFolderHoldsFiles()) {
+            dir.rmdir(oldWorkingFolderHost());
+        }
     }
     return dir.mkpath(toHost(u"C:/"_s)) && dir.mkpath(toHost(defaultWorkingFolder()));
 }

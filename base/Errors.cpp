@@ -1,12 +1,15 @@
 #include "base/Errors.h"
 
+#include "base/DriveC.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cerrno>
+
 using namespace Qt::Literals::StringLiterals;
 
-FileOpenError::FileOpenError(const QString &path)
-    : NotakarError(u"Cannot open file "_s + path,
-                   u"Dosya açılamadı. Dosyanın yerinde ve okunabilir olduğundan emin olun."_s)
-{
-}
+
 
 FileTooLargeError::FileTooLargeError(const QString &path)
     : FileOpenError(OwnText{}, u"%1 dosyası çok büyük (1 MB'tan büyük); bu bir Notakar dosyası olamaz, okunmadı."_s.arg(path),
@@ -20,10 +23,95 @@ QString quotedText(const QString &text)
     return text.size() > Quoted ? text.left(Quoted) + u"..."_s : text;
 }
 
-FileCreateError::FileCreateError(const QString &path)
-    : NotakarError(u"Cannot create file "_s + path,
-                   u"Dosya yazılamadı; varsa eski dosya olduğu gibi duruyor. Klasörün var ve yazılabilir "
-                   "olduğundan, diskte yer bulunduğundan emin olun."_s)
+FileFault faultOfErrno(int error)
+{
+    switch (error) {
+    case EROFS:
+        return FileFault::ReadOnly;
+    case EBUSY:
+    case ETXTBSY:
+        return FileFault::InUse;
+    case ENOSPC:
+    case EFBIG:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return FileFault::DiskFull;
+    case EACCES:
+    case EPERM:
+        return FileFault::AccessDenied;
+    case ENOENT:
+    case ENOTDIR:
+        return FileFault::FolderMissing;
+    default:
+        return FileFault::Unknown;
+    }
+}
+
+QString faultText(FileFault fault)
+{
+    switch (fault) {
+    case FileFault::Unknown:
+        break;
+    case FileFault::ReadOnly:
+        return u"dosya, klasörü ya da disk salt okunur"_s;
+    case FileFault::InUse:
+        return u"dosya başka bir program tarafından kullanılıyor"_s;
+    case FileFault::DiskFull:
+        return u"diskte yer kalmadı"_s;
+    case FileFault::AccessDenied:
+        return u"erişim reddedildi: oraya yazma izniniz yok"_s;
+    case FileFault::FolderMissing:
+        return u"klasör yok"_s;
+    }
+    return QString();
+}
+
+QString placeOnThisComputer(const QString &path)
+{
+    return QDir::toNativeSeparators(DriveC::toHost(path));
+}
+
+namespace {
+
+QString notWrittenAdvice(const QString &path, FileFault fault)
+{
+    const QString cause = faultText(fault);
+    return (cause.isEmpty() ? u"Dosya yazılamadı"_s : u"Dosya yazılamadı: "_s + cause)
+           + u"; varsa eski dosya olduğu gibi duruyor. Dosyanın bu bilgisayardaki yeri: "_s
+           + placeOnThisComputer(path)
+           + u". Klasörün var ve yazılabilir olduğundan, diskte yer bulunduğundan emin olun."_s;
+}
+
+} // namespace
+
+FileCreateError::FileCreateError(const QString &path, FileFault fault)
+    : NotakarError(u"Cannot create file "_s + path, notWrittenAdvice(path, fault))
+{
+}
+
+FileOpenError::FileOpenError(const QString &path)
+    : NotakarError(u"Cannot open file "_s + path,
+                   u"Dosya açılamadı. Dosyanın bu bilgisayardaki yeri: "_s + placeOnThisComputer(path)
+                       + u". Dosyanın yerinde ve okunabilir olduğundan emin olun."_s)
+{
+}
+
+FileTooLargeToSaveError::FileTooLargeToSaveError(const QString &path)
+    : FileCreateError(OwnText{},
+                      u"%1 kaydedilmedi: dosya 1 MB'tan büyük olurdu ve program onu bir daha okuyamazdı. "
+                      "Eski dosya olduğu gibi duruyor."_s.arg(placeOnThisComputer(path)),
+                      u"Çok uzun bir ders adını ya da metni kısaltıp yeniden kaydedin."_s)
+{
+}
+
+PoolNotLockedError::PoolNotLockedError(const QString &pool, FileFault fault)
+    : NotakarError(u"\"%1\" ders havuzu kilitlenemediği için kaydedilmedi (%2). Kilit olmadan başka bir "
+                   "Notakar aynı havuzun üzerine yazabilir."_s
+                       .arg(placeOnThisComputer(pool), faultText(fault).isEmpty() ? u"kilit dosyası yazılamadı"_s : faultText(fault)),
+                   u"Havuzun klasörü (%1) yazılabilir ve diskte yer varken yeniden kaydedin ya da "
+                   "çalışmanızı \"Farklı Kaydet\" ile başka bir adla kaydedin."_s
+                       .arg(QDir::toNativeSeparators(QFileInfo(DriveC::toHost(pool)).absolutePath())))
 {
 }
 

@@ -39,11 +39,29 @@ public:
     explicit FileTooLargeError(const QString &path);
 };
 
-// "Cannot create file %s"
+// Why the system refused a step on a file, as the student is told it beneath the error.
+enum class FileFault {
+    Unknown,
+    ReadOnly,     // the file, its folder or the disk is read-only
+    InUse,        // another program holds the file open
+    DiskFull,     // no room left: bytes, file entries (inodes) or the user's quota
+    AccessDenied, // no right to write there
+    FolderMissing // the folder is not there
+};
+// The fault of a POSIX error number (errno), Unknown for one without a plain cause.
+FileFault faultOfErrno(int error);
+// The fault in Turkish words, for a message: "diskte yer kalmadı"; empty for Unknown.
+QString faultText(FileFault fault);
+// Where the file of a program path is on this computer, as the student finds it there
+// ("/home/ali/Belgeler/Notakar/Özel.ntk", "C:\Users\ali\Documents\Notakar\Özel.ntk").
+QString placeOnThisComputer(const QString &path);
+
+// "Cannot create file %s"; beneath it the cause the system gave, where it gave one, and
+// the file's real place.
 class FileCreateError : public NotakarError
 {
 public:
-    explicit FileCreateError(const QString &path);
+    explicit FileCreateError(const QString &path, FileFault fault = FileFault::Unknown);
 
 protected:
     struct OwnText {};
@@ -73,6 +91,14 @@ class FolderNotSyncedError : public FileCreateError
 {
 public:
     explicit FolderNotSyncedError(const QString &path);
+};
+
+// A save whose file would be larger than the reader takes (TextFile::MaxFileBytes): the
+// program could never read it again, so it is not written and the old file stays whole.
+class FileTooLargeToSaveError : public FileCreateError
+{
+public:
+    explicit FileTooLargeToSaveError(const QString &path);
 };
 
 // "List index out of bounds (%d)"
@@ -146,6 +172,15 @@ class PoolInUseError : public NotakarError
 {
 public:
     explicit PoolInUseError(const QString &pool);
+};
+
+// A pool whose lock cannot be taken (its folder read-only or full, the lock file another
+// user's): without it another copy could write over this one's saves unseen, so it is not
+// written, as drive C is not used without its lock.
+class PoolNotLockedError : public NotakarError
+{
+public:
+    PoolNotLockedError(const QString &pool, FileFault fault);
 };
 
 // A file name that the program refuses to create (a setup label from outside).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Errors.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -13,9 +15,9 @@ class QLockFile;
 // the system gives it up when the process ends, however it ends, so a copy that was killed
 // leaves no lock behind and no process number is ever guessed at, and the file's contents
 // do not matter (a full disk cannot keep a lock). Two locks on one file exclude each other
-// within one process too. The file is made when it is missing and removed when the lock is
-// given up (a killed copy leaves it, which does no harm); its first line names the
-// holder's process number, for whoever looks.
+// within one process too. The file is made when it is missing; its first line names the
+// holder's process number, for whoever looks. A killed copy leaves the file, which does no
+// harm.
 class FileLock
 {
 public:
@@ -24,24 +26,25 @@ public:
         HeldElsewhere, // another copy (or another FileLock) holds it
         CannotLock     // the file cannot be made or opened, or the system refuses the lock
     };
+    // What becomes of the lock file when the lock is given up: removed, or kept for the next
+    // copy, so that a disk that has no room for a new file (no free inodes) still takes it.
+    enum class OnRelease { RemoveFile, KeepFile };
 
     // Tries once, without waiting.
-    explicit FileLock(const QString &hostPath);
+    explicit FileLock(const QString &hostPath, OnRelease onRelease = OnRelease::RemoveFile);
     ~FileLock();
     FileLock(const FileLock &) = delete;
     FileLock &operator=(const FileLock &) = delete;
 
     State state() const { return m_state; }
     bool held() const { return m_state == State::Held; }
-
-    // A folder for the locks that copies of the program on different drive Cs share, private
-    // to the user: $XDG_RUNTIME_DIR, else a folder of the user's own in the temporary folder
-    // (made when missing; refused, as empty, when it is not a folder of the user's that no
-    // one else may write).
-    static QString sharedFolder();
+    // Why the lock could not be taken (CannotLock), as the system said it.
+    FileFault fault() const { return m_fault; }
 
 private:
     State m_state = State::CannotLock;
+    FileFault m_fault = FileFault::Unknown;
+    OnRelease m_onRelease;
 #ifdef Q_OS_UNIX
     int m_handle = -1;
     QByteArray m_name;

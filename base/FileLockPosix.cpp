@@ -24,7 +24,8 @@ bool stillNamed(int handle, const QByteArray &name)
 
 } // namespace
 
-FileLock::FileLock(const QString &hostPath) : m_name(QFile::encodeName(hostPath))
+FileLock::FileLock(const QString &hostPath, OnRelease onRelease)
+    : m_onRelease(onRelease), m_name(QFile::encodeName(hostPath))
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         bool writable = true;
@@ -32,13 +33,19 @@ FileLock::FileLock(const QString &hostPath) : m_name(QFile::encodeName(hostPath)
         // A lock file on a drive that has since become read-only still takes the lock:
         // flock needs no write access.
         if (handle < 0 && (errno == EROFS || errno == EACCES)) {
+            const int refused = errno;
             handle = ::open(m_name.constData(), O_RDONLY | O_CLOEXEC);
             writable = false;
+            if (handle < 0 && errno == ENOENT)
+                errno = refused; // no file to lock, and none can be made
         }
-        if (handle < 0)
+        if (handle < 0) {
+            m_fault = faultOfErrno(errno);
             return;
+        }
         if (::flock(handle, LOCK_EX | LOCK_NB) != 0) {
             m_state = errno == EWOULDBLOCK ? State::HeldElsewhere : State::CannotLock;
+            m_fault = faultOfErrno(errno);
             ::close(handle);
             return;
         }
@@ -64,23 +71,7 @@ FileLock::~FileLock()
     if (m_handle < 0)
         return;
     // Removed while still held, so that no one can take the lock on the file on its way out.
-    ::unlink(m_name.constData());
+    if (m_onRelease == OnRelease::RemoveFile)
+        ::unlink(m_name.constData());
     ::close(m_handle);
-}
-
-QString FileLock::sharedFolder()
-{
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QDir(runtime).isAbsolute())
-        return runtime;
-    const QString folder = QDir::tempPath() + u"/notakar-"_s + QString::number(::getuid());
-    const QByteArray name = QFile::encodeName(folder);
-    ::mkdir(name.constData(), 0700);
-    // Another user's folder, or one that others may write, could let them hold or drop our
-    // locks: not used.
-    struct stat info {};
-    if (::lstat(name.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid()
-        || (info.st_mode & 077) != 0)
-        return QString();
-    return folder;
 }

@@ -7,6 +7,10 @@
 #include <QMutex>
 #include <QSet>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 
 // The lock files this process holds, so that a lock file naming this process's number is
@@ -34,9 +38,11 @@ bool leftByAnEarlierNumberOfOurs(QLockFile &lock, const QString &hostPath)
 } // namespace
 
 // Where there is no flock: Qt's lock file, which holds the owner's process number. Held for
-// the whole run, however long: only a copy that no longer runs gives it up.
-FileLock::FileLock(const QString &hostPath)
-    : m_lock(std::make_unique<QLockFile>(hostPath)), m_path(key(hostPath))
+// the whole run, however long: only a copy that no longer runs gives it up. Qt removes the
+// file when the lock is given up, whatever OnRelease says (a disk without room for a new
+// file is not a case on the disks Windows runs on).
+FileLock::FileLock(const QString &hostPath, OnRelease onRelease)
+    : m_onRelease(onRelease), m_lock(std::make_unique<QLockFile>(hostPath)), m_path(key(hostPath))
 {
     m_lock->setStaleLockTime(0);
     bool locked = m_lock->tryLock(0);
@@ -47,10 +53,17 @@ FileLock::FileLock(const QString &hostPath)
     }
     if (locked) {
         m_state = State::Held;
+#ifdef Q_OS_WIN
+        // A pool's lock file lies beside the pool, in the student's folder: out of sight there.
+        SetFileAttributesW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(m_path).utf16()),
+                           FILE_ATTRIBUTE_HIDDEN);
+#endif
         QMutexLocker locker(&heldMutex);
         heldHere.insert(m_path);
     } else if (m_lock->error() == QLockFile::LockFailedError) {
         m_state = State::HeldElsewhere;
+    } else if (m_lock->error() == QLockFile::PermissionError) {
+        m_fault = FileFault::AccessDenied;
     }
 }
 
@@ -61,9 +74,4 @@ FileLock::~FileLock()
     m_lock->unlock();
     QMutexLocker locker(&heldMutex);
     heldHere.remove(m_path);
-}
-
-QString FileLock::sharedFolder()
-{
-    return QDir::tempPath();
 }

@@ -3,6 +3,7 @@
 #include "base/Errors.h"
 #include "base/DriveC.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -217,32 +218,46 @@ namespace {
 
 // The longest file name the file systems take, in bytes.
 constexpr qsizetype MaxNameBytes = 255;
-// What a temporary name adds to the stem: "." before it, ".notakar-" and six letters after.
-constexpr qsizetype TemporaryNameBytes = 16;
+// What the program's own names beside a file add to the stem: "." before it, and after it
+// ".notakar-gecici-" and twelve letters (a temporary file) or ".notakar-kilit" (a lock).
+constexpr qsizetype OwnNameBytes = 1 + 16 + 12;
+const QString TemporaryMark = u".notakar-gecici-"_s;
+const QString LockMark = u".notakar-kilit"_s;
 
-// The part of the file's name that its temporary names carry: the whole name, or for a
-// long name its beginning, cut so that the temporary name stays a legal name.
-QString temporaryStem(const QString &fileName)
+// The part of the file's name that the program's own names beside it carry: the whole
+// name, or for a long name its beginning, a hash of the whole name and its extension, so
+// that two long names with one beginning keep names of their own and a pool's temporary
+// files still end in ".ntk".
+QString ownStem(const QString &fileName)
 {
-    QString stem = fileName;
-    while (!stem.isEmpty() && QFile::encodeName(stem).size() > MaxNameBytes - TemporaryNameBytes) {
+    if (QFile::encodeName(fileName).size() <= MaxNameBytes - OwnNameBytes)
+        return fileName;
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    const QString extension = dot > 0 && fileName.size() - dot <= 5 ? fileName.mid(dot) : QString();
+    const QString tail = u'~'
+                         + QString::fromLatin1(
+                             QCryptographicHash::hash(fileName.toUtf8(), QCryptographicHash::Sha256).toHex().left(8))
+                         + extension;
+    QString stem = fileName.left(fileName.size() - extension.size());
+    while (!stem.isEmpty() && QFile::encodeName(stem + tail).size() > MaxNameBytes - OwnNameBytes) {
         stem.chop(1);
         if (!stem.isEmpty() && stem.back().isHighSurrogate())
             stem.chop(1);
     }
-    return stem;
+    return stem + tail;
 }
 
 // A name for the new file beside the old one until it takes the old one's place: hidden,
 // and marked as the program's own so that one left by a killed save can be told apart
-// and removed at the next start (see removeStaleTemporaryFiles).
+// from any file of the student's and removed at the next start (see
+// removeStaleTemporaryFiles).
 QString temporaryPath(const QString &folder, const QString &fileName)
 {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     QString suffix;
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 12; ++i)
         suffix += QLatin1Char(letters[QRandomGenerator::global()->bounded(62)]);
-    return folder + u"/."_s + temporaryStem(fileName) + u".notakar-"_s + suffix;
+    return folder + u"/."_s + ownStem(fileName) + TemporaryMark + suffix;
 }
 
 } // namespace
@@ -334,7 +349,9 @@ Outcome writeUnnamed(const QString &folder, const QString &fileName, const QByte
     if (handle < 0)
         return Outcome::Unsupported;
     if (!copyPermissions(handle, old) || !writeAll(handle, bytes) || !syncFile(handle)) {
+        const int error = errno;
         ::close(handle);
+        errno = error;
         return Outcome::Failed;
     }
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(handle);
@@ -367,8 +384,10 @@ Outcome writeNamed(const QString &folder, const QString &fileName, const QByteAr
         if (handle < 0)
             return Outcome::Failed;
         if (!copyPermissions(handle, old) || !writeAll(handle, bytes) || !syncFile(handle)) {
+            const int error = errno;
             ::close(handle);
             ::unlink(name.constData());
+            errno = error;
             return Outcome::Failed;
         }
         file = {handle, name};
@@ -383,25 +402,31 @@ enum class Replacement { Done, Failed, FolderNotSynced };
 // into a new file beside the old one, on the disk, under the temporary name, closed,
 // renamed over the old file; then the folder synced. Each step is checked, close()
 // included: an error it reports means the bytes may not be what was written. A folder
-// sync that fails comes after the rename, when the new file is already in place.
-Replacement replaceFile(const QString &target, const QByteArray &bytes)
+// sync that fails comes after the rename, when the new file is already in place. A step
+// that fails says why in fault.
+Replacement replaceFile(const QString &target, const QByteArray &bytes, FileFault &fault)
 {
     const QFileInfo info(target);
     const QString folder = info.absolutePath();
     struct stat old {};
     const bool hadOld = ::stat(QFile::encodeName(target).constData(), &old) == 0;
     // A file its owner made read-only is not replaced behind the owner's back.
-    if (hadOld && S_ISREG(old.st_mode) && !(old.st_mode & S_IWUSR))
+    if (hadOld && S_ISREG(old.st_mode) && !(old.st_mode & S_IWUSR)) {
+        fault = FileFault::ReadOnly;
         return Replacement::Failed;
+    }
 
     NewFile file;
     Outcome outcome = writeUnnamed(folder, info.fileName(), bytes, hadOld ? &old : nullptr, file);
     if (outcome == Outcome::Unsupported)
         outcome = writeNamed(folder, info.fileName(), bytes, hadOld ? &old : nullptr, file);
-    if (outcome != Outcome::Written)
+    if (outcome != Outcome::Written) {
+        fault = faultOfErrno(errno);
         return Replacement::Failed;
+    }
     const int closed = ::close(file.handle);
     if (closed != 0 || ::rename(file.name.constData(), QFile::encodeName(target).constData()) != 0) {
+        fault = faultOfErrno(errno);
         ::unlink(file.name.constData());
         return Replacement::Failed;
     }
@@ -432,30 +457,40 @@ QString fileToReplace(const QString &path, const QString &host)
 
 void writeBytes(const QString &path, const QByteArray &bytes)
 {
+    // What is written must be what the program can read back: a file the reader would refuse
+    // is not written, whatever list it holds, and the old one stays.
+    if (bytes.size() > MaxFileBytes)
+        throw FileTooLargeToSaveError(path);
     const QString host = DriveC::toHost(path);
+    FileFault fault = FileFault::Unknown;
 #ifdef Q_OS_UNIX
-    switch (replaceFile(fileToReplace(path, host), bytes)) {
+    switch (replaceFile(fileToReplace(path, host), bytes, fault)) {
     case Replacement::Done:
         return;
     case Replacement::Failed:
-        throw FileCreateError(path);
+        throw FileCreateError(path, fault);
     case Replacement::FolderNotSynced:
         throw FolderNotSyncedError(path);
     }
 #else
     const QFileInfo info(host);
-    if (!WindowsSave::replaceFile(host, temporaryPath(info.absolutePath(), info.fileName()), bytes))
-        throw FileCreateError(path);
+    if (!WindowsSave::replaceFile(host, temporaryPath(info.absolutePath(), info.fileName()), bytes, fault))
+        throw FileCreateError(path, fault);
 #endif
+}
+
+QString lockFileName(const QString &fileName)
+{
+    return u'.' + ownStem(fileName) + LockMark;
 }
 
 int removeStaleTemporaryFiles(const QString &path)
 {
-    // Only the names a save of this file makes: "." + its name (the beginning of a long
-    // one) + ".notakar-" + six letters or digits.
+    // Only the names a save of this file makes: "." + its name (for a long one, its
+    // beginning and the hash of the whole) + ".notakar-gecici-" + twelve letters or digits.
     const QFileInfo file(DriveC::toHost(path));
-    const QRegularExpression ours(u"^\\."_s + QRegularExpression::escape(temporaryStem(file.fileName()))
-                                  + u"\\.notakar-[A-Za-z0-9]{6}$"_s);
+    const QRegularExpression ours(u"^\\."_s + QRegularExpression::escape(ownStem(file.fileName()))
+                                  + u"\\.notakar-gecici-[A-Za-z0-9]{12}$"_s);
     const QDir dir = file.absoluteDir();
     int removed = 0;
     for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
@@ -467,7 +502,7 @@ int removeStaleTemporaryFiles(const QString &path)
 
 int removeOldTemporaryFilesOfPools(const QString &folder)
 {
-    static const QRegularExpression ours(u"^\\..+\\.(ntk|klm)\\.notakar-[A-Za-z0-9]{6}$"_s);
+    static const QRegularExpression ours(u"^\\..+\\.(ntk|klm)\\.notakar-gecici-[A-Za-z0-9]{12}$"_s);
     // A save writes its temporary file and renames it within moments; ten minutes leave room
     // for the slowest disk.
     const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-600);

@@ -56,14 +56,22 @@ QStringList read(const QString &path);
 // permissions (FAT, exFAT) and systems without /proc save all the same. A symbolic link to
 // a file is written through (its target is replaced, the link stays); anything else than
 // a file, itself or as a link's target, is never replaced.
-// Throws FileCreateError with the path: SpecialFileCreateError for what is not a file, and
-// FolderNotSyncedError when only the folder sync after the rename failed (the new file is
-// in place, but a power cut may bring the old one back).
+// Bytes of more than MaxFileBytes, which the reader would refuse, are not written at all
+// (FileTooLargeToSaveError): what a save writes can always be read back.
+// Throws FileCreateError with the path and the cause the system gave: SpecialFileCreateError
+// for what is not a file, and FolderNotSyncedError when only the folder sync after the
+// rename failed (the new file is in place, but a power cut may bring the old one back).
 void writeBytes(const QString &path, const QByteArray &bytes);
 void write(const QString &path, const QStringList &lines);
 
+// The hidden name of the lock file beside a file (ProgramState locks a pool there):
+// ".Özel.ntk.notakar-kilit".
+QString lockFileName(const QString &fileName);
+
 // Removes the temporary files that saves of the file killed midway (a power cut, a killed
-// program) left beside it; only names the program itself makes are touched. Returns how many.
+// program) left beside it; only names the program itself makes are touched
+// (".Özel.ntk.notakar-gecici-" and twelve letters or digits), which no student's file
+// carries. Returns how many.
 int removeStaleTemporaryFiles(const QString &path);
 
 // The same for every pool and setup file of a folder (the temporary files of ".ntk" and

@@ -28,28 +28,59 @@ bool writeAll(HANDLE file, const QByteArray &bytes)
     return true;
 }
 
+// The cause of the last failed step, in the student's words.
+FileFault lastFault()
+{
+    switch (GetLastError()) {
+    case ERROR_WRITE_PROTECT:
+        return FileFault::ReadOnly;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_USER_MAPPED_FILE:
+        return FileFault::InUse;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return FileFault::DiskFull;
+    case ERROR_ACCESS_DENIED:
+        return FileFault::AccessDenied;
+    case ERROR_PATH_NOT_FOUND:
+        return FileFault::FolderMissing;
+    default:
+        return FileFault::Unknown;
+    }
+}
+
 } // namespace
 
-bool replaceFile(const QString &target, const QString &temporary, const QByteArray &bytes)
+bool replaceFile(const QString &target, const QString &temporary, const QByteArray &bytes, FileFault &fault)
 {
     const std::wstring targetPath = native(target);
     const std::wstring temporaryPath = native(temporary);
     // A file its owner made read-only is not replaced behind the owner's back.
     const DWORD attributes = GetFileAttributesW(targetPath.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+        fault = FileFault::ReadOnly;
         return false;
+    }
 
     // Hidden until it becomes the file, so that one left by a killed save stays out of sight
     // until the next start removes it.
     const HANDLE file = CreateFileW(temporaryPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                     FILE_ATTRIBUTE_HIDDEN, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
+    if (file == INVALID_HANDLE_VALUE) {
+        fault = lastFault();
         return false;
+    }
     bool done = writeAll(file, bytes) && FlushFileBuffers(file);
+    if (!done)
+        fault = lastFault();
     done = CloseHandle(file) && done;
     done = done && SetFileAttributesW(temporaryPath.c_str(), FILE_ATTRIBUTE_NORMAL);
-    done = done && MoveFileExW(temporaryPath.c_str(), targetPath.c_str(),
-                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    if (done && !MoveFileExW(temporaryPath.c_str(), targetPath.c_str(),
+                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        fault = lastFault();
+        done = false;
+    }
     if (!done)
         DeleteFileW(temporaryPath.c_str());
     return done;

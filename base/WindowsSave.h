@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Errors.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -11,7 +13,8 @@ namespace WindowsSave {
 // puts them on the disk (FlushFileBuffers), closes it and moves it over the target
 // (MoveFileExW, replacing the old file and returning only once the move is on the disk).
 // Each step is checked; a step that fails removes the new file and returns false, leaving
-// the target as it was. A target made read-only is not replaced. Only built for Windows.
-bool replaceFile(const QString &target, const QString &temporary, const QByteArray &bytes);
+// the target as it was, with the cause in fault. A target made read-only is not replaced.
+// Only built for Windows.
+bool replaceFile(const QString &target, const QString &temporary, const QByteArray &bytes, FileFault &fault);
 
 } // namespace WindowsSave

@@ -1,5 +1,7 @@
 #include "info/UsageHelpWindow.h"
 
+#include "base/DriveC.h"
+#include "base/Errors.h"
 #include "base/ScreenReader.h"
 #include "base/WindowKit.h"
 
@@ -21,10 +23,11 @@ QList<Page> pages()
 {
     return {
         {u"İlk Açılış"_s,
-         u"Program ilk açıldığında çalışma klasörü \"C:/Belgelerim\", kullanılan ders havuzu "
-         "\"C:/Belgelerim/Özel.ntk\" olarak ayarlıdır. Bunları \"Ayarlar/Seçenekler\" "
-         "penceresinden değiştirebilirsiniz.\n\n"
-         "İlk açılışta on satırın ders adı, vize ve final kutuları boştur; kredi kutularında "
+         (u"Program ilk açıldığında çalışma klasörü \"C:/Belgelerim\", kullanılan ders havuzu "
+          "\"C:/Belgelerim/Özel.ntk\" olarak ayarlıdır; bu klasör bu bilgisayarda \"%1\" klasörüdür. "
+          "Bunları \"Ayarlar/Seçenekler\" penceresinden değiştirebilirsiniz.\n\n"_s)
+                 .arg(placeOnThisComputer(DriveC::defaultWorkingFolder()))
+             + u"İlk açılışta on satırın ders adı, vize ve final kutuları boştur; kredi kutularında "
          "\"0\" yazar. Derslerinizi, kredilerini ve notlarınızı kendiniz yazıp \"Kayıt "
          "işlemleri/Verileri Kaydet/Çalışılan Ders Havuzuna\" ile kaydedebilirsiniz; ders havuzu "
          "dosyası ilk kaydettiğinizde oluşturulur. Notlar tam sayıdır; kredilerde ve \"Özel "

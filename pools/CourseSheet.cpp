@@ -17,32 +17,51 @@ QString setupPath(const QString &folder, const QString &label)
     return folder + u'\\' + label + u".klm"_s;
 }
 
-void checkSetupLabel(const QString &label)
+namespace {
+
+// Whether a name can be a file's name on Windows and on Linux, as the student typed it:
+// not empty, at most 100 characters, none of / \ : * ? " < > | nor a control character,
+// not ending in a dot or a blank, and no device name of Windows.
+bool validFileName(const QString &name)
 {
-    if (label.isEmpty())
-        throw InvalidNameError(u"Sınıf-Dönem adı boş! Adı olmayan bir ders havuzu dosyası yapılamaz."_s);
     static const QRegularExpression reservedDevice(
         u"^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])(\\..*)?$"_s,
         QRegularExpression::CaseInsensitiveOption);
-    bool valid = !label.isEmpty() && label.size() <= 100 && label != u"."_s && label != u".."_s
-                 && !label.endsWith(u'.') && !label.endsWith(u' ')
-                 && !reservedDevice.match(label).hasMatch();
-    for (const QChar ch : label) {
+    bool valid = !name.isEmpty() && name.size() <= 100 && name != u"."_s && name != u".."_s
+                 && !name.endsWith(u'.') && !name.endsWith(u' ')
+                 && !reservedDevice.match(name).hasMatch();
+    for (const QChar ch : name) {
         // A byte the code page leaves undefined reads as a private-use character: no letter
         // of a name either.
         if (ch.unicode() < 32 || ch.category() == QChar::Other_Control || ch.category() == QChar::Other_PrivateUse
             || u"/\\:*?\"<>|"_s.contains(ch))
             valid = false;
     }
-    if (!valid) {
+    return valid;
+}
+
+// What a name cannot hold, for the message that refuses one.
+const QString NameRules = QStringLiteral(
+    "Bu ad / \\ : * ? \" < > | işaretlerini ve denetim karakterlerini içeremez, nokta ya da boşlukla "
+    "bitemez, CON, NUL, COM1, LPT1 gibi bir aygıt adı olamaz ve en çok 100 karakter olabilir.");
+
+} // namespace
+
+void checkSetupLabel(const QString &label)
+{
+    if (label.isEmpty())
+        throw InvalidNameError(u"Sınıf-Dönem adı boş! Adı olmayan bir ders havuzu dosyası yapılamaz."_s);
+    if (!validFileName(label)) {
         // A label from someone else's file may be long: the message quotes its start only.
-        const QString quoted = quotedText(label);
-        throw InvalidNameError(
-            u"\"%1\" Sınıf-Dönem adı dosya adı olarak kullanılamaz! Bu ad / \\ : * ? \" < > | "
-            "işaretlerini ve denetim karakterlerini içeremez, nokta ya da boşlukla bitemez, "
-            "CON, NUL, COM1, LPT1 gibi bir aygıt adı olamaz ve en çok 100 karakter olabilir."_s
-                .arg(quoted));
+        throw InvalidNameError(u"\"%1\" Sınıf-Dönem adı dosya adı olarak kullanılamaz! "_s.arg(quotedText(label))
+                               + NameRules);
     }
+}
+
+void checkPoolName(const QString &name)
+{
+    if (!validFileName(name))
+        throw InvalidNameError(u"\"%1\" ders havuzu adı olarak kullanılamaz! "_s.arg(quotedText(name)) + NameRules);
 }
 
 bool CourseSheet::read(const QString &path)

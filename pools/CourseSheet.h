@@ -16,6 +16,10 @@ QString setupPath(const QString &folder, const QString &label);
 // InvalidNameError, whose message quotes at most the label's first 40 characters. Turkish
 // letters and blanks inside a label are fine.
 void checkSetupLabel(const QString &label);
+// A pool name the student types ("Yeni Ders Havuzu", "Farklı Kaydet") becomes a file name by
+// the same rules: "2023/2024" is refused with InvalidNameError, which names the characters
+// a name cannot hold, before anything is written or changed.
+void checkPoolName(const QString &name);
 
 // The in-memory image of one pool file: semester I on lines 0 to 39, semester II on lines
 // 40 to 79 (names, midterms, finals, credits, ten lines each); lines from 80 on are kept

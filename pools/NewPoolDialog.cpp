@@ -48,6 +48,11 @@ void NewPoolDialog::nameChanged()
 
 void NewPoolDialog::createPool()
 {
-    m_commands.run([&] { PoolCommands::startNewPool(m_state, m_rows, m_name->text()); });
+    // A name that can never be a file's is refused where it is typed: the window stays open.
+    if (!m_commands.run([&] { checkPoolName(m_name->text()); })) {
+        m_name->setFocus();
+        return;
+    }
+    m_commands.run([&] { PoolCommands::startNewPool(m_state, m_rows, m_commands.notifier(), m_name->text()); });
     accept();
 }

@@ -205,11 +205,24 @@ void saveToWorkingPool(ProgramState &state, ShownRows &rows, Notifier &notifier,
     notifier.message(u"Değişiklikler Oluşturulan Ders Havuzuna Kaydedildi"_s);
 }
 
+bool overwriteAgreed(Notifier &notifier, const QString &path)
+{
+    return !TextFile::exists(path) || notifier.askYesNo(OverwriteQuestion.arg(placeOnThisComputer(path)));
+}
+
 void saveAs(ProgramState &state, ShownRows &rows, Notifier &notifier, const SaveAsChoice &choice)
 {
-    // A label refused as a file name stops everything before anything is written.
+    // A name or label refused as a file name stops everything before anything is written.
+    checkPoolName(choice.name);
     if (choice.makeSetup)
         checkSetupLabel(choice.label);
+    const QString folder = state.settings.workingFolder();
+    const QString path = poolPath(folder, choice.name);
+    if (state.poolHeldElsewhere(path))
+        throw PoolInUseError(path);
+    // A pool of that name may hold a year of grades: "Hayır" writes nothing and changes nothing.
+    if (!overwriteAgreed(notifier, path))
+        return;
     // What the window shows goes into the sheet first, so the copy holds it. A sheet read
     // in part cannot take it and keeps its lines as read (it is never written back); the
     // copy is a new file, completed with empty lines, so it holds what the window shows.
@@ -220,8 +233,6 @@ void saveAs(ProgramState &state, ShownRows &rows, Notifier &notifier, const Save
     copy.completeSemesters();
     if (!whole)
         copy.store(rows, rows.shownSemester());
-    const QString folder = state.settings.workingFolder();
-    const QString path = poolPath(folder, choice.name);
     state.writePool(copy, path);
     if (choice.usePool) {
         state.settings.setPoolPath(path);
@@ -258,16 +269,23 @@ void clearAndReload(ProgramState &state, ShownRows &rows, Notifier &notifier)
     revertToPoolInUse(state, rows, notifier, Reverting::Clear);
 }
 
-void startNewPool(ProgramState &state, ShownRows &rows, const QString &name)
+bool startNewPool(ProgramState &state, ShownRows &rows, Notifier &notifier, const QString &name)
 {
     // The new pool is pending: named, emptied in the rows and the sheet, written at its
-    // first save. The settings do not change yet.
+    // first save. The settings do not change yet. Its first save replaces a file of that
+    // name, so the student is asked now, while "Hayır" still changes nothing.
+    checkPoolName(name);
     const QString path = poolPath(state.workingFolderMirror, name);
+    if (state.poolHeldElsewhere(path))
+        throw PoolInUseError(path);
+    if (!overwriteAgreed(notifier, path))
+        return false;
     if (!state.usePool(path))
         throw PoolInUseError(path);
     rows.showPoolInUse();
     emptyRows(rows);
     state.sheet.clearForNewPool();
+    return true;
 }
 
 void copyFirstSemesterNames(ProgramState &state, ShownRows &rows)

@@ -33,8 +33,17 @@ void selectSemesterByProgram(ProgramState &state, ShownRows &rows, Semester seme
 void saveToWorkingPool(ProgramState &state, ShownRows &rows, Notifier &notifier,
                        const QString &settledMessage);
 
+// Asked before a command writes a pool over a file of the same name ("Farklı Kaydet",
+// "Yeni Ders Havuzu", the settings' "Yükle"); %1 where the pool is on this computer.
+inline const QString OverwriteQuestion = QStringLiteral(
+    "\"%1\" ders havuzu zaten var. Üzerine yazılsın mı? İçindeki dersler ve notlar silinecek.");
+// True when no file stands at path, or the student answers "Evet".
+bool overwriteAgreed(Notifier &notifier, const QString &path);
+
 // "Farklı Kaydet": the sheet under a new name in the working folder; on request it becomes
-// the pool in use and a setup file of its courses is made.
+// the pool in use and a setup file of its courses is made. A name that cannot be a file's
+// is refused (checkPoolName); over an existing pool the student is asked first, and
+// "Hayır" writes nothing and changes no setting.
 struct SaveAsChoice
 {
     QString name;
@@ -62,8 +71,10 @@ void clearCalculations(ProgramState &state, ShownRows &rows, Notifier &notifier)
 // pool without a file empties the rows (names and grades empty, credits "0").
 void clearAndReload(ProgramState &state, ShownRows &rows, Notifier &notifier);
 
-// "Yeni Ders Havuzu": a pending new pool in the working folder, rows and sheet emptied.
-void startNewPool(ProgramState &state, ShownRows &rows, const QString &name);
+// "Yeni Ders Havuzu": a pending new pool in the working folder, rows and sheet emptied. A
+// name that cannot be a file's is refused (checkPoolName); where a pool of that name is
+// there, the student is asked first, and "Hayır" changes nothing (false).
+bool startNewPool(ProgramState &state, ShownRows &rows, Notifier &notifier, const QString &name);
 
 // "I.Dönem Derslerini II.Döneme de Aktar": semester I's names onto semester II's.
 void copyFirstSemesterNames(ProgramState &state, ShownRows &rows);

@@ -4,7 +4,6 @@
 #include "base/Errors.h"
 #include "base/TextFile.h"
 
-#include <QCryptographicHash>
 #include <QFileInfo>
 
 using namespace Qt::Literals::StringLiterals;
@@ -20,21 +19,29 @@ QString hostKey(const QString &path)
     return canonical.isEmpty() ? file.absoluteFilePath() : canonical;
 }
 
-// The pool's lock file, in the user's folder of shared locks, named after the pool's place
-// as the system knows it (the folder resolved, so that the name stays the same once a new
-// pool's file is made), so that copies on different drive Cs find the same lock and no file
-// is added beside the pool. Empty when there is no such folder.
+// The pool's lock file: beside the file itself, under a hidden name made from the pool's,
+// so that every way to the pool leads to one lock: a symbolic link is followed to its
+// target's folder, a bind mount or another spelling of the folder reaches the same folder,
+// and on a disk that ignores letter case the lock's name matches as the pool's does. It
+// needs no folder of its own, so no environment variable or other user can split or take
+// it, and a pool that can be saved can take it (the save needs room for a new file too).
 QString poolLockPath(const QString &path)
 {
-    const QString locks = FileLock::sharedFolder();
-    if (locks.isEmpty())
-        return QString();
-    const QFileInfo pool(DriveC::toHost(path));
+    QFileInfo pool(DriveC::toHost(path));
+    // A link whose pool is not made yet leads to the place where it will be.
+    for (int hop = 0; pool.isSymLink() && hop < 40; ++hop)
+        pool = QFileInfo(pool.symLinkTarget());
     const QString folder = QFileInfo(pool.absolutePath()).canonicalFilePath();
-    const QString place = (folder.isEmpty() ? pool.absolutePath() : folder) + u'/' + pool.fileName();
-    return locks + u"/notakar-pool-"_s
-           + QString::fromLatin1(QCryptographicHash::hash(place.toUtf8(), QCryptographicHash::Sha256).toHex().left(32))
-           + u".lock"_s;
+    return (folder.isEmpty() ? pool.absolutePath() : folder) + u'/' + TextFile::lockFileName(pool.fileName());
+}
+
+bool sameLock(const QString &a, const QString &b)
+{
+#ifdef Q_OS_WIN
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+#else
+    return a == b;
+#endif
 }
 
 } // namespace
@@ -42,10 +49,8 @@ QString poolLockPath(const QString &path)
 std::shared_ptr<FileLock> ProgramState::poolLock(const QString &path) const
 {
     const QString lockPath = poolLockPath(path);
-    if (m_poolLock && lockPath == m_lockedPool)
+    if (m_poolLock && sameLock(lockPath, m_lockedPool))
         return m_poolLock;
-    if (lockPath.isEmpty())
-        return std::make_shared<FileLock>(QString()); // cannot lock: left to the save
     auto lock = std::make_shared<FileLock>(lockPath);
     if (lock->state() == FileLock::State::HeldElsewhere)
         return nullptr;
@@ -128,7 +133,16 @@ void ProgramState::writePool(const CourseSheet &pool, const QString &path) const
     const std::shared_ptr<FileLock> lock = poolLock(path);
     if (!lock || (!m_readWhileHeld.isEmpty() && m_readWhileHeld.contains(hostKey(path))))
         throw PoolInUseError(path);
-    if (lock->held() && lock != m_poolLock && poolLockPath(path) == poolLockPath(currentPoolPath)) {
+    // A pool that cannot be locked is not written: another copy could not be kept out. Where
+    // the folder itself cannot take a file (missing, read-only, full), that is what is said:
+    // the save could not be made either.
+    if (!lock->held()) {
+        const QFileInfo folder(QFileInfo(poolLockPath(path)).absolutePath());
+        if (lock->fault() == FileFault::DiskFull || !folder.isDir() || !folder.isWritable())
+            throw FileCreateError(path, lock->fault());
+        throw PoolNotLockedError(path, lock->fault());
+    }
+    if (lock != m_poolLock && sameLock(poolLockPath(path), poolLockPath(currentPoolPath))) {
         m_poolLock = lock;
         m_lockedPool = poolLockPath(path);
     }

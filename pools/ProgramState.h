@@ -35,12 +35,13 @@ struct ProgramState
     QString currentPoolPath;
     QString workingFolderMirror;
 
-    // The pool in use is locked while it is in use (a lock file in FileLock::sharedFolder
-    // named after the pool's place), so that two copies of the program on two drive Cs
-    // whose settings name the same pool cannot write over each other's saves. usePool makes
-    // path the pool in use and takes its lock, giving up the one held before; when another
-    // copy holds that lock it returns false and changes nothing. Where no lock can be made
-    // at all, the pool is used unlocked and the save says what fails.
+    // The pool in use is locked while it is in use (a hidden lock file beside the pool,
+    // TextFile::lockFileName, one for the file whatever path reaches it), so that two copies
+    // of the program on two drive Cs whose settings name the same pool cannot write over
+    // each other's saves. usePool makes path the pool in use and takes its lock, giving up
+    // the one held before; when another copy holds that lock it returns false and changes
+    // nothing. Where the lock cannot be made (a read-only or full folder), the pool is shown
+    // all the same, and every write of it is refused with the reason (PoolNotLockedError).
     bool usePool(const QString &path);
     // True when another copy holds the lock of the pool at path.
     bool poolHeldElsewhere(const QString &path) const { return !poolLock(path); }
@@ -72,8 +73,9 @@ struct ProgramState
     DegreeSettings readDegree();
 
     // The pool's lines as the pool file at path; throws PoolNotReadError for a pool that
-    // could not be read, PoolInUseError for one whose lock another copy holds (a pool that
-    // is not in use is locked for the write only; the pool in use keeps the lock taken),
+    // could not be read, PoolInUseError for one whose lock another copy holds,
+    // PoolNotLockedError for one whose lock cannot be taken (a pool that is not in use is
+    // locked for the write only; the pool in use keeps the lock taken),
     // else as CourseSheet::write. A successful
     // write also clears the folder's stale temporary files of killed saves.
     void writePool(const CourseSheet &pool, const QString &path) const;

@@ -81,6 +81,11 @@ void SaveAsDialog::updateOkButton()
 
 void SaveAsDialog::save()
 {
+    // A name that can never be a file's is refused where it is typed: the window stays open.
+    if (!m_commands.run([&] { checkPoolName(m_name->text()); })) {
+        m_name->setFocus();
+        return;
+    }
     m_commands.run([&] {
         PoolCommands::saveAs(m_state, m_rows, m_commands.notifier(),
                              {m_name->text(), m_usePool->isChecked(), m_makeSetup->isChecked(), m_label->text()});

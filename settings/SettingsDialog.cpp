@@ -1,6 +1,7 @@
 #include "settings/SettingsDialog.h"
 
 #include "base/DialogSeams.h"
+#include "base/Errors.h"
 #include "base/DriveC.h"
 #include "base/LabelFit.h"
 #include "base/LineFieldValidator.h"
@@ -40,6 +41,13 @@ QLineEdit *chosenField(QWidget *parent, const QString &captionName, const QStrin
     made.label->setStyleSheet(bold ? u"color: red; font-weight: bold;"_s : u"color: red;"_s);
     made.edit->setReadOnly(true);
     return made.edit;
+}
+
+// What a field stands for: the program's name of the place it shows, or whatever else was
+// put into it.
+QString valueOf(const QLineEdit *field, const QString &shownValue)
+{
+    return field->text() == placeOnThisComputer(shownValue) ? shownValue : field->text();
 }
 
 QToolButton *browseButton(QWidget *parent, const QString &name, const QString &text, int x, int y)
@@ -218,8 +226,8 @@ void SettingsDialog::prepare()
 {
     m_tabs->setCurrentIndex(0);
     m_commands.run([&] {
-        m_folder->setText(m_state.settings.workingFolder());
-        m_pool->setText(m_state.settings.poolPath());
+        showFolder(m_state.settings.workingFolder());
+        showPool(m_state.settings.poolPath());
     });
     m_askPassword->setChecked(m_state.system.asksPassword());
     m_change->setVisible(m_askPassword->isChecked());
@@ -235,9 +243,22 @@ int SettingsDialog::prepareAndExec()
 void SettingsDialog::chooseFolder()
 {
     // The chooser opens at the working folder the field holds.
-    if (m_folderChooser->chooseFrom(DriveC::toHost(m_folder->text())) == QDialog::Accepted)
-        m_folder->setText(m_folderChooser->currentFolder());
+    if (m_folderChooser->chooseFrom(DriveC::toHost(valueOf(m_folder, m_folderValue))) == QDialog::Accepted)
+        showFolder(m_folderChooser->currentFolder());
 }
+
+void SettingsDialog::showFolder(const QString &folder)
+{
+    m_folderValue = folder;
+    m_folder->setText(placeOnThisComputer(folder));
+}
+
+void SettingsDialog::showPool(const QString &pool)
+{
+    m_poolValue = pool;
+    m_pool->setText(placeOnThisComputer(pool));
+}
+
 
 void SettingsDialog::chooseSetupFile()
 {
@@ -250,9 +271,9 @@ void SettingsDialog::chooseSetupFile()
 void SettingsDialog::choosePool()
 {
     const QString path = DialogSeams::openFile(
-        this, {u"O2"_s, QString(), DriveC::toHost(m_folder->text()), DialogSeams::qtFilter(PoolFilter)});
+        this, {u"O2"_s, QString(), DriveC::toHost(valueOf(m_folder, m_folderValue)), DialogSeams::qtFilter(PoolFilter)});
     if (!path.isEmpty())
-        m_pool->setText(path);
+        showPool(path);
 }
 
 void SettingsDialog::updateInstallButton()
@@ -264,13 +285,13 @@ void SettingsDialog::install()
 {
     m_commands.run([&] {
         const auto installed =
-            SettingsCommands::installSetupFile(m_state, m_setupFile->text(), m_folder->text(),
+            SettingsCommands::installSetupFile(m_state, m_setupFile->text(), valueOf(m_folder, m_folderValue),
                                                m_commands.notifier());
         if (!installed)
             return;
         m_setupLabel->setText(installed->label);
         m_install->setEnabled(false);
-        m_pool->setText(installed->path);
+        showPool(installed->path);
         m_setupFile->clear();
     });
 }
@@ -279,7 +300,8 @@ void SettingsDialog::apply()
 {
     m_commands.run([&] {
         SettingsCommands::apply(m_state, m_rows, m_commands.notifier(),
-                                {m_folder->text(), m_pool->text(), m_askPassword->isChecked()});
+                                {valueOf(m_folder, m_folderValue), valueOf(m_pool, m_poolValue),
+                                 m_askPassword->isChecked()});
     });
     accept();
 }

@@ -33,6 +33,8 @@ public:
     int prepareAndExec();
 
     void chooseFolder();        // "..."
+    void showFolder(const QString &folder); // the field shows it, Apply takes it
+    void showPool(const QString &pool);
     void chooseSetupFile();     // "----" on "Ders Havuzu Yükleme"
     void choosePool();          // "----" on "Kullanılan Ders Havuzu"
     void updateInstallButton(); // Timer1: enables "Yükle"
@@ -58,12 +60,16 @@ private:
     ProgramState &m_state;
     ShownRows &m_rows;
     FolderChooserDialog *m_folderChooser = nullptr; // TForm3
+    // The folder and the pool fields show where they are on this computer; the settings get
+    // the program's own names of them (m_folderValue, m_poolValue, "C:/Belgelerim").
     QLineEdit *m_folder = nullptr;       // Edit1
+    QString m_folderValue;
     QTabWidget *m_tabs = nullptr;        // TabbedNotebook1
     QLineEdit *m_setupFile = nullptr;    // Edit2
     QLineEdit *m_setupLabel = nullptr;   // Edit3
     QPushButton *m_install = nullptr;    // BitBtn3
     QLineEdit *m_pool = nullptr;         // Edit4
+    QString m_poolValue;
     QCheckBox *m_askPassword = nullptr;  // CheckBox1
     QToolButton *m_change = nullptr;     // SpeedButton1
     QLineEdit *m_oldPassword = nullptr;  // LabeledEdit3

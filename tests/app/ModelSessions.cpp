@@ -6,6 +6,8 @@
 
 #include "app/StartupShutdown.h"
 #include "base/Errors.h"
+#include "base/DriveC.h"
+#include "base/TextFile.h"
 #include "grading/Evaluations.h"
 #include "pools/PoolCommands.h"
 #include "pools/ProgramState.h"
@@ -53,7 +55,8 @@ const QString ClosingQuestion = u"Yapmış olduğunuz son değişiklikler kayded
 const QStringList PoolNames = {u"Özel"_s, u"Güz"_s, u"B"_s};
 const QStringList SetupLabels = {u"Sınıf-1"_s, u"2A"_s};
 const std::array<QStringList, 4> FieldTexts = {
-    QStringList{QString(), u"Matematik"_s, u"Fizik I"_s, u"Şğüİıç Öö"_s},
+    // Two of the long names make a pool larger than the reader takes, which is never saved.
+    QStringList{QString(), u"Matematik"_s, u"Fizik I"_s, u"Şğüİıç Öö"_s, QString(600000, u'u')},
     QStringList{QString(), u"0"_s, u"45"_s, u"7,5"_s, u"100"_s},
     QStringList{QString(), u"30"_s, u"50"_s, u"62,5"_s, u"100"_s},
     QStringList{QString(), u"0"_s, u"3"_s, u"4"_s},
@@ -305,8 +308,12 @@ public:
         message(toolButton ? u"Değişiklikler Çalışılan Ders Havuzuna Kaydedildi"_s : u"Değişiklikler Kaydedildi"_s);
     }
 
+    // "Yeni Ders Havuzu": over a pool of that name the student is asked first, and "Hayır"
+    // changes nothing.
     void newPool(const QString &name)
     {
+        if (disk.contains(fileKey(poolPathOf(name))) && !question(PoolCommands::OverwriteQuestion.arg(placeOnThisComputer(poolPathOf(name)))))
+            return;
         current = poolPathOf(name);
         for (int column = 0; column < 4; ++column) {
             for (int row = 1; row <= 10; ++row) {
@@ -318,11 +325,15 @@ public:
         }
     }
 
+    // "Farklı Kaydet": over a pool of that name the student is asked first, and "Hayır"
+    // writes nothing and changes nothing.
     void saveAs(const Command &c)
     {
+        const QString path = poolPathOf(c.text);
+        if (disk.contains(fileKey(path)) && !question(PoolCommands::OverwriteQuestion.arg(placeOnThisComputer(path))))
+            return;
         store();
         const QStringList copy = sheet;
-        const QString path = poolPathOf(c.text);
         guardedSave(path, bytesOf(copy));
         if (c.yes) {
             settings[1] = path;
@@ -448,7 +459,7 @@ public:
         const QString path = poolPathOf(c.text);
         if (disk.contains(fileKey(path))
             && !question(u"\"%1\" ders havuzu zaten var. Üzerine yazılsın mı? İçindeki dersler ve "
-                         "notlar silinecek."_s.arg(path)))
+                         "notlar silinecek."_s.arg(placeOnThisComputer(path))))
             return;
         guardedSave(path, bytesOf(pool), false);
         message(u"Ders Havuzunuz "_s + c.text + u" şeklinde kaydedildi"_s);
@@ -506,11 +517,16 @@ public:
 
     void error() { shown.append(u"error:"_s); }
 
-    // True for the hidden copy a killed save left of a file, until the next start.
+    // True for the hidden copy a killed save left of a file, until the next start, and for a
+    // pool's lock file: the running program keeps one beside the pool in use, and a killed
+    // one leaves it; it holds no one's data.
     bool mayLeave(const QString &key) const
     {
+        static const QRegularExpression lock(u"^\\..+\\.ntk\\.notakar-kilit$"_s);
+        if (lock.match(key.section(u'/', -1)).hasMatch())
+            return true;
         for (const auto &[folder, name] : leftBehind) {
-            static const QRegularExpression suffix(u"^\\.notakar-[A-Za-z0-9]{6}$"_s);
+            static const QRegularExpression suffix(u"^\\.notakar-gecici-[A-Za-z0-9]{12}$"_s);
             if (key.section(u'/', 0, -2) == folder && key.section(u'/', -1).startsWith(u'.' + name)
                 && suffix.match(key.section(u'/', -1).mid(name.size() + 1)).hasMatch())
                 return true;
@@ -544,6 +560,11 @@ private:
     // skip, then fail. A failure is shown and ends the command.
     void save(const QString &path, const QByteArray &bytes)
     {
+        // A file the next start could not read is never written, and the save says so.
+        if (bytes.size() > 1024 * 1024) {
+            error();
+            throw ModelEnds();
+        }
         const QString key = fileKey(path);
         const QByteArray call = failCall.split(':').first();
         const bool makesCall = !failCall.isEmpty() && (call != "fchmod" || disk.contains(key));
@@ -801,7 +822,7 @@ public:
         QDirIterator it(m_drive.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile file(it.next());
-            if (file.fileName().contains(u".notakar-"_s) && file.open(QIODevice::ReadWrite))
+            if (file.fileName().contains(u".notakar-gecici-"_s) && file.open(QIODevice::ReadWrite))
                 file.setFileTime(then, QFileDevice::FileModificationTime);
         }
     }
@@ -898,6 +919,86 @@ std::string firstDifference(const QByteArray &actual, const QByteArray &expected
     return out.str();
 }
 
+// How the other copy reaches the pool in use: by its path, or with XDG_RUNTIME_DIR naming a
+// missing or a read-only folder (a copy from a terminal or `su`), or through a symbolic link.
+const char *const OtherCopyWays[] = {"its path", "XDG_RUNTIME_DIR missing", "XDG_RUNTIME_DIR read-only",
+                                     "a symbolic link"};
+
+// Another copy of the program on a drive C of its own, whose settings name the pool this
+// one uses: it starts, types a grade, saves and closes with "Evet". This copy holds the
+// pool, so every write of the other one is refused and the pool keeps what this copy
+// saved; what the other copy did that it should not have comes back as a line of what
+// this one showed, so that the session fails on it.
+void runOtherCopy(Program &program, const Command &c)
+{
+    const QByteArray ownDrive = qgetenv("NOTAKAR_DRIVE_C");
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const bool hadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+    QTemporaryDir otherDrive(driveParent() + u"/notakar-other-XXXXXX"_s);
+    const QString pool = program.hostPath(fileKey(program.state().currentPoolPath));
+    QString named = pool;
+    switch (c.row % 4) {
+    case 1:
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(otherDrive.filePath(u"yok"_s)));
+        break;
+    case 2:
+        QDir().mkpath(otherDrive.filePath(u"run"_s));
+        QFile::setPermissions(otherDrive.filePath(u"run"_s), QFile::ReadOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(otherDrive.filePath(u"run"_s)));
+        break;
+    case 3:
+        named = otherDrive.filePath(u"Bağlantı.ntk"_s);
+        QFile::link(pool, named);
+        break;
+    }
+    qputenv("NOTAKAR_DRIVE_C", QFile::encodeName(otherDrive.filePath(u"C"_s)));
+    const QByteArray before = [&] {
+        QFile file(pool);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+    }();
+    QStringList wrong;
+    {
+        ProgramState other;
+        FakeRows rows;
+        FakeNotifier notifier;
+        notifier.answer = true;
+        DriveC::createStartFolders();
+        QStringList settings = defaultSettings();
+        settings[1] = named;
+        TextFile::write(SettingsFile, settings);
+        try {
+            StartupShutdown::startUp(other, rows, notifier);
+        } catch (const NotakarError &error) {
+            notifier.error(error); // a damaged pool in use is reported at the start, as it is here
+        }
+        if (!notifier.shown.contains(u"error: "_s + PoolInUseError(named).text()))
+            wrong.append(u"the other copy was not told the pool is in use: "_s + notifier.shown.join(u" | "_s));
+        try {
+            rows.setText(Column::Midterm, 1, u"12"_s);
+            PoolCommands::saveToWorkingPool(other, rows, notifier, u"Değişiklikler Kaydedildi"_s);
+            wrong.append(u"the other copy saved over the pool in use"_s);
+        } catch (const PoolInUseError &) {
+        } catch (const PoolNotReadError &) {
+            // a pool read in part is refused before its lock is looked at
+        } catch (const NotakarError &error) {
+            wrong.append(u"the other copy's save failed otherwise: "_s + error.text());
+        }
+        notifier.shown.clear();
+        if (StartupShutdown::closeDown(other, rows, notifier))
+            wrong.append(u"the other copy closed with \"Evet\" and wrote its pool"_s);
+    }
+    qputenv("NOTAKAR_DRIVE_C", ownDrive);
+    if (hadRuntime)
+        qputenv("XDG_RUNTIME_DIR", runtime);
+    else
+        qunsetenv("XDG_RUNTIME_DIR");
+    QFile file(pool);
+    const QByteArray after = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+    if (after != before)
+        wrong.append(u"the pool in use changed under the other copy"_s);
+    program.notifier.shown.append(wrong);
+}
+
 // Runs the program's side of one command; true when the program then starts again.
 bool runProgram(Program &program, const Command &c)
 {
@@ -922,9 +1023,11 @@ bool runProgram(Program &program, const Command &c)
         });
         return false;
     case Op::NewPool:
-        program.step([&] { PoolCommands::startNewPool(state, rows, c.text); });
+        notifier.answer = c.yes;
+        program.step([&] { PoolCommands::startNewPool(state, rows, notifier, c.text); });
         return false;
     case Op::SaveAs:
+        notifier.answer = c.overwrite;
         program.step([&] {
             PoolCommands::saveAs(state, rows, notifier, {c.text, c.yes, !c.label.isEmpty(), c.label});
         });
@@ -977,6 +1080,9 @@ bool runProgram(Program &program, const Command &c)
         return false;
     case Op::TimetableSave:
         program.step([&] { TimetableCommands::save(state, program.cells, notifier); });
+        return false;
+    case Op::OtherCopy:
+        runOtherCopy(program, c);
         return false;
     }
     return false;
@@ -1034,8 +1140,10 @@ void runModel(Model &model, const Command &c)
     case Op::Save:
         return model.saveToWorkingPool(c.yes);
     case Op::NewPool:
+        model.answer = c.yes;
         return model.newPool(c.text);
     case Op::SaveAs:
+        model.answer = c.overwrite;
         return model.saveAs(c);
     case Op::Reload:
         return model.reload(false);
@@ -1077,6 +1185,8 @@ void runModel(Model &model, const Command &c)
         return;
     case Op::TimetableSave:
         return model.saveTimetable();
+    case Op::OtherCopy:
+        return; // refused: nothing on this drive C changes, nothing is shown here
     }
 }
 
@@ -1096,11 +1206,12 @@ std::string Command::describe() const
         line = yes ? "save (tool button)" : "save (menu)";
         break;
     case Op::NewPool:
-        line = "new pool " + quoted(text);
+        line = "new pool " + quoted(text) + (yes ? "" : ", answer Hayır if it is there");
         break;
     case Op::SaveAs:
         line = "save as " + quoted(text) + (yes ? ", use it" : ", keep the pool in use")
-               + (label.isEmpty() ? std::string() : ", setup file " + quoted(label));
+               + (label.isEmpty() ? std::string() : ", setup file " + quoted(label))
+               + (overwrite ? "" : ", answer Hayır if it is there");
         break;
     case Op::Reload:
         line = "reload (\"Verileri Yükle\")";
@@ -1141,6 +1252,10 @@ std::string Command::describe() const
     case Op::TimetableSave:
         line = "timetable: save";
         break;
+    case Op::OtherCopy:
+        line = std::string("another copy on another drive C uses the pool in use (") + OtherCopyWays[row % 4]
+               + "), types, saves and closes with Evet";
+        break;
     case Op::Crash:
         line = std::string("crash leaves ") + (cut ? "the pool in use cut at byte " : "a NUL in the pool in use at byte ")
                + std::to_string(damage) + " (of its first 30 lines), start again";
@@ -1168,7 +1283,7 @@ Sequence generate(std::uint64_t seed, Hazards hazards)
         {Op::SaveAs, 5},  {Op::Reload, 3},        {Op::ClearAndReload, 2},  {Op::ClearCalculations, 2},
         {Op::CopyNames, 2}, {Op::Evaluate, 3},    {Op::Apply, 5},           {Op::Install, 3},
         {Op::Close, 5},   {Op::Restart, 4},       {Op::Later, 1},           {Op::Crash, 2},           {Op::TimetableOpen, 2},
-        {Op::TimetableType, 4}, {Op::TimetableSave, 2},
+        {Op::TimetableType, 4}, {Op::TimetableSave, 2}, {Op::OtherCopy, 2},
     };
     int total = 0;
     for (const auto &[op, weight] : weights)
@@ -1196,6 +1311,8 @@ Sequence generate(std::uint64_t seed, Hazards hazards)
             c.text = pick(PoolNames);
             if (c.op == Op::SaveAs && below(3) == 0)
                 c.label = pick(SetupLabels);
+            if (c.op == Op::SaveAs)
+                c.overwrite = below(3) != 0;
             break;
         case Op::Install:
             c.text = pick(SetupLabels);
@@ -1211,15 +1328,18 @@ Sequence generate(std::uint64_t seed, Hazards hazards)
             c.damage = below(4096);
             c.cut = below(2) == 0;
             break;
+        case Op::OtherCopy:
+            c.row = below(4);
+            break;
         default:
             break;
         }
-        const bool typing = c.op == Op::Type || c.op == Op::TimetableType;
+        const bool typing = c.op == Op::Type || c.op == Op::TimetableType || c.op == Op::OtherCopy;
         if (!typing && c.op != Op::Crash && c.op != Op::Later && below(6) == 0) {
             c.fail = FailingCalls.at(below(int(FailingCalls.size())));
             c.skip = c.fail == "close" ? 0 : below(3);
         }
-        const bool starting = c.op == Op::Crash || c.op == Op::Restart || c.op == Op::Later;
+        const bool starting = c.op == Op::Crash || c.op == Op::Restart || c.op == Op::Later || c.op == Op::OtherCopy;
         if (c.fail.isEmpty() && !typing && !starting && below(20) == 0)
             c.sizeLimit = below(400);
         // A kill at one of the calls of a save; not at close(), which the reads make too.
@@ -1310,6 +1430,9 @@ std::optional<Mismatch> run(const Sequence &sequence)
         for (auto it = files.cbegin(); it != files.cend(); ++it) {
             if (!model.disk.contains(it.key()) && !model.mayLeave(it.key()))
                 return Mismatch{i, "stray file", it.key().toStdString() + " is on drive C, and no command made it"};
+            // Whatever the student was told of it, the next start reads every file there.
+            if (it.value().size() > TextFile::MaxFileBytes)
+                return Mismatch{i, "unreadable file", it.key().toStdString() + " is larger than the next start reads"};
         }
         // What the student was told.
         const QStringList shown = program.notifier.shown;

@@ -34,17 +34,22 @@ enum class Op {
     TimetableOpen,     // "Ders Programı": the timetable window opened
     TimetableType,     // a text into one of its cells
     TimetableSave,     // its "Kaydet"
+    OtherCopy,         // a copy on another drive C whose settings name the pool in use
+                       // starts, types, saves and closes with "Evet"
 };
 
 struct Command
 {
     Op op = Op::Type;
     int column = 0;      // Type: 0 name, 1 midterm, 2 final, 3 credit
-    int row = 1;         // Type; TimetableType: the cell, 1 to 48
+    int row = 1;         // Type; TimetableType: the cell, 1 to 48; OtherCopy: how it reaches the
+                         // pool (OtherCopyWays)
     QString text;        // Type, TimetableType: the text; NewPool, SaveAs: the pool's name; Install: the
                          // setup file's label; Apply: the pool's path
-    bool yes = true;     // Close, Install: the answer; SaveAs: use the pool; Apply: ask the
-                         // password; Save: the tool button rather than the menu
+    bool yes = true;     // Close, Install, NewPool (over a pool of that name): the answer;
+                         // SaveAs: use the pool; Apply: ask the password; Save: the tool
+                         // button rather than the menu
+    bool overwrite = true; // SaveAs: the answer when a pool of that name is there
     QString label;       // SaveAs: the label of a setup file to make, or empty
     int damage = 0;      // Crash: which byte (taken within the pool's first 30 lines)
     bool cut = false;    // Crash: the file cut at that byte rather than a NUL written there

@@ -202,5 +202,33 @@ INSTANTIATE_TEST_SUITE_P(
                    TemporaryFilesOpen},
         FoundFault{"a pool cut short written over at closing",
                    {typed(0, 1, QStringLiteral("Fizik I")), command(Op::Save), crash(60, true), command(Op::Close)},
-                   PartReadPoolOpen}),
+                   PartReadPoolOpen},
+        // What the student is told is saved can be read back, no command replaces a pool
+        // unasked, and a second copy on the pool in use writes nothing, however it reaches it.
+        FoundFault{"a save told done whose file the next start cannot read",
+                   {typed(0, 1, QString(600000, u'u')), typed(0, 2, QString(600000, u'u')), command(Op::Save),
+                    command(Op::Restart)}},
+        FoundFault{"a new pool over a pool of that name, unasked",
+                   {typed(1, 1, QStringLiteral("45")), command(Op::SaveAs, QStringLiteral("Güz"), false),
+                    command(Op::NewPool, QStringLiteral("Güz"), false), typed(0, 1, QStringLiteral("Fizik I")),
+                    command(Op::Save), command(Op::Restart)}},
+        FoundFault{"Farklı Kaydet over a pool of that name, unasked",
+                   {command(Op::SaveAs, QStringLiteral("Güz"), false), typed(1, 1, QStringLiteral("45")),
+                    [] {
+                        Command c = command(Op::SaveAs, QStringLiteral("Güz"));
+                        c.overwrite = false;
+                        return c;
+                    }()}},
+        FoundFault{"a second copy through a link to a pool not made yet",
+                   {[] {
+                        Command c = command(Op::OtherCopy);
+                        c.row = 3;
+                        return c;
+                    }()}},
+        FoundFault{"a second copy with XDG_RUNTIME_DIR naming a missing folder",
+                   {command(Op::Save), [] {
+                        Command c = command(Op::OtherCopy);
+                        c.row = 1;
+                        return c;
+                    }()}}),
     [](const ::testing::TestParamInfo<FoundFault> &info) { return "Fault" + std::to_string(info.index + 1); });

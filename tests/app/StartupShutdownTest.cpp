@@ -124,10 +124,17 @@ TEST_F(StartupShutdownTest, TheStartRemovesTemporaryFilesOfKilledSavesOnly)
     drive.put(SettingsPath, FileBytes::of(settings));
     QDir().mkpath(drive.hostPath(u"C:/Ders Klasörüm"_s));
     drive.put(pool, FileBytes::of(samplePool()));
-    const QStringList stale = {u"C:/Ders Klasörüm/.Bölüm.ntk.notakar-a1B2c3"_s, u"C:/.Notakar.dll.notakar-XyZ789"_s,
-                               u"C:/.netlogsystm.dll.notakar-000000"_s, u"C:/.Dersprog.dll.notakar-q1w2e3"_s};
-    const QStringList kept = {u"C:/Ders Klasörüm/Bölüm.ntk.a1B2c3"_s, u"C:/Ders Klasörüm/.Başka.ntk.notakar-a1B2c3"_s,
-                              u"C:/.Notakar.dll.notakar-toolong1"_s, u"C:/Ders Klasörüm/.Bölüm.ntk.notakar-a1B2c3.yedek"_s};
+    const QStringList stale = {u"C:/Ders Klasörüm/.Bölüm.ntk.notakar-gecici-a1B2c3d4E5f6"_s,
+                               u"C:/.Notakar.dll.notakar-gecici-XyZ789XyZ789"_s,
+                               u"C:/.netlogsystm.dll.notakar-gecici-000000000000"_s,
+                               u"C:/.Dersprog.dll.notakar-gecici-q1w2e3r4t5y6"_s};
+    // A student's own copies are kept whatever they are called, one named as the program's
+    // temporary files once were among them.
+    const QStringList kept = {u"C:/Ders Klasörüm/Bölüm.ntk.a1B2c3"_s,
+                              u"C:/Ders Klasörüm/.Başka.ntk.notakar-gecici-a1B2c3d4E5f6"_s,
+                              u"C:/.Notakar.dll.notakar-gecici-toolong123456"_s,
+                              u"C:/Ders Klasörüm/.Bölüm.ntk.notakar-gecici-a1B2c3d4E5f6.yedek"_s,
+                              u"C:/Ders Klasörüm/.Bölüm.ntk.notakar-yedek1"_s};
     for (const QString &file : stale + kept)
         drive.put(file, "x");
 
@@ -158,11 +165,12 @@ TEST_F(StartupShutdownTest, OldTemporaryFilesOfOtherPoolsAndSetupFilesAreCleared
             }
         }
     };
-    const QStringList stale = {u"C:/Belgelerim/.Başka.ntk.notakar-a1B2c3"_s,
-                               u"C:/Belgelerim/.Fizik -I- 1.Dönem.klm.notakar-XyZ789"_s};
-    const QStringList fresh = {u"C:/Belgelerim/.Yazılan.ntk.notakar-q1w2e3"_s};
-    const QStringList others = {u"C:/Belgelerim/.Başka.ntk.notakar-a1B2c3.yedek"_s,
-                                u"C:/Belgelerim/.Notlar.txt.notakar-a1B2c3"_s};
+    const QStringList stale = {u"C:/Belgelerim/.Başka.ntk.notakar-gecici-a1B2c3d4E5f6"_s,
+                               u"C:/Belgelerim/.Fizik -I- 1.Dönem.klm.notakar-gecici-XyZ789XyZ789"_s};
+    const QStringList fresh = {u"C:/Belgelerim/.Yazılan.ntk.notakar-gecici-q1w2e3r4t5y6"_s};
+    const QStringList others = {u"C:/Belgelerim/.Başka.ntk.notakar-gecici-a1B2c3d4E5f6.yedek"_s,
+                                u"C:/Belgelerim/.Notlar.txt.notakar-gecici-a1B2c3d4E5f6"_s,
+                                u"C:/Belgelerim/.Başka.ntk.notakar-yedek"_s};
     layDown(stale, true);
     layDown(fresh, false);
     layDown(others, true);
@@ -466,7 +474,7 @@ TEST_F(StartupShutdownTest, APoolReadOnlyInPartIsNeverWrittenOver)
         EXPECT_EQ(caseState.sheet.lines().count(), read.count()) << "the sheet is not padded";
 
         // A new pool started from it is a whole pool, saved as any other.
-        PoolCommands::startNewPool(caseState, caseRows, u"Yeni"_s);
+        PoolCommands::startNewPool(caseState, caseRows, caseNotifier, u"Yeni"_s);
         caseRows.setText(Column::Midterm, 2, u"77"_s);
         PoolCommands::saveToWorkingPool(caseState, caseRows, caseNotifier, u"Değişiklikler Kaydedildi"_s);
         EXPECT_EQ(TextFile::read(u"C:/Belgelerim\\Yeni.ntk"_s).value(11), u"77"_s);

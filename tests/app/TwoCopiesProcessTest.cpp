@@ -4,12 +4,17 @@
 // the lock it left holds no one out.
 
 #include "app/StartupShutdown.h"
+#include "base/Errors.h"
 #include "base/FileLock.h"
+#include "pools/ProgramState.h"
 
 #include "support/FakeNotifier.h"
+#include "support/FileBytes.h"
 #include "support/TempDriveC.h"
 
 #include <QDirIterator>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QMap>
 #include <QProcess>
@@ -61,6 +66,54 @@ TEST(TwoCopiesOfTheProgram, ASecondCopyIsRefusedWhileTheFirstRunsAndAKilledOneLe
     FakeNotifier next;
     EXPECT_NE(StartupShutdown::lockDriveC(next), nullptr);
     EXPECT_TRUE(next.shown.isEmpty()) << next.shown.join(u'\n').toStdString();
+}
+
+// On a disk that ignores letter case (Windows; Wine on any disk) the pool the program uses
+// is the same pool under another spelling, and its lock is the same lock: a copy naming
+// "HAVUZ.ntk" finds "Havuz.ntk" held and does not write it. Skipped on a disk that keeps
+// letter case apart, where the two names are two files.
+TEST(TwoCopiesOfTheProgram, APoolUnderAnotherLetterCaseIsTheSameLock)
+{
+    QTemporaryDir shared;
+    const QString pool = shared.filePath(QStringLiteral("Havuz.ntk"));
+    const QString otherCase = shared.filePath(QStringLiteral("HAVUZ.ntk"));
+    QStringList lines(100);
+    lines[10] = QStringLiteral("85");
+    {
+        QFile file(pool);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(FileBytes::of(lines));
+    }
+    if (!QFileInfo::exists(otherCase))
+        GTEST_SKIP() << "this disk keeps letter case apart";
+    TempDriveC drive;
+    ASSERT_TRUE(DriveC::createStartFolders());
+    drive.put(SettingsPath, FileBytes::of(settingsLines(pool)));
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QStringLiteral(NOTAKAR_PROGRAM), {QStringLiteral("-platform"), QStringLiteral("offscreen")});
+    ASSERT_TRUE(program.waitForStarted(20000));
+    // The program holds its pool once the pool's lock file names it.
+    const QString lock = shared.filePath(TextFile::lockFileName(QStringLiteral("Havuz.ntk")));
+    QElapsedTimer waited;
+    waited.start();
+    const auto holds = [&] {
+        QFile file(lock);
+        return file.open(QIODevice::ReadOnly) && file.readLine().trimmed() == QByteArray::number(program.processId());
+    };
+    while (!holds() && waited.elapsed() < 30000 && program.state() == QProcess::Running)
+        QThread::msleep(50);
+    ASSERT_TRUE(holds()) << "the program did not take its pool";
+
+    ProgramState second;
+    EXPECT_TRUE(second.poolHeldElsewhere(otherCase));
+    CourseSheet sheet;
+    EXPECT_THROW(second.writePool(sheet, otherCase), PoolInUseError);
+    QFile now(pool);
+    ASSERT_TRUE(now.open(QIODevice::ReadOnly));
+    EXPECT_EQ(now.readAll(), FileBytes::of(lines));
+    program.kill();
+    program.waitForFinished(20000);
 }
 
 } // namespace

@@ -306,12 +306,12 @@ TEST(TwoCopies, TwoDriveCsOnOnePoolDoNotWriteOverEachOther)
 
     // A third way in: "Yeni Ders Havuzu" of that name in that folder is refused too.
     second.workingFolderMirror = QFileInfo(pool).path();
-    EXPECT_THROW(PoolCommands::startNewPool(second, secondRows, u"Havuz"_s), PoolInUseError);
+    EXPECT_THROW(PoolCommands::startNewPool(second, secondRows, secondNotifier, u"Havuz"_s), PoolInUseError);
 
     // The first copy moves on to a new pool and lets this one go. What the second one read
     // at its start may be older than what the first saved since: it saves once it has read
     // the pool again ("Verileri Yükle").
-    PoolCommands::startNewPool(first, firstRows, u"Başka"_s);
+    PoolCommands::startNewPool(first, firstRows, firstNotifier, u"Başka"_s);
     EXPECT_THROW(PoolCommands::saveToWorkingPool(second, secondRows, secondNotifier, u"Kaydedildi"_s), PoolInUseError);
     EXPECT_EQ(TextFile::read(pool).value(10), u"85"_s);
     PoolCommands::reloadPool(second, secondRows, secondNotifier);

@@ -1,8 +1,13 @@
 // The typed errors: each keeps the exact text other programs and files know, and carries
 // the plain Turkish line that its box shows beneath it.
 
+#include "base/DriveC.h"
 #include "base/Errors.h"
 #include "grading/Numbers.h"
+
+#include <QDir>
+
+#include <cerrno>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +52,24 @@ TEST(Errors, EveryErrorKeepsItsTextAndHasItsTurkishLine)
             EXPECT_NE(error.advice(), error.text());
         }
     }
+    // Beneath the program's own name of the file, where it is on this computer, and the cause
+    // the system gave where there is one, in Turkish.
     EXPECT_EQ(FileOpenError(u"C:/a.ntk"_s).advice(),
-              u"Dosya açılamadı. Dosyanın yerinde ve okunabilir olduğundan emin olun."_s);
+              u"Dosya açılamadı. Dosyanın bu bilgisayardaki yeri: "_s
+                  + QDir::toNativeSeparators(DriveC::toHost(u"C:/a.ntk"_s))
+                  + u". Dosyanın yerinde ve okunabilir olduğundan emin olun."_s);
+    const struct { FileFault fault; const char16_t *cause; } causes[] = {
+        {FileFault::ReadOnly, u"salt okunur"}, {FileFault::InUse, u"başka bir program tarafından kullanılıyor"},
+        {FileFault::DiskFull, u"diskte yer kalmadı"}, {FileFault::AccessDenied, u"erişim reddedildi"},
+    };
+    for (const auto &c : causes) {
+        const QString advice = FileCreateError(u"C:/Belgelerim\\Özel.ntk"_s, c.fault).advice();
+        EXPECT_TRUE(advice.startsWith(u"Dosya yazılamadı: "_s)) << advice.toStdString();
+        EXPECT_TRUE(advice.contains(QString::fromUtf16(c.cause))) << advice.toStdString();
+        EXPECT_TRUE(advice.contains(QDir::toNativeSeparators(DriveC::toHost(u"C:/Belgelerim/Özel.ntk"_s))))
+            << advice.toStdString();
+    }
+    EXPECT_EQ(faultOfErrno(EROFS), FileFault::ReadOnly);
+    EXPECT_EQ(faultOfErrno(ENOSPC), FileFault::DiskFull);
+    EXPECT_EQ(faultOfErrno(EACCES), FileFault::AccessDenied);
 }

@@ -6,7 +6,9 @@
 #include "support/TempDriveC.h"
 #include "pools/TimetableList.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -41,6 +43,28 @@ TEST(TextFile, FilesFarLargerThanTheProgramsOwnAreRefusedUnread)
         EXPECT_EQ(error.text(), u"C:/big.ntk dosyası çok büyük (1 MB'tan büyük); bu bir Notakar "
                                 "dosyası olamaz, okunmadı."_s);
     }
+}
+
+// What a save writes is what the reader takes: a file of the reader's limit is written and
+// read back; one byte more is not written at all, the old file and the folder as they were.
+TEST(TextFile, ASaveNeverWritesAFileTheReaderWouldRefuse)
+{
+    TempDriveC drive;
+    const QString path = u"C:/limit.ntk"_s;
+    drive.put(path, "eski\r\n");
+    TextFile::writeBytes(path, QByteArray(TextFile::MaxFileBytes, 'a'));
+    EXPECT_EQ(TextFile::read(path).value(0).size(), TextFile::MaxFileBytes);
+
+    TextFile::writeBytes(path, "eski\r\n");
+    const QStringList before = QDir(drive.hostPath(u"C:"_s)).entryList(QDir::AllEntries | QDir::Hidden);
+    try {
+        TextFile::write(path, {QString(TextFile::MaxFileBytes - 1, u'a')}); // with CR LF, one byte over
+        ADD_FAILURE() << "a file the reader refuses was written";
+    } catch (const FileTooLargeToSaveError &error) {
+        EXPECT_TRUE(error.text().contains(u"kaydedilmedi"_s)) << error.text().toStdString();
+    }
+    EXPECT_EQ(drive.bytes(path), "eski\r\n");
+    EXPECT_EQ(QDir(drive.hostPath(u"C:"_s)).entryList(QDir::AllEntries | QDir::Hidden), before);
 }
 
 // A write that fails half-way (here: the file size limit of the process is hit) reports
@@ -429,6 +453,10 @@ TEST(TextFile, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFile)
             ++newWritten;
         }
         QStringList after = folderListing(QFileInfo(host).path());
+        // A pool's save killed while it held the pool's lock leaves the lock file, which
+        // locks nothing once its holder is gone and is no copy of anything.
+        const QString lock = TextFile::lockFileName(QFileInfo(host).fileName());
+        after.removeAll(lock);
         if (after != before) {
             ++temporaryLeft;
             for (const QString &name : after) {
@@ -438,7 +466,9 @@ TEST(TextFile, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFile)
             }
         }
         TextFile::removeStaleTemporaryFiles(saver.path);
-        EXPECT_EQ(folderListing(QFileInfo(host).path()), before);
+        after = folderListing(QFileInfo(host).path());
+        after.removeAll(lock);
+        EXPECT_EQ(after, before);
         EXPECT_EQ(drive.bytes(saver.path), now) << "the clean-up touched the file itself";
     }
     std::cout << "[ killed saves ] " << Kills << ": old kept " << oldKept << ", new written "
@@ -603,6 +633,49 @@ TEST(TextFile, FilesWithTheLongestNamesSaveAndTheirLeftoversAreFound)
         EXPECT_EQ(TextFile::removeStaleTemporaryFiles(path), 1);
         EXPECT_EQ(folderListing(folder), before);
     }
+}
+
+// The clean-up takes only the temporary files of the file's own saves. Two pools whose long
+// names begin alike keep temporary names of their own, so the start of one never takes the
+// other's fresh temporary file (its copy may be saving it at that moment); and a student's
+// own file, whatever it is called, is never one of them.
+TEST(TextFile, TheCleanUpTakesOnlyTheTemporaryFilesOfTheFilesOwnSaves)
+{
+    if (!failingCallsLoaded())
+        GTEST_SKIP() << "needs the failing-calls library preloaded, which logs the temporary name";
+    TempDriveC drive;
+    ASSERT_TRUE(DriveC::createStartFolders());
+    const QString common(240, u'k');
+    const QString first = u"C:/Belgelerim\\"_s + common + u"A.ntk"_s;
+    const QString second = u"C:/Belgelerim\\"_s + common + u"B.ntk"_s;
+    const QString folder = drive.hostPath(u"C:/Belgelerim"_s);
+    // The second pool's save, left behind as a save killed before its rename leaves it.
+    const QStringList calls = callsOf([&] { TextFile::write(second, {u"yeni"_s}); },
+                                      drive.hostPath(u"C:/"_s) + u"/../calls.log"_s);
+    const qsizetype link = calls.indexOf(QRegularExpression(u"link .*"_s));
+    ASSERT_GE(link, 0) << calls.join(u" | "_s).toStdString();
+    const QString temporary = calls.at(link).mid(5);
+    QFile leftover(temporary);
+    ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+    leftover.close();
+    // Students' files named as the program's temporary files were named once, and like them.
+    const QStringList students = {u".Özel.ntk.notakar-yedek1"_s, u".Özel.ntk.notakar-gecici-kopya"_s,
+                                  u"Özel.ntk.notakar-gecici-a1B2c3d4E5f6"_s};
+    for (const QString &name : students)
+        drive.put(u"C:/Belgelerim/"_s + name, "notlar");
+
+    EXPECT_EQ(TextFile::removeStaleTemporaryFiles(first), 0);
+    EXPECT_EQ(TextFile::removeStaleTemporaryFiles(DefaultPool), 0);
+    EXPECT_EQ(TextFile::removeOldTemporaryFilesOfPools(u"C:/Belgelerim"_s), 0) << "a fresh one may be saving";
+    EXPECT_TRUE(QFileInfo::exists(temporary));
+    for (const QString &name : students)
+        EXPECT_TRUE(QFileInfo::exists(folder + u'/' + name)) << name.toStdString();
+    // Its own pool's start takes it, and so does the age rule of the folder's pools.
+    EXPECT_EQ(TextFile::removeStaleTemporaryFiles(second), 1);
+    ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+    leftover.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+    leftover.close();
+    EXPECT_EQ(TextFile::removeOldTemporaryFilesOfPools(u"C:/Belgelerim"_s), 1);
 }
 
 namespace {

@@ -101,3 +101,21 @@ TEST(WorkingFolder, PoolsThatCannotMoveStayReachableWhereTheyAre)
     EXPECT_EQ(TextFile::readBytes(u"C:/Belgelerim\\Özel.ntk"_s), "Fizik\r\n");
     EXPECT_TRUE(QFileInfo::exists(home.path(u"Belgeler/Notakar/Başka.txt"_s)));
 }
+
+// An empty hidden working folder (left behind, or made by hand) after the pools moved to
+// the documents folder does not hide them: the pool is read there and saved there.
+TEST(WorkingFolder, AnEmptyHiddenWorkingFolderDoesNotHideThePoolsInTheDocumentsFolder)
+{
+    const TempHome home;
+    put(home.path(u"Belgeler/Notakar/Özel.ntk"_s), "Fizik\r\n");
+    const QString old = home.path(u".local/share/notakar/drive_c/Belgelerim"_s);
+    ASSERT_TRUE(QDir().mkpath(old));
+
+    EXPECT_EQ(DriveC::workingFolderHost(), home.path(u"Belgeler/Notakar"_s));
+    EXPECT_EQ(TextFile::readBytes(u"C:/Belgelerim\\Özel.ntk"_s), "Fizik\r\n");
+    EXPECT_TRUE(DriveC::createStartFolders());
+    TextFile::write(u"C:/Belgelerim\\Özel.ntk"_s, {u"Kimya"_s});
+    EXPECT_EQ(TextFile::readBytes(u"C:/Belgelerim\\Özel.ntk"_s), "Kimya\r\n");
+    EXPECT_TRUE(QFileInfo::exists(home.path(u"Belgeler/Notakar/Özel.ntk"_s)));
+    EXPECT_FALSE(QFileInfo::exists(old + u"/Özel.ntk"_s));
+}

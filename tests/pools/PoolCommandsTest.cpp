@@ -117,7 +117,7 @@ TEST_F(PoolCommandsTest, SavingAPendingNewPoolWritesItAndNamesItOnSettingsLine1)
 {
     QStringList pool = samplePool();
     layDown(pool);
-    PoolCommands::startNewPool(state, rows, u"Yeni Havuz"_s);
+    PoolCommands::startNewPool(state, rows, notifier, u"Yeni Havuz"_s);
     const QString newPool = u"C:/Belgelerim\\Yeni Havuz.ntk"_s;
     ASSERT_EQ(state.currentPoolPath, newPool);
     ASSERT_TRUE(state.newPoolPending());
@@ -154,7 +154,7 @@ TEST_F(PoolCommandsTest, ANewPoolIsSaidToBeSavedOnlyOnceTheSettingsOnDiskNameIt)
         QString poolOnDisk;
     } seen;
     layDown(samplePool());
-    PoolCommands::startNewPool(state, rows, u"Yeni Havuz"_s);
+    PoolCommands::startNewPool(state, rows, notifier, u"Yeni Havuz"_s);
     PoolCommands::saveToWorkingPool(state, rows, seen, u"Değişiklikler Kaydedildi"_s);
     EXPECT_EQ(seen.messageTexts(), QStringList{u"Değişiklikler Oluşturulan Ders Havuzuna Kaydedildi"_s});
     EXPECT_EQ(seen.poolOnDisk, u"C:/Belgelerim\\Yeni Havuz.ntk"_s);
@@ -165,7 +165,7 @@ TEST_F(PoolCommandsTest, ANewPoolIsSaidToBeSavedOnlyOnceTheSettingsOnDiskNameIt)
 TEST_F(PoolCommandsTest, ANewPoolWhoseSettingsCannotBeWrittenIsNotSaidToBeSaved)
 {
     layDown(samplePool());
-    PoolCommands::startNewPool(state, rows, u"Yeni Havuz"_s);
+    PoolCommands::startNewPool(state, rows, notifier, u"Yeni Havuz"_s);
     const QString newPool = u"C:/Belgelerim\\Yeni Havuz.ntk"_s;
     rows.setRow(1, u"Çizim"_s, u"55"_s, u""_s, u"3"_s);
     QDir().mkpath(drive.hostPath(SettingsPath)); // a folder where the settings file goes
@@ -193,7 +193,7 @@ TEST_F(PoolCommandsTest, ANewPoolWhoseSettingsCannotBeWrittenIsNotSaidToBeSaved)
 
 TEST_F(PoolCommandsTest, APendingPoolThatCannotBeWrittenStaysPendingAndTheSettingsUnwritten)
 {
-    PoolCommands::startNewPool(state, rows, u"Engelli"_s);
+    PoolCommands::startNewPool(state, rows, notifier, u"Engelli"_s);
     QDir().mkpath(drive.hostPath(u"C:/Belgelerim\\Engelli.ntk"_s)); // a folder where the file goes
 
     EXPECT_THROW(PoolCommands::saveToWorkingPool(state, rows, notifier, u"Kaydedildi"_s), FileCreateError);
@@ -313,7 +313,7 @@ TEST_F(PoolCommandsTest, ReloadWithoutAPoolFileSaysSoAndChangesNothing)
 TEST_F(PoolCommandsTest, ReloadOfAPendingPoolReadsItsFileWhenItHasOne)
 {
     layDown(samplePool());
-    PoolCommands::startNewPool(state, rows, u"Yeni"_s);
+    PoolCommands::startNewPool(state, rows, notifier, u"Yeni"_s);
     QStringList written = samplePool();
     written[0] = u"Yeni Havuzdan"_s;
     drive.put(u"C:/Belgelerim\\Yeni.ntk"_s, FileBytes::of(written));
@@ -331,7 +331,7 @@ TEST_F(PoolCommandsTest, ReloadOfAPendingPoolWithoutFileEmptiesTheRowsOnlyForTem
     for (const bool empty : {false, true}) {
         SCOPED_TRACE(empty ? "Temizle" : "Verileri Yükle");
         layDown(samplePool());
-        PoolCommands::startNewPool(state, rows, u"Yeni"_s);
+        PoolCommands::startNewPool(state, rows, notifier, u"Yeni"_s);
         rows.setFields(typedFields());
 
         if (empty)
@@ -380,7 +380,7 @@ TEST_F(PoolCommandsTest, ClearCalculationsEmptiesTheResultsAndRereadsTheSettings
 TEST_F(PoolCommandsTest, ClearCalculationsReadsTheSettingsPoolEvenWhileANewPoolIsPending)
 {
     layDown(samplePool());
-    PoolCommands::startNewPool(state, rows, u"Yeni"_s);
+    PoolCommands::startNewPool(state, rows, notifier, u"Yeni"_s);
     rows.setFields(typedFields());
 
     PoolCommands::clearCalculations(state, rows, notifier);
@@ -399,7 +399,7 @@ TEST_F(PoolCommandsTest, StartNewPoolEmptiesRowsAndSheetButKeepsSettingsAndFiles
     state.workingFolderMirror = u"C:/Başka Klasör"_s;
     rows.setFields(typedFields());
 
-    PoolCommands::startNewPool(state, rows, u"Güz"_s);
+    PoolCommands::startNewPool(state, rows, notifier, u"Güz"_s);
 
     EXPECT_EQ(state.currentPoolPath, u"C:/Başka Klasör\\Güz.ntk"_s);
     QStringList sheet(100);
@@ -520,4 +520,124 @@ TEST_F(PoolCommandsTest, SelectSemesterByProgramDoesNothingWhenItIsAlreadyShown)
     EXPECT_EQ(state.sheet.lines().lines(), samplePool());
     EXPECT_TRUE(FileBytes::same(drive.bytes(SettingsPath), FileBytes::of(settingsLines(DefaultPool, u"1"_s))));
     EXPECT_TRUE(notifier.take().isEmpty());
+}
+
+// --- a pool of the same name, a name that cannot be a file, a file too large to read ------
+
+// "Yeni Ders Havuzu" and "Farklı Kaydet" under the name of a pool that is there (a year of
+// grades) ask first, as "Yükle" does. "Hayır" writes nothing, changes no setting, and
+// leaves the pool in use and the rows as they were; "Evet" goes on, and the pool is
+// replaced as the student agreed.
+TEST_F(PoolCommandsTest, ANewPoolOrASaveAsOverAPoolOfThatNameAsksFirst)
+{
+    const QString year = u"C:/Belgelerim\\2023.ntk"_s;
+    QStringList grades(100);
+    grades[0] = u"Matematik"_s;
+    grades[10] = u"88"_s;
+    grades[20] = u"90"_s;
+    const QString asked = u"question: "_s + PoolCommands::OverwriteQuestion.arg(placeOnThisComputer(year));
+    for (const bool saveAs : {false, true}) {
+        for (const bool yes : {false, true}) {
+            SCOPED_TRACE(std::string(saveAs ? "Farklı Kaydet" : "Yeni Ders Havuzu") + (yes ? ", Evet" : ", Hayır"));
+            layDown(samplePool());
+            drive.put(SettingsPath, FileBytes::of(settingsLines(DefaultPool)));
+            drive.put(year, FileBytes::of(grades));
+            rows.setFields(typedFields());
+            const QByteArray settingsBefore = drive.bytes(SettingsPath), poolBefore = drive.bytes(DefaultPool);
+            notifier.answer = yes;
+            if (saveAs)
+                PoolCommands::saveAs(state, rows, notifier, {u"2023"_s, true, false, u"Fizik"_s});
+            else
+                EXPECT_EQ(PoolCommands::startNewPool(state, rows, notifier, u"2023"_s), yes);
+            ASSERT_FALSE(notifier.shown.isEmpty());
+            EXPECT_EQ(notifier.take().first(), asked);
+            if (!yes) {
+                EXPECT_EQ(drive.bytes(year), FileBytes::of(grades));
+                EXPECT_EQ(drive.bytes(SettingsPath), settingsBefore);
+                EXPECT_EQ(drive.bytes(DefaultPool), poolBefore);
+                EXPECT_EQ(state.currentPoolPath, DefaultPool);
+                EXPECT_EQ(rows.fields(), typedFields());
+                continue;
+            }
+            if (!saveAs) {
+                rows.setText(Column::Name, 1, u"Tarih"_s);
+                PoolCommands::saveToWorkingPool(state, rows, notifier, u"Değişiklikler Kaydedildi"_s);
+            }
+            EXPECT_NE(drive.bytes(year), FileBytes::of(grades));
+            EXPECT_EQ(TextFile::read(year).value(0), saveAs ? u"Yazılan 1"_s : u"Tarih"_s);
+            notifier.take();
+        }
+    }
+    // Under a new name nothing is asked.
+    layDown(samplePool());
+    EXPECT_TRUE(PoolCommands::startNewPool(state, rows, notifier, u"2024"_s));
+    EXPECT_EQ(notifier.take(), QStringList());
+}
+
+// A name that can never be a file's ("2023/2024", the usual way to write a year) is refused
+// by both commands before anything is written or changed, with the characters a name
+// cannot hold, on Windows as on Linux.
+TEST_F(PoolCommandsTest, APoolNameThatCannotBeAFileIsRefusedBeforeAnythingChanges)
+{
+    layDown(samplePool());
+    drive.put(SettingsPath, FileBytes::of(settingsLines(DefaultPool)));
+    rows.setFields(typedFields());
+    const QStringList entries = driveEntries(drive);
+    const QString names[] = {u"2023/2024"_s, u"Güz\\Bahar"_s, u"a:b"_s, u"ne?"_s, u"CON"_s, u"sonu nokta."_s,
+                             QString(101, u'a'), QString()};
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        for (const bool saveAs : {false, true}) {
+            try {
+                if (saveAs)
+                    PoolCommands::saveAs(state, rows, notifier, {name, true, false, u"Fizik"_s});
+                else
+                    PoolCommands::startNewPool(state, rows, notifier, name);
+                ADD_FAILURE() << "taken";
+            } catch (const InvalidNameError &error) {
+                EXPECT_TRUE(error.text().contains(u"/ \\ : * ? \" < > |"_s)) << error.text().toStdString();
+            }
+        }
+        EXPECT_EQ(notifier.take(), QStringList());
+        EXPECT_EQ(driveEntries(drive), entries);
+        EXPECT_EQ(state.currentPoolPath, DefaultPool);
+        EXPECT_EQ(rows.fields(), typedFields());
+    }
+}
+
+// Whatever the state writes can be read back: a save that would make a file larger than
+// the reader takes (a million characters pasted into a course name, or two half-million
+// ones) is refused with its message, the old file whole, and the next start reads the
+// pool as it was. The same holds for every file the state writes.
+TEST_F(PoolCommandsTest, ASaveThatTheNextStartCouldNotReadIsRefusedAndTheOldFileKept)
+{
+    layDown(samplePool());
+    const QByteArray pool = drive.bytes(DefaultPool);
+    const std::pair<qsizetype, qsizetype> names[] = {{TextFile::MaxFileBytes, 0}, {600000, 600000}};
+    for (const auto &[first, second] : names) {
+        rows.setText(Column::Name, 1, QString(first, u'a'));
+        rows.setText(Column::Name, 2, QString(second, u'b'));
+        EXPECT_THROW(PoolCommands::saveToWorkingPool(state, rows, notifier, u"Değişiklikler Kaydedildi"_s),
+                     FileTooLargeToSaveError);
+        EXPECT_EQ(notifier.messageTexts(), QStringList()) << "never told saved";
+        EXPECT_EQ(drive.bytes(DefaultPool), pool);
+    }
+    ProgramState next;
+    next.readPool(DefaultPool);
+    EXPECT_EQ(next.sheet.lines().lines(), samplePool());
+
+    // The state's other files, each given a line too long for its file.
+    const QString tooLong(TextFile::MaxFileBytes, u'x');
+    drive.put(SettingsPath, FileBytes::of(settingsLines(DefaultPool)));
+    const QByteArray settings = drive.bytes(SettingsPath);
+    state.settings.setWorkingFolder(tooLong);
+    EXPECT_THROW(state.writeSettings(), FileTooLargeToSaveError);
+    EXPECT_EQ(drive.bytes(SettingsPath), settings);
+    state.timetable.setCell(1, 1, tooLong);
+    EXPECT_THROW(state.writeTimetable(), FileTooLargeToSaveError);
+    DegreeSettings degree;
+    degree.target = tooLong;
+    EXPECT_THROW(state.writeDegree(degree), FileTooLargeToSaveError);
+    EXPECT_FALSE(TextFile::exists(TimetableList::FilePath));
+    EXPECT_FALSE(TextFile::exists(DegreeList::FilePath));
 }

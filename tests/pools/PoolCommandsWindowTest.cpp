@@ -704,3 +704,31 @@ TEST_F(ProgramTest, PoolNamesAndLabelsRefuseWhatTheCodePageCannotHold)
         field->window()->hide();
     }
 }
+
+// A pool name that can never be a file's is refused where it is typed: "Tamam" of
+// "Yeni Ders Havuzu" and of "Farklı Kaydet" shows which characters a name cannot hold and
+// leaves the window open on the name, with nothing changed or written.
+TEST_F(SaveAsTest, ANameThatCannotBeAFileIsRefusedWhereItIsTyped)
+{
+    startWithUnsavedGrades();
+    const auto filesBefore = driveContents();
+    QDialog *windows[] = {&newPoolWindow(), &window()};
+    for (QDialog *dialog : windows) {
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        dialog->show();
+        dialog->setResult(QDialog::Rejected);
+        auto *name = child<QLineEdit>(dialog, u"LabeledEdit1"_s);
+        name->setText(u"2023/2024"_s);
+        child<QAbstractButton>(dialog, u"BitBtn1"_s)->click();
+        const QStringList shown = takeShownBoxes();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].startsWith(u"error: \"2023/2024\" ders havuzu adı olarak kullanılamaz! Bu ad / \\ : * ? \" < > |"_s))
+            << shown[0].toStdString();
+        EXPECT_EQ(dialog->result(), QDialog::Rejected) << "the window stays open";
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(name->text(), u"2023/2024"_s);
+        dialog->reject();
+    }
+    EXPECT_EQ(state().currentPoolPath, OldPool);
+    EXPECT_EQ(driveContents(), filesBefore);
+}

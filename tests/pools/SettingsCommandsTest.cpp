@@ -202,7 +202,7 @@ TEST_F(SettingsCommandsTest, InstallWritesThePoolInTheFolderWithoutItsLabel)
     QStringList pool = setup;
     pool[100] = QString();
     EXPECT_EQ(TextFile::read(installed->path), pool);
-    EXPECT_EQ(notifier.take(), (QStringList{ReplaceQuestion.arg(installed->path),
+    EXPECT_EQ(notifier.take(), (QStringList{ReplaceQuestion.arg(placeOnThisComputer(installed->path)),
                                             u"message: Ders Havuzunuz Fizik -I- 1.Dönem şeklinde kaydedildi"_s}));
 }
 
@@ -219,7 +219,7 @@ TEST_F(SettingsCommandsTest, InstallOverAnExistingPoolAsksAndHayirWritesNothing)
 
     notifier.answer = false;
     EXPECT_FALSE(SettingsCommands::installSetupFile(state, u"C:/indirilen/özel.klm"_s, u"C:/Belgelerim"_s, notifier));
-    EXPECT_EQ(notifier.take(), QStringList{ReplaceQuestion.arg(own)});
+    EXPECT_EQ(notifier.take(), QStringList{ReplaceQuestion.arg(placeOnThisComputer(own))});
     EXPECT_EQ(drive.bytes(own), before);
 
     QFile::remove(drive.hostPath(own));

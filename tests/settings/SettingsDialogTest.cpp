@@ -136,8 +136,10 @@ TEST_F(SettingsDialogTest, SeceneklerOpensTheDialogAndApplyKeepsWhatTheWindowHol
     item->trigger();
 
     EXPECT_TRUE(modal);
-    EXPECT_EQ(opened, (QStringList{u"Program Ayarları"_s, u"Ders Havuzu Yükleme"_s, u"C:/Belgelerim"_s,
-                                   DefaultPool, QString()}));
+    // The fields show where the folder and the pool are on this computer.
+    EXPECT_EQ(opened, (QStringList{u"Program Ayarları"_s, u"Ders Havuzu Yükleme"_s,
+                                   placeOnThisComputer(u"C:/Belgelerim"_s), placeOnThisComputer(DefaultPool),
+                                   QString()}));
     EXPECT_FALSE(dialog().isVisible());
     EXPECT_EQ(takeShownBoxes(), QStringList{Applied});
     // The pool in use was kept: the unsaved grade, the semester on show and the results stay.
@@ -164,13 +166,13 @@ TEST_F(SettingsDialogTest, AnInstalledSetupFileInTheChosenFolderIsAppliedAsThePo
     open();
     chooseFolder(folder);
     EXPECT_EQ(lastChooserOpening, hostFolder(u"C:/Belgelerim"_s)) << "the chooser opens at the working folder";
-    EXPECT_EQ(edit(u"Edit1"_s)->text(), folder);
+    EXPECT_EQ(edit(u"Edit1"_s)->text(), placeOnThisComputer(folder));
     EXPECT_EQ(state().settings.workingFolder(), u"C:/Belgelerim"_s) << "not applied before Uygula";
 
     installSetup(setupFile);
     EXPECT_EQ(takeShownBoxes(), QStringList{u"message: Ders Havuzunuz Fizik -I- 1.Dönem şeklinde kaydedildi"_s});
     const QString installed = folder + u"\\Fizik -I- 1.Dönem.ntk"_s;
-    EXPECT_EQ(edit(u"Edit4"_s)->text(), installed);
+    EXPECT_EQ(edit(u"Edit4"_s)->text(), placeOnThisComputer(installed));
     EXPECT_EQ(edit(u"Edit2"_s)->text(), QString());
     EXPECT_EQ(edit(u"Edit3"_s)->text(), FizikLabel);
     QStringList pool = setupLines(FizikLabel);
@@ -182,7 +184,7 @@ TEST_F(SettingsDialogTest, AnInstalledSetupFileInTheChosenFolderIsAppliedAsThePo
     // The pool dialog starts in the folder chosen but not applied; "İptal" keeps the field.
     DialogSeams::setNextPath(QString());
     button(u"SpeedButton2"_s)->click();
-    EXPECT_EQ(edit(u"Edit4"_s)->text(), installed);
+    EXPECT_EQ(edit(u"Edit4"_s)->text(), placeOnThisComputer(installed));
     EXPECT_EQ(DialogSeams::takeRequests(),
               (QStringList{u"Ders Havuzu Setup Dosyasını Seçiniz | Kurulum Dosyaları(*.klm) | "_s,
                            u" | Ders Havuzu Dosyalrı (*.ntk) | "_s + folder}));
@@ -199,7 +201,7 @@ TEST_F(SettingsDialogTest, AnInstalledSetupFileInTheChosenFolderIsAppliedAsThePo
     open();
     chooseFolder(drive.hostPath(u"C:/"_s), false);
     EXPECT_EQ(lastChooserOpening, folder);
-    EXPECT_EQ(edit(u"Edit1"_s)->text(), folder) << "İptal leaves the field";
+    EXPECT_EQ(edit(u"Edit1"_s)->text(), placeOnThisComputer(folder)) << "İptal leaves the field";
 }
 
 TEST_F(SettingsDialogTest, CancelAfterInstallKeepsTheFileAndTheSettings)
@@ -227,7 +229,7 @@ TEST_F(SettingsDialogTest, CancelAfterInstallKeepsTheFileAndTheSettings)
 
     // The next opening starts from the settings again.
     open();
-    EXPECT_EQ(edit(u"Edit4"_s)->text(), DefaultPool);
+    EXPECT_EQ(edit(u"Edit4"_s)->text(), placeOnThisComputer(DefaultPool));
     EXPECT_EQ(edit(u"Edit2"_s)->text(), QString());
 }
 
@@ -284,7 +286,7 @@ TEST_F(SettingsDialogTest, AHostileSetupLabelWritesNothing)
         << shown.first().toStdString();
     EXPECT_EQ(driveContents(), before);
     EXPECT_EQ(edit(u"Edit2"_s)->text(), setupFile) << "the fields stay as they were";
-    EXPECT_EQ(edit(u"Edit4"_s)->text(), DefaultPool);
+    EXPECT_EQ(edit(u"Edit4"_s)->text(), placeOnThisComputer(DefaultPool));
 
     // A file that is gone by now is reported in the dialog's own words.
     remove(u"C:/kötü.klm"_s);

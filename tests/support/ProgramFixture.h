@@ -160,13 +160,17 @@ inline std::optional<QStringList> systemFileLines(const QByteArray &file)
     return fileLines(*decoded);
 }
 
-// Every file under the host folder of drive C, with its bytes.
+// Every file under the host folder of drive C, with its bytes. The lock file beside the pool
+// in use (TextFile::lockFileName) is left out: it comes and goes with the pool in use, holds
+// no one's data, and the lock tests look at it themselves.
 inline QMap<QString, QByteArray> driveContents()
 {
     QMap<QString, QByteArray> files;
     QDirIterator it(DriveC::root(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QFile file(it.next());
+        if (it.fileName().endsWith(QStringLiteral(".notakar-kilit")))
+            continue;
         if (file.open(QIODevice::ReadOnly))
             files.insert(QDir(DriveC::root()).relativeFilePath(file.fileName()), file.readAll());
     }

@@ -4,6 +4,7 @@
 #include "base/DriveC.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QString>
 #include <QStringList>
@@ -37,9 +38,17 @@ public:
 
     QString hostPath(const QString &programPath) const { return DriveC::toHost(programPath); }
     QByteArray bytes(const QString &programPath) const { return TextFile::readBytes(programPath); }
+    // Through the program's save; a file larger than the program ever writes, which its
+    // save refuses, is laid down as someone else's program would leave it.
     void put(const QString &programPath, const QByteArray &bytes) const
     {
-        TextFile::writeBytes(programPath, bytes);
+        if (bytes.size() <= TextFile::MaxFileBytes) {
+            TextFile::writeBytes(programPath, bytes);
+            return;
+        }
+        QFile file(DriveC::toHost(programPath));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+            qFatal("could not lay down %s", qPrintable(programPath));
     }
 
 private:
