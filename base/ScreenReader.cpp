@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTextDocumentFragment>
 #include <QTimer>
@@ -91,9 +93,89 @@ public:
     }
 };
 
-// Qt's own interfaces for every object but a notice and a label marked as a button or link.
+// A menu item that tells its key as a screen reader expects it: AT-SPI's key binding of an
+// item is "<mnemonic>;<path of keys>;<shortcut>", and Orca says the shortcut of a menu item.
+// Qt sends the shortcut alone, which Orca reads as the path. Everything else is Qt's item.
+class ItemWithKey : public QAccessibleInterface, public QAccessibleActionInterface
+{
+public:
+    explicit ItemWithKey(QAccessibleInterface *qtItem) : m_item(qtItem) {}
+
+    bool isValid() const override { return m_item->isValid(); }
+    QObject *object() const override { return m_item->object(); }
+    QWindow *window() const override { return m_item->window(); }
+    QList<std::pair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        return m_item->relations(match);
+    }
+    QAccessibleInterface *focusChild() const override { return m_item->focusChild(); }
+    QAccessibleInterface *childAt(int x, int y) const override { return m_item->childAt(x, y); }
+    QAccessibleInterface *parent() const override { return m_item->parent(); }
+    QAccessibleInterface *child(int index) const override { return m_item->child(index); }
+    int childCount() const override { return m_item->childCount(); }
+    int indexOfChild(const QAccessibleInterface *child) const override { return m_item->indexOfChild(child); }
+    QString text(QAccessible::Text kind) const override { return m_item->text(kind); }
+    void setText(QAccessible::Text kind, const QString &text) override { m_item->setText(kind, text); }
+    QRect rect() const override { return m_item->rect(); }
+    QAccessible::Role role() const override { return m_item->role(); }
+    QAccessible::State state() const override { return m_item->state(); }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override { return actions() ? actions()->actionNames() : QStringList(); }
+    void doAction(const QString &name) override
+    {
+        if (actions())
+            actions()->doAction(name);
+    }
+    QStringList keyBindingsForAction(const QString &) const override
+    {
+        const auto *item = qobject_cast<const QAction *>(object());
+        if (!item || item->shortcut().isEmpty())
+            return {};
+        return {QString(), QString(), item->shortcut().toString(QKeySequence::NativeText)};
+    }
+
+private:
+    QAccessibleActionInterface *actions() const { return m_item->actionInterface(); }
+
+    QAccessibleInterface *m_item; // Qt's, kept by Qt's cache
+};
+
+const char *const SaysKey = "screenReaderSaysKey";
+
+// Qt's item for a menu's action, made by the menu as it makes it when no factory answers.
+QAccessibleInterface *qtItemOf(QAction *item)
+{
+    static bool making = false;
+    if (making)
+        return nullptr;
+    const QList<QObject *> holders = item->associatedObjects();
+    const auto menu = std::find_if(holders.begin(), holders.end(),
+                                   [](QObject *holder) { return qobject_cast<QMenu *>(holder); });
+    if (menu == holders.end())
+        return nullptr;
+    QAccessibleInterface *menuNode = QAccessible::queryAccessibleInterface(*menu);
+    const int index = static_cast<QMenu *>(*menu)->actions().indexOf(item);
+    if (!menuNode || index < 0)
+        return nullptr;
+    making = true;
+    QAccessibleInterface *made = menuNode->child(index);
+    making = false;
+    return made;
+}
+
+// Qt's own interfaces for every object but a notice, a label marked as a button or link and
+// a menu item that says its key.
 QAccessibleInterface *ownInterfaces(const QString &className, QObject *object)
 {
+    if (auto *item = qobject_cast<QAction *>(object); item && className == u"QAction"_s && item->property(SaysKey).toBool()) {
+        QAccessibleInterface *qtItem = qtItemOf(item);
+        return qtItem ? new ItemWithKey(qtItem) : nullptr;
+    }
     if (!object || !object->isWidgetType())
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
@@ -107,15 +189,20 @@ QAccessibleInterface *ownInterfaces(const QString &className, QObject *object)
     return nullptr;
 }
 
-// Makes the factory's interface the widget's: Qt may have made its own while the widget was
-// being built (a label's text tells of itself), and keeps it until it is deleted.
-void useOwnInterface(QWidget *widget, QAccessible::Role role)
+void installOwnInterfaces()
 {
     static const bool installed = [] {
         QAccessible::installFactory(ownInterfaces);
         return true;
     }();
     (void)installed;
+}
+
+// Makes the factory's interface the widget's: Qt may have made its own while the widget was
+// being built (a label's text tells of itself), and keeps it until it is deleted.
+void useOwnInterface(QWidget *widget, QAccessible::Role role)
+{
+    installOwnInterfaces();
     QAccessibleInterface *made = QAccessible::queryAccessibleInterface(widget);
     if (made && made->role() != role)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
@@ -267,6 +354,12 @@ void actAsButton(QLabel *label, const QString &address)
     label->setProperty(ActsAs, address.isEmpty() ? u"button"_s : u"link"_s);
     label->setProperty(Address, address);
     useOwnInterface(label, address.isEmpty() ? QAccessible::Button : QAccessible::Link);
+}
+
+void sayKeyWithItem(QAction *item)
+{
+    installOwnInterfaces();
+    item->setProperty(SaysKey, true);
 }
 
 void currentLineOnlyWithFocus(QAbstractItemView *list)

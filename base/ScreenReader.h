@@ -4,6 +4,7 @@
 #include <QString>
 
 class QAbstractItemView;
+class QAction;
 class QAccessibleEvent;
 class QLabel;
 class QLineEdit;
@@ -78,6 +79,11 @@ void announceLines(QAbstractItemView *list);
 // A label that works as a button (or, with an address, as a link) is read as one: its role,
 // its press action and, for a link, the address as its description.
 void actAsButton(QLabel *label, const QString &address = {});
+
+// A menu item is read with its key ("Vize Değerlendir, Alt+V"), as a screen reader reads
+// the items of other programs: Qt hands the key over in a form that Orca takes for a path
+// of keys and leaves unsaid. The item's name stays its text.
+void sayKeyWithItem(QAction *item);
 
 // Only the list with the focus has a focused line: while the focus is elsewhere the list
 // keeps no current line (a screen reader would hear two focused objects); it comes back

@@ -19,6 +19,8 @@
 
 #include <algorithm>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace WindowKit {
 
 namespace {
@@ -322,6 +324,38 @@ void keyboardLink(QLabel *label, const QString &address)
 {
     keyboardClickable(label, [label, address] { emit label->linkActivated(address); });
     ScreenReader::actAsButton(label, address);
+}
+
+void showNote(QLineEdit *field, const QString &text)
+{
+    QWidget *window = field->window();
+    auto *note = window->findChild<QLabel *>(NoteName);
+    if (!note) {
+        note = new QLabel(window);
+        note->setObjectName(NoteName);
+        note->setAutoFillBackground(true);
+        note->setBackgroundRole(QPalette::ToolTipBase);
+        note->setForegroundRole(QPalette::ToolTipText);
+        note->setFrameShape(QFrame::Box);
+        note->setMargin(2);
+        auto *timer = new QTimer(note);
+        timer->setObjectName(u"NoteTimer"_s);
+        timer->setSingleShot(true);
+        timer->setInterval(4000);
+        QObject::connect(timer, &QTimer::timeout, note, &QWidget::hide);
+    }
+    note->setText(text);
+    note->setAccessibleName(text);
+    note->adjustSize();
+    QPoint at = field->mapTo(window, QPoint(0, field->height()));
+    if (at.y() + note->height() > window->height())
+        at.setY(field->mapTo(window, QPoint(0, 0)).y() - note->height()); // above a field at the bottom
+    at.setX(std::clamp(at.x(), 0, std::max(0, window->width() - note->width())));
+    note->move(at);
+    note->show();
+    note->raise();
+    note->findChild<QTimer *>(u"NoteTimer"_s)->start();
+    ScreenReader::announce(window, text);
 }
 
 } // namespace WindowKit

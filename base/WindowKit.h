@@ -80,6 +80,13 @@ QLineEdit *hiddenField(QWidget *parent, const QString &name);
 // from its beginning; so does another one when asked, unless the student is typing in it.
 void setShown(QLineEdit *field, const QString &text, bool showBeginning = false);
 
+// A note beneath the field (above a field at the window's bottom), over what is below it,
+// for a few seconds: what the field refused as the student typed. Typing on leaves it (a
+// tooltip would go with the next key), and a screen reader says it at once. One note per
+// window, reused.
+void showNote(QLineEdit *field, const QString &text);
+inline const QString NoteName = QStringLiteral("NumberNote");
+
 // The order in which Tab walks the window's controls (Shift+Tab the other way round): the
 // order in which the student reads them. Given whole, once every control of the window is
 // made: a control made afterwards would otherwise land at the end of the walk.

@@ -57,10 +57,11 @@ bool dropsUnsaved(const ShownRows &rows, const CourseSheet &before, const Course
     return differ(rows, comingShown) || differ(keptOther, comingOther);
 }
 
-// Asked before "Temizle" and "Hesaplamaları Temizle" drop what was not saved; Esc is "Hayır".
+// Asked before "Temizle" and "Hesaplamaları Temizle" drop what was not saved; Enter and Esc
+// keep it.
 bool dropAgreed(Notifier &notifier)
 {
-    return notifier.askYesNoOrCancel(DropQuestion) == Answer::Yes;
+    return notifier.askBeforeDropping(DropQuestion) == Answer::Yes;
 }
 
 // "Verileri Yükle" reads the pool back as it is told; the clearing commands also empty the

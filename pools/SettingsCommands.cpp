@@ -80,8 +80,9 @@ std::optional<CourseSheet::InstalledPool> installSetupFile(const ProgramState &s
     const CourseSheet::SetupPool setup = CourseSheet::readSetupFile(setupFile, folder);
     // A pool of that name may be the student's own, grades and all.
     if (TextFile::exists(setup.names.path)
-        && !notifier.askYesNo(u"\"%1\" ders havuzu zaten var. Üzerine yazılsın mı? İçindeki dersler ve "
-                              "notlar silinecek."_s.arg(setup.names.path)))
+        && notifier.askBeforeDropping(u"\"%1\" ders havuzu zaten var. Üzerine yazılsın mı? İçindeki dersler ve "
+                                      "notlar silinecek."_s.arg(setup.names.path))
+               != Answer::Yes)
         return std::nullopt;
     state.writePool(setup.pool, setup.names.path);
     notifier.message(u"Ders Havuzunuz "_s + setup.names.label + u" şeklinde kaydedildi"_s);
