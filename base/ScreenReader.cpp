@@ -222,9 +222,21 @@ protected:
             && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
             m_row = lines->currentIndex().isValid() ? lines->currentIndex().row() : -1;
             lines->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-        } else if (watched == m_list && lines && event->type() == QEvent::FocusIn && !lines->currentIndex().isValid()) {
-            const QModelIndex line = m_list->model()->index(qMax(m_row, 0), 0, m_list->rootIndex());
-            lines->setCurrentIndex(line, QItemSelectionModel::NoUpdate);
+        } else if (watched == m_list && lines && event->type() == QEvent::FocusIn) {
+            if (!lines->currentIndex().isValid()) {
+                const QModelIndex line = m_list->model()->index(qMax(m_row, 0), 0, m_list->rootIndex());
+                lines->setCurrentIndex(line, QItemSelectionModel::NoUpdate);
+            }
+            // Qt tells of the list's focus after the line's, and a screen reader then reads the
+            // list alone: the line is told again once the list has the focus.
+            QTimer::singleShot(0, m_list, [list = m_list] {
+                const QModelIndex line = list->currentIndex();
+                if (!QAccessible::isActive() || !list->hasFocus() || !line.isValid())
+                    return;
+                QAccessibleEvent focus(list, QAccessible::Focus);
+                focus.setChild(line.row());
+                QAccessible::updateAccessibility(&focus);
+            });
         }
         return QObject::eventFilter(watched, event);
     }

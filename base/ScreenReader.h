@@ -87,7 +87,7 @@ void sayKeyWithItem(QAction *item);
 
 // Only the list with the focus has a focused line: while the focus is elsewhere the list
 // keeps no current line (a screen reader would hear two focused objects); it comes back
-// when the focus does.
+// when the focus does, and is said then.
 void currentLineOnlyWithFocus(QAbstractItemView *list);
 
 } // namespace ScreenReader

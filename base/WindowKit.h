@@ -97,6 +97,12 @@ void tabOrder(const QList<QWidget *> &readingOrder);
 // where they are).
 void arrowKeysChoose(const QList<QAbstractButton *> &column);
 
+// The arrow keys walk a grid of fields (rows, each a list of its fields from left to right):
+// Up and Down go to the same column of the row above or below, Left at the start of a field
+// and Right at its end (or with the whole text selected, as Tab leaves it) to the field
+// beside it in the row; inside a text they move the caret as ever. Tab keeps its order.
+void arrowKeysWalkGrid(const QList<QList<QWidget *>> &rows);
+
 // A label that works as a link or a button is reached by Tab too, Space or Enter on it
 // does what a click on it does, and a screen reader reads it as a button.
 void keyboardClickable(QLabel *label, std::function<void()> click);
