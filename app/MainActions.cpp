@@ -2,6 +2,7 @@
 
 #include "app/MainWindow.h"
 #include "app/ToolPictures.h"
+#include "base/ScreenReader.h"
 #include "grading/Evaluations.h"
 #include "grading/TargetAverageWindow.h"
 #include "info/AboutWindow.h"
@@ -96,7 +97,10 @@ constexpr std::array<MainCommandEntry, MainCommandCount> Table = {{
      [](Context c) { c.windows.newPoolDialog().prepareAndExec(); }, in(FileMenu)},
     {ClearCalculations, {u"HesaplamalarTemizle1", u"Hesaplamaları Temizle", {Qt::CTRL | Qt::Key_T}, clear},
      [](Context c) {
-         c.commands.run([&] { PoolCommands::clearCalculations(c.state, c.window, c.commands.notifier()); });
+         c.commands.run([&] {
+             const PoolCommands::Cleared cleared = PoolCommands::clearCalculations(c.state, c.window, c.commands.notifier());
+             ScreenReader::announce(&c.window, PoolCommands::clearedText(cleared));
+         });
      },
      in(FileMenu)},
     {Print, {u"Yazdr2", u"Yazdır", {Qt::CTRL | Qt::Key_Y}, print}, printResults, in(FileMenu)},

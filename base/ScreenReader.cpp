@@ -93,6 +93,23 @@ public:
     }
 };
 
+// A note shown at a field: read as a tooltip, which Orca leaves to the notice that says it.
+// As a label it would be said again with every notice of a dialog, which Orca reads with the
+// dialog's labels that belong to no control.
+class NoteLabel : public QAccessibleWidget
+{
+public:
+    explicit NoteLabel(QLabel *label) : QAccessibleWidget(label, QAccessible::ToolTip) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const QString own = QAccessibleWidget::text(kind);
+        if (kind == QAccessible::Name && own.isEmpty())
+            return static_cast<QLabel *>(widget())->text();
+        return own;
+    }
+};
+
 // A menu item that tells its key as a screen reader expects it: AT-SPI's key binding of an
 // item is "<mnemonic>;<path of keys>;<shortcut>", and Orca says the shortcut of a menu item.
 // Qt sends the shortcut alone, which Orca reads as the path. Everything else is Qt's item.
@@ -183,6 +200,8 @@ QAccessibleInterface *ownInterfaces(const QString &className, QObject *object)
         return new QAccessibleWidget(widget, QAccessible::Notification);
     if (auto *label = qobject_cast<QLabel *>(widget); label && className == u"QLabel"_s) {
         const QString role = label->property(ActsAs).toString();
+        if (role == u"note"_s)
+            return new NoteLabel(label);
         if (!role.isEmpty())
             return new ClickableLabel(label, role == u"link"_s ? QAccessible::Link : QAccessible::Button);
     }
@@ -246,6 +265,21 @@ private:
     int m_row = -1;
 };
 
+// The window's notice, made with its controls: one made while the window shows is a new child
+// of it, and Orca reads a dialog anew, labels and all, when it gains one.
+QWidget *noticeOf(QWidget *window)
+{
+    auto *notice = window->findChild<QWidget *>(NoticeName, Qt::FindDirectChildrenOnly);
+    if (!notice) {
+        notice = new QWidget(window);
+        notice->setObjectName(NoticeName);
+        notice->setFocusPolicy(Qt::NoFocus);
+        notice->hide(); // heard, never seen
+        useOwnInterface(notice, QAccessible::Notification);
+    }
+    return notice;
+}
+
 QString ruleName(QWidget *widget)
 {
     if (widget->isWindow())
@@ -271,6 +305,7 @@ QList<Name> rowNames(const QList<RowColumn> &columns)
 
 void nameControls(QWidget *window, const QList<Name> &table)
 {
+    noticeOf(window);
     const QList<QWidget *> widgets = widgetsOf(window);
     for (const Name &entry : table) {
         const auto named = std::find_if(widgets.begin(), widgets.end(),
@@ -314,14 +349,7 @@ void announce(QWidget *window, const QString &text)
 {
     if (!QAccessible::isActive() || text.isEmpty())
         return; // no assistive technology listens, or nothing to say
-    auto *notice = window->findChild<QWidget *>(NoticeName, Qt::FindDirectChildrenOnly);
-    if (!notice) {
-        notice = new QWidget(window);
-        notice->setObjectName(NoticeName);
-        notice->setFocusPolicy(Qt::NoFocus);
-        notice->hide(); // heard, never seen
-        useOwnInterface(notice, QAccessible::Notification);
-    }
+    QWidget *notice = noticeOf(window);
     notice->setAccessibleName(text);
     QAccessibleEvent shows(notice, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shows);
@@ -366,6 +394,12 @@ void actAsButton(QLabel *label, const QString &address)
     label->setProperty(ActsAs, address.isEmpty() ? u"button"_s : u"link"_s);
     label->setProperty(Address, address);
     useOwnInterface(label, address.isEmpty() ? QAccessible::Button : QAccessible::Link);
+}
+
+void readAsNote(QLabel *note)
+{
+    note->setProperty(ActsAs, u"note"_s);
+    useOwnInterface(note, QAccessible::ToolTip);
 }
 
 void sayKeyWithItem(QAction *item)

@@ -80,6 +80,10 @@ void announceLines(QAbstractItemView *list);
 // its press action and, for a link, the address as its description.
 void actAsButton(QLabel *label, const QString &address = {});
 
+// A note shown beneath a field for a moment (WindowKit::showNote) is read as a tooltip: the
+// window's notice says it, once.
+void readAsNote(QLabel *note);
+
 // A menu item is read with its key ("Vize Değerlendir, Alt+V"), as a screen reader reads
 // the items of other programs: Qt hands the key over in a form that Orca takes for a path
 // of keys and leaves unsaid. The item's name stays its text.

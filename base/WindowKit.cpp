@@ -405,6 +405,7 @@ void showNote(QLineEdit *field, const QString &text)
     if (!note) {
         note = new QLabel(window);
         note->setObjectName(NoteName);
+        ScreenReader::readAsNote(note);
         note->setAutoFillBackground(true);
         note->setBackgroundRole(QPalette::ToolTipBase);
         note->setForegroundRole(QPalette::ToolTipText);

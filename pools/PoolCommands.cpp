@@ -239,14 +239,24 @@ void saveAs(ProgramState &state, ShownRows &rows, Notifier &notifier, const Save
     notifier.message(u"İşlemleriniz Tamamlandı!"_s);
 }
 
-void clearCalculations(ProgramState &state, ShownRows &rows, Notifier &notifier)
+Cleared clearCalculations(ProgramState &state, ShownRows &rows, Notifier &notifier)
 {
     const QString pool = state.settings.poolPath();
     if (!TextFile::exists(pool)) {
         clearResults(rows); // nothing to reload: the rows keep what they hold
-        return;
+        return Cleared::ResultsOnly;
     }
-    refill(state, rows, notifier, pool, Reverting::Clear);
+    return refill(state, rows, notifier, pool, Reverting::Clear) ? Cleared::BackToTheSave : Cleared::NothingDropped;
+}
+
+QString clearedText(Cleared cleared)
+{
+    switch (cleared) {
+    case Cleared::ResultsOnly: return u"Sonuçlar temizlendi."_s;
+    case Cleared::BackToTheSave: return u"Sonuçlar temizlendi; dersler son kaydedildikleri hâliyle gösteriliyor."_s;
+    case Cleared::NothingDropped: return u"Hiçbir şey silinmedi."_s;
+    }
+    return {};
 }
 
 void reloadPool(ProgramState &state, ShownRows &rows, Notifier &notifier)

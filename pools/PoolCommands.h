@@ -56,8 +56,12 @@ void reloadPool(ProgramState &state, ShownRows &rows, Notifier &notifier);
 inline const QString DropQuestion = QStringLiteral(
     "Kaydedilmemiş değişiklikleriniz silinecek; dersler son kaydedildikleri hâliyle geri "
     "gelecek. Devam edilsin mi?");
-// "Hesaplamaları Temizle": the settings' pool read again if it exists.
-void clearCalculations(ProgramState &state, ShownRows &rows, Notifier &notifier);
+// "Hesaplamaları Temizle": the settings' pool read again if it exists. Says what it did, so
+// that the window can tell a screen reader: nothing else shows it.
+enum class Cleared { ResultsOnly, BackToTheSave, NothingDropped };
+Cleared clearCalculations(ProgramState &state, ShownRows &rows, Notifier &notifier);
+// What a screen reader is told of each.
+QString clearedText(Cleared cleared);
 // The tool panel's "Temizle": the pool in use read again as "Verileri Yükle" does; a new
 // pool without a file empties the rows (names and grades empty, credits "0").
 void clearAndReload(ProgramState &state, ShownRows &rows, Notifier &notifier);
