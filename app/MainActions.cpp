@@ -120,7 +120,10 @@ constexpr std::array<MainCommandEntry, MainCommandCount> Table = {{
      in(SemesterMenu)},
     {ReloadPool, {u"EskiVerileriYkle1", u"Verileri Yükle", {}, reload},
      [](Context c) {
-         c.commands.run([&] { PoolCommands::reloadPool(c.state, c.window, c.commands.notifier()); });
+         c.commands.run([&] {
+             if (PoolCommands::reloadPool(c.state, c.window, c.commands.notifier()) == PoolCommands::Cleared::BackToTheSave)
+                 ScreenReader::announce(&c.window, PoolCommands::ReloadedText);
+         });
      },
      in(RecordsMenu)},
     // "Hesaplar"
@@ -169,7 +172,10 @@ constexpr std::array<MainCommandEntry, MainCommandCount> Table = {{
     // The hint's first line is the button's name; the second says what it does.
     {ClearAndReload, {u"SpeedButton1", u"Temizle", {}, clear, ClearHint},
      [](Context c) {
-         c.commands.run([&] { PoolCommands::clearAndReload(c.state, c.window, c.commands.notifier()); });
+         c.commands.run([&] {
+             const PoolCommands::Cleared cleared = PoolCommands::clearAndReload(c.state, c.window, c.commands.notifier());
+             ScreenReader::announce(&c.window, PoolCommands::clearedText(cleared));
+         });
      },
      {}, {u"SpeedButton1", {48, 46, 44, 42}, true}},
 }};

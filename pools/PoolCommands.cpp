@@ -95,37 +95,37 @@ bool refill(ProgramState &state, ShownRows &rows, Notifier &notifier, const QStr
 // "Verileri Yükle" and "Temizle": back to the pool in use, which is a new pool's file while
 // one is pending. A new pool without a file is told of; clearing then empties the rows (the
 // sheet stays as it is).
-void revertToPoolInUse(ProgramState &state, ShownRows &rows, Notifier &notifier, Reverting how)
+Cleared revertToPoolInUse(ProgramState &state, ShownRows &rows, Notifier &notifier, Reverting how)
 {
     if (state.newPoolPending()) {
-        if (TextFile::exists(state.currentPoolPath)) {
-            refill(state, rows, notifier, state.currentPoolPath, how);
-            return;
-        }
+        if (TextFile::exists(state.currentPoolPath))
+            return refill(state, rows, notifier, state.currentPoolPath, how) ? Cleared::BackToTheSave
+                                                                              : Cleared::NothingDropped;
         RowTexts emptied;
         emptyRows(emptied);
         const bool drops = differ(rows, emptied);
         notifier.message(u"Yeni oluşturulan ders havuzunun kaydı alınmamış!"_s);
         if (how == Reverting::Load || (drops && !dropAgreed(notifier)))
-            return;
+            return Cleared::Told;
         clearResults(rows);
         emptyRows(rows);
-        return;
+        return Cleared::Told;
     }
     const QString pool = state.settings.poolPath();
     if (!TextFile::exists(pool)) {
         if (how == Reverting::Clear)
             clearResults(rows);
         notifier.message(u"Ders Havuzu Oluşturulmamış!"_s);
-        return;
+        return Cleared::Told;
     }
     // A pool another copy holds is not taken back: its saves would go over ours.
     if (state.poolHeldElsewhere(pool))
         throw PoolInUseError(pool);
-    if (refill(state, rows, notifier, pool, how)) {
-        state.usePool(pool);
-        rows.showPoolInUse();
-    }
+    if (!refill(state, rows, notifier, pool, how))
+        return Cleared::NothingDropped;
+    state.usePool(pool);
+    rows.showPoolInUse();
+    return Cleared::BackToTheSave;
 }
 
 } // namespace
@@ -255,18 +255,19 @@ QString clearedText(Cleared cleared)
     case Cleared::ResultsOnly: return u"Sonuçlar temizlendi."_s;
     case Cleared::BackToTheSave: return u"Sonuçlar temizlendi; dersler son kaydedildikleri hâliyle gösteriliyor."_s;
     case Cleared::NothingDropped: return u"Hiçbir şey silinmedi."_s;
+    case Cleared::Told: return {};
     }
     return {};
 }
 
-void reloadPool(ProgramState &state, ShownRows &rows, Notifier &notifier)
+Cleared reloadPool(ProgramState &state, ShownRows &rows, Notifier &notifier)
 {
-    revertToPoolInUse(state, rows, notifier, Reverting::Load);
+    return revertToPoolInUse(state, rows, notifier, Reverting::Load);
 }
 
-void clearAndReload(ProgramState &state, ShownRows &rows, Notifier &notifier)
+Cleared clearAndReload(ProgramState &state, ShownRows &rows, Notifier &notifier)
 {
-    revertToPoolInUse(state, rows, notifier, Reverting::Clear);
+    return revertToPoolInUse(state, rows, notifier, Reverting::Clear);
 }
 
 void startNewPool(ProgramState &state, ShownRows &rows, const QString &name)

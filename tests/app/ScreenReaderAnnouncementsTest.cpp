@@ -7,6 +7,7 @@
 
 #include "grading/NumericFields.h"
 #include "grading/TargetAverageWindow.h"
+#include "pools/PoolCommands.h"
 #include "success/AgnoWindow.h"
 #include "success/SuccessGradeWindow.h"
 
@@ -172,6 +173,23 @@ TEST_F(ScreenReaderAnnouncementTest, RefusalsAndQuietOutcomesAreTold)
     const Listening again;
     mainAction(MainCommand::ClearCalculations)->trigger();
     EXPECT_EQ(Listening::notices(), QStringList{u"Sonuçlar temizlendi."_s});
+
+    // With a pool to go back to: "Temizle" kept everything on "Hayır", went back on "Evet";
+    // "Verileri Yükle" says the rows came back. A message that said it already is not
+    // doubled.
+    mainButton(MainCommand::ClearAndReload)->click();
+    ASSERT_EQ(takeShownBoxes(), QStringList{u"message: Ders Havuzu Oluşturulmamış!"_s});
+    putLines(DefaultPool, samplePool());
+    MessageBoxes::setNextAnswer(Answer::No);
+    mainButton(MainCommand::ClearAndReload)->click();
+    MessageBoxes::setNextAnswer(Answer::Yes);
+    mainButton(MainCommand::ClearAndReload)->click();
+    type(field(Column::Name, 1), u"x"_s);
+    mainAction(MainCommand::ReloadPool)->trigger();
+    EXPECT_EQ(Listening::notices(),
+              (QStringList{u"Sonuçlar temizlendi."_s, u"Hiçbir şey silinmedi."_s,
+                           u"Sonuçlar temizlendi; dersler son kaydedildikleri hâliyle gösteriliyor."_s,
+                           PoolCommands::ReloadedText}));
 }
 
 // The results list entered by Tab says its line: Qt tells of the list after the line, and a
