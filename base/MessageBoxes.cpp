@@ -210,7 +210,7 @@ namespace {
 Answer askCancellable(QWidget *parent, const QString &text, bool enterAnswersNo)
 {
     if (seam().recording) {
-        seam().shown.append({Kind::Question, text, {}, enterAnswersNo});
+        seam().shown.append({Kind::Question, text});
         return seam().answers.isEmpty() ? Answer::No : seam().answers.dequeue();
     }
     switch (execBox(parent, QMessageBox::NoIcon, text, QMessageBox::Yes | QMessageBox::No, {},

@@ -45,7 +45,6 @@ struct Shown
     Kind kind;
     QString text;
     QString advice = {}; // the informative line beneath the text (an error's advice, a refusal's detail)
-    bool enterAnswersNo = false; // a question whose default button is "Hayır"
 };
 void setRecording(bool on);
 bool recording();
