@@ -2,6 +2,7 @@
 
 #include "app/MainWindow.h"
 #include "app/ToolPictures.h"
+#include "base/ScreenReader.h"
 #include "grading/Evaluations.h"
 #include "grading/TargetAverageWindow.h"
 #include "info/AboutWindow.h"
@@ -80,22 +81,26 @@ using namespace ToolPictures;
 // Every command of the main window, once, in the order of the ids: the menus of the bar,
 // then the items of each menu in the order shown (a submenu before its items).
 constexpr std::array<MainCommandEntry, MainCommandCount> Table = {{
-    // The menus of the bar.
-    {FileMenu, {u"Dosya1", u"Dosya"}, nullptr, bar()},
-    {RecordsMenu, {u"lemler1", u"Kayıt işlemleri"},
+    // The menus of the bar. Each opens with Alt and its marked letter; where the first letter's
+    // Alt key runs a command (Alt+H, Alt+F, Alt+V, Alt+T, Alt+Ö), the menu takes another one.
+    {FileMenu, {u"Dosya1", u"&Dosya"}, nullptr, bar()},
+    {RecordsMenu, {u"lemler1", u"&Kayıt işlemleri"},
      [](Context c) {
          MainActions::action(c.window, SemesterMenu)->setEnabled(PoolCommands::semesterCommandsOffered(c.state));
      },
      bar()},
-    {CalculationsMenu, {u"Hesaplar1", u"Hesaplar"}, nullptr, bar()},
-    {SettingsMenu, {u"Ayarlar1", u"Ayarlar"}, nullptr, bar()},
-    {AboutMenu, {u"Hakknda1", u"Hakkında"}, nullptr, bar()},
+    {CalculationsMenu, {u"Hesaplar1", u"H&esaplar"}, nullptr, bar()},
+    {SettingsMenu, {u"Ayarlar1", u"&Ayarlar"}, nullptr, bar()},
+    {AboutMenu, {u"Hakknda1", u"Hakkı&nda"}, nullptr, bar()},
     // "Dosya"
     {NewPool, {u"YeniDersHavuzu1", u"Yeni Ders Havuzu", {Qt::ALT | Qt::Key_H}, newPool},
      [](Context c) { c.windows.newPoolDialog().prepareAndExec(); }, in(FileMenu)},
     {ClearCalculations, {u"HesaplamalarTemizle1", u"Hesaplamaları Temizle", {Qt::CTRL | Qt::Key_T}, clear},
      [](Context c) {
-         c.commands.run([&] { PoolCommands::clearCalculations(c.state, c.window, c.commands.notifier()); });
+         c.commands.run([&] {
+             const PoolCommands::Cleared cleared = PoolCommands::clearCalculations(c.state, c.window, c.commands.notifier());
+             ScreenReader::announce(&c.window, PoolCommands::clearedText(cleared));
+         });
      },
      in(FileMenu)},
     {Print, {u"Yazdr2", u"Yazdır", {Qt::CTRL | Qt::Key_Y}, print}, printResults, in(FileMenu)},
@@ -115,15 +120,30 @@ constexpr std::array<MainCommandEntry, MainCommandCount> Table = {{
      in(SemesterMenu)},
     {ReloadPool, {u"EskiVerileriYkle1", u"Verileri Yükle", {}, reload},
      [](Context c) {
-         c.commands.run([&] { PoolCommands::reloadPool(c.state, c.window, c.commands.notifier()); });
+         c.commands.run([&] {
+             if (PoolCommands::reloadPool(c.state, c.window, c.commands.notifier()) == PoolCommands::Cleared::BackToTheSave)
+                 ScreenReader::announce(&c.window, PoolCommands::ReloadedText);
+         });
      },
      in(RecordsMenu)},
     // "Hesaplar"
     {EvaluateMidterms, {u"VizleriDeerlendir1", u"Vize Değerlendir", {Qt::ALT | Qt::Key_V}, midterms},
-     [](Context c) { c.commands.run([&] { Evaluations::evaluateMidterms(c.window); }); }, in(CalculationsMenu),
+     [](Context c) {
+         c.commands.run([&] {
+             if (Evaluations::evaluateMidterms(c.window) == 0)
+                 c.commands.notifier().message(Evaluations::NoMidtermRows);
+         });
+     },
+     in(CalculationsMenu),
      {u"SpeedButton3", {2, 2, 44, 42}}},
     {EvaluateMidtermFinals, {u"VizeFinalDeerlendir1", u"Vize-Final Değerlendir", {Qt::ALT | Qt::Key_F}, midtermFinals},
-     [](Context c) { c.commands.run([&] { Evaluations::evaluateMidtermFinals(c.window); }); }, in(CalculationsMenu),
+     [](Context c) {
+         c.commands.run([&] {
+             if (Evaluations::evaluateMidtermFinals(c.window) == 0)
+                 c.commands.notifier().message(Evaluations::NoFinalRows);
+         });
+     },
+     in(CalculationsMenu),
      {u"SpeedButton4", {48, 2, 44, 42}}},
     // The Ö key of the Turkish Q keyboard sits where other layouts have the comma.
     {TargetAverage, {u"zelHesap1", u"Özel Hesap", {Qt::ALT | Qt::Key_Odiaeresis, Qt::ALT | Qt::Key_Comma}, targetAverage},
@@ -131,7 +151,7 @@ constexpr std::array<MainCommandEntry, MainCommandCount> Table = {{
     {SuccessGrade, {u"BaarNotu1", u"Başarı Notu - Transkript", {Qt::ALT | Qt::Key_T}, successGrade},
      [](Context c) { c.windows.successGradeWindow().openFromMain(); }, afterSeparatorIn(CalculationsMenu)},
     // The issue named the item GenelNotOrtalamasi1: the ı is written i there.
-    {DegreeAverage, {u"GenelNotOrtalamasi1", u"Genel Not Ortalaması", {}, degreeAverage},
+    {DegreeAverage, {u"GenelNotOrtalamasi1", u"Genel Not Ortalaması", {Qt::ALT | Qt::Key_G}, degreeAverage},
      [](Context c) { c.windows.agnoWindow().openFromMain(); }, in(CalculationsMenu)},
     // "Ayarlar"
     {Settings, {u"Seenekler1", u"Seçenekler", {Qt::CTRL | Qt::Key_A}, settings},
@@ -152,7 +172,10 @@ constexpr std::array<MainCommandEntry, MainCommandCount> Table = {{
     // The hint's first line is the button's name; the second says what it does.
     {ClearAndReload, {u"SpeedButton1", u"Temizle", {}, clear, ClearHint},
      [](Context c) {
-         c.commands.run([&] { PoolCommands::clearAndReload(c.state, c.window, c.commands.notifier()); });
+         c.commands.run([&] {
+             const PoolCommands::Cleared cleared = PoolCommands::clearAndReload(c.state, c.window, c.commands.notifier());
+             ScreenReader::announce(&c.window, PoolCommands::clearedText(cleared));
+         });
      },
      {}, {u"SpeedButton1", {48, 46, 44, 42}, true}},
 }};

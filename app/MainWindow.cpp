@@ -150,6 +150,13 @@ void MainWindow::buildCommands(QWidget *central)
         readingOrder << tool;
     readingOrder << quit;
     WindowKit::tabOrder(readingOrder);
+    // The arrow keys walk the course rows as a grid, in the columns' order on the screen.
+    QList<QList<QWidget *>> grid;
+    for (int row = 1; row <= RowCount; ++row) {
+        grid.append({m_rows->field(Column::Credit, row), m_rows->field(Column::Name, row),
+                     m_rows->field(Column::Midterm, row), m_rows->field(Column::Final, row)});
+    }
+    WindowKit::arrowKeysWalkGrid(grid);
 }
 
 // --- the rows as commands see them ---------------------------------------------------------

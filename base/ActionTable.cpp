@@ -1,6 +1,7 @@
 #include "base/ActionTable.h"
 
 #include "base/LabelFit.h"
+#include "base/ScreenReader.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -80,6 +81,7 @@ QAction *addItem(QMenu *menu, const ActionEntry &entry, const std::function<void
 {
     QAction *action = menu->addAction(entry.text.toString());
     makeItem(menu, action, entry, handler);
+    ScreenReader::sayKeyWithItem(action);
     return action;
 }
 

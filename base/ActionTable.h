@@ -24,7 +24,8 @@ class QWidget;
 struct ActionEntry
 {
     QStringView name;                  // the objectName of the item or button
-    QStringView text;                  // a menu item's text; a tool button's hint unless it has one
+    QStringView text;                  // a menu item's text (a menu's with the & before the letter that opens it
+                                       // with Alt); a tool button's hint unless it has one
     std::array<QKeyCombination, 2> keys = {Qt::Key_unknown, Qt::Key_unknown}; // the first is shown
     QIcon (*picture)() = nullptr;      // drawn in a menu when the menu first opens
     QStringView hint = {};             // a tool button's hint where it is not the text

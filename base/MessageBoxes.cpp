@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -45,6 +46,12 @@ public:
 
     static constexpr int Cancelled = QMessageBox::Cancel;
     void setCancellable(bool cancellable) { m_cancellable = cancellable; }
+    // Keys that come before the box has been up for ReadingGuardMs are not its own.
+    void guardAgainstTypedAhead()
+    {
+        m_guarded = true;
+        qApp->installEventFilter(this);
+    }
 
 protected:
     // A message is the program's topmost, active window when it shows: what the student
@@ -54,6 +61,25 @@ protected:
         QMessageBox::showEvent(event);
         raise();
         activateWindow();
+        m_shownFor.start();
+    }
+    // The keys of a student who typed on after the value the box refuses: swallowed, so
+    // that the box stays until it has been read.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!m_guarded)
+            return QMessageBox::eventFilter(watched, event);
+        const QEvent::Type type = event->type();
+        const bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride
+                         || type == QEvent::Shortcut;
+        if (!key || !watched->isWidgetType() || static_cast<QWidget *>(watched)->window() != this)
+            return QMessageBox::eventFilter(watched, event);
+        if (m_shownFor.elapsed() >= ReadingGuardMs) {
+            m_guarded = false;
+            qApp->removeEventFilter(this);
+            return QMessageBox::eventFilter(watched, event);
+        }
+        return true; // in its first moments
     }
     void keyPressEvent(QKeyEvent *event) override
     {
@@ -80,6 +106,8 @@ private:
     bool isQuestion() const { return standardButtons().testFlag(QMessageBox::Yes); }
 
     bool m_cancellable = false;
+    bool m_guarded = false;
+    QElapsedTimer m_shownFor;
 };
 
 // Whether a window of the program that stays above the others is on screen (the password
@@ -92,13 +120,25 @@ bool windowKeptOnTopShown()
     });
 }
 
+// How a box answers the keyboard beyond its buttons.
+struct BoxKeys
+{
+    bool cancellable = false; // Esc and the close button answer Cancel
+    bool enterAnswersNo = false; // "Hayır" is the default button
+    bool guarded = false; // keys typed on before it could be read do not close it
+};
+
 int execBox(QWidget *parent, QMessageBox::Icon icon, const QString &text,
-            QMessageBox::StandardButtons buttons, const QString &informative = {}, bool cancellable = false)
+            QMessageBox::StandardButtons buttons, const QString &informative = {}, BoxKeys keys = {})
 {
     QuestionBox box(icon, AppTitle, text, buttons, parent);
     box.setObjectName(u"MessageBox"_s);
-    box.setCancellable(cancellable);
+    box.setCancellable(keys.cancellable);
     box.setInformativeText(informative);
+    if (keys.enterAnswersNo)
+        box.setDefaultButton(QMessageBox::No);
+    if (keys.guarded)
+        box.guardAgainstTypedAhead();
     // Over a window kept on top the box must be kept on top too, or it opens behind it.
     if (windowKeptOnTopShown())
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -108,6 +148,14 @@ int execBox(QWidget *parent, QMessageBox::Icon icon, const QString &text,
     for (const auto &[button, caption] : captions) {
         if (QAbstractButton *shown = box.button(button))
             shown->setText(caption);
+    }
+    // A screen reader reads the Turkish line first: the standard text beneath it is for
+    // files and other programs. The box shows both as they are.
+    auto *main = box.findChild<QLabel *>(u"qt_msgbox_label"_s);
+    auto *beneath = box.findChild<QLabel *>(u"qt_msgbox_informativelabel"_s);
+    if (icon == QMessageBox::Critical && !informative.isEmpty() && main && beneath) {
+        main->setAccessibleName(informative);
+        beneath->setAccessibleName(text);
     }
     // A screen reader says what the error box's picture means.
     if (auto *picture = box.findChild<QLabel *>(u"qt_msgboxex_icon_label"_s); picture && icon == QMessageBox::Critical)
@@ -157,17 +205,41 @@ bool askYesNo(QWidget *parent, const QString &text)
            == QMessageBox::Yes;
 }
 
-Answer askYesNoOrCancel(QWidget *parent, const QString &text)
+namespace {
+
+Answer askCancellable(QWidget *parent, const QString &text, bool enterAnswersNo)
 {
     if (seam().recording) {
         seam().shown.append({Kind::Question, text});
         return seam().answers.isEmpty() ? Answer::No : seam().answers.dequeue();
     }
-    switch (execBox(parent, QMessageBox::NoIcon, text, QMessageBox::Yes | QMessageBox::No, {}, true)) {
+    switch (execBox(parent, QMessageBox::NoIcon, text, QMessageBox::Yes | QMessageBox::No, {},
+                    {.cancellable = true, .enterAnswersNo = enterAnswersNo})) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
     default: return Answer::Cancel;
     }
+}
+
+} // namespace
+
+Answer askYesNoOrCancel(QWidget *parent, const QString &text)
+{
+    return askCancellable(parent, text, false);
+}
+
+Answer askBeforeDropping(QWidget *parent, const QString &text)
+{
+    return askCancellable(parent, text, true);
+}
+
+void showRefusal(QWidget *parent, const QString &text, const QString &detail)
+{
+    if (seam().recording) {
+        seam().shown.append({Kind::Message, text, detail});
+        return;
+    }
+    execBox(parent, QMessageBox::NoIcon, text, QMessageBox::Ok, detail, {.guarded = true});
 }
 
 void beep()

@@ -26,6 +26,12 @@ void showError(QWidget *parent, const NotakarError &error);
 bool askYesNo(QWidget *parent, const QString &text);
 // The same question, which Esc and the close button of the box answer with Cancel.
 Answer askYesNoOrCancel(QWidget *parent, const QString &text);
+// The same, with "Hayır" as the button Enter presses: Yes drops something.
+Answer askBeforeDropping(QWidget *parent, const QString &text);
+// A message about what the student just typed, the detail beneath it. Keys that come in its
+// first moments (ReadingGuardMs) were typed on before it could be read: they do not close it.
+void showRefusal(QWidget *parent, const QString &text, const QString &detail);
+inline constexpr int ReadingGuardMs = 1000;
 // The system beep of a refused key.
 void beep();
 
@@ -38,7 +44,7 @@ struct Shown
 {
     Kind kind;
     QString text;
-    QString advice = {}; // the informative line beneath an error's text
+    QString advice = {}; // the informative line beneath the text (an error's advice, a refusal's detail)
 };
 void setRecording(bool on);
 bool recording();
@@ -68,6 +74,11 @@ public:
     Answer askYesNoOrCancel(const QString &text) override
     {
         return MessageBoxes::askYesNoOrCancel(m_parent, text);
+    }
+    Answer askBeforeDropping(const QString &text) override { return MessageBoxes::askBeforeDropping(m_parent, text); }
+    void refusal(const QString &text, const QString &detail) override
+    {
+        MessageBoxes::showRefusal(m_parent, text, detail);
     }
 
 private:

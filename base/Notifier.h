@@ -32,4 +32,15 @@ public:
     // The same question, which Esc and the box's close button answer with Cancel; a notifier
     // that cannot leave a question unanswered asks it with Yes and No only.
     virtual Answer askYesNoOrCancel(const QString &text) { return askYesNo(text) ? Answer::Yes : Answer::No; }
+    // A question whose Yes drops something (typing not saved, a file): Enter answers No, so
+    // that a hurried Enter keeps everything; Esc and the close button answer Cancel.
+    virtual Answer askBeforeDropping(const QString &text) { return askYesNoOrCancel(text); }
+    // A refusal of what the student just typed (a value out of range), with a line beneath
+    // it saying what became of the field. Keys typed on before the student could know of it
+    // do not close it.
+    virtual void refusal(const QString &text, const QString &detail)
+    {
+        Q_UNUSED(detail);
+        message(text);
+    }
 };

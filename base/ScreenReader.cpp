@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTextDocumentFragment>
 #include <QTimer>
@@ -91,9 +93,106 @@ public:
     }
 };
 
-// Qt's own interfaces for every object but a notice and a label marked as a button or link.
+// A note shown at a field: read as a tooltip, which Orca leaves to the notice that says it.
+// As a label it would be said again with every notice of a dialog, which Orca reads with the
+// dialog's labels that belong to no control.
+class NoteLabel : public QAccessibleWidget
+{
+public:
+    explicit NoteLabel(QLabel *label) : QAccessibleWidget(label, QAccessible::ToolTip) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const QString own = QAccessibleWidget::text(kind);
+        if (kind == QAccessible::Name && own.isEmpty())
+            return static_cast<QLabel *>(widget())->text();
+        return own;
+    }
+};
+
+// A menu item that tells its key as a screen reader expects it: AT-SPI's key binding of an
+// item is "<mnemonic>;<path of keys>;<shortcut>", and Orca says the shortcut of a menu item.
+// Qt sends the shortcut alone, which Orca reads as the path. Everything else is Qt's item.
+class ItemWithKey : public QAccessibleInterface, public QAccessibleActionInterface
+{
+public:
+    explicit ItemWithKey(QAccessibleInterface *qtItem) : m_item(qtItem) {}
+
+    bool isValid() const override { return m_item->isValid(); }
+    QObject *object() const override { return m_item->object(); }
+    QWindow *window() const override { return m_item->window(); }
+    QList<std::pair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        return m_item->relations(match);
+    }
+    QAccessibleInterface *focusChild() const override { return m_item->focusChild(); }
+    QAccessibleInterface *childAt(int x, int y) const override { return m_item->childAt(x, y); }
+    QAccessibleInterface *parent() const override { return m_item->parent(); }
+    QAccessibleInterface *child(int index) const override { return m_item->child(index); }
+    int childCount() const override { return m_item->childCount(); }
+    int indexOfChild(const QAccessibleInterface *child) const override { return m_item->indexOfChild(child); }
+    QString text(QAccessible::Text kind) const override { return m_item->text(kind); }
+    void setText(QAccessible::Text kind, const QString &text) override { m_item->setText(kind, text); }
+    QRect rect() const override { return m_item->rect(); }
+    QAccessible::Role role() const override { return m_item->role(); }
+    QAccessible::State state() const override { return m_item->state(); }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override { return actions() ? actions()->actionNames() : QStringList(); }
+    void doAction(const QString &name) override
+    {
+        if (actions())
+            actions()->doAction(name);
+    }
+    QStringList keyBindingsForAction(const QString &) const override
+    {
+        const auto *item = qobject_cast<const QAction *>(object());
+        if (!item || item->shortcut().isEmpty())
+            return {};
+        return {QString(), QString(), item->shortcut().toString(QKeySequence::NativeText)};
+    }
+
+private:
+    QAccessibleActionInterface *actions() const { return m_item->actionInterface(); }
+
+    QAccessibleInterface *m_item; // Qt's, kept by Qt's cache
+};
+
+const char *const SaysKey = "screenReaderSaysKey";
+
+// Qt's item for a menu's action, made by the menu as it makes it when no factory answers.
+QAccessibleInterface *qtItemOf(QAction *item)
+{
+    static bool making = false;
+    if (making)
+        return nullptr;
+    const QList<QObject *> holders = item->associatedObjects();
+    const auto menu = std::find_if(holders.begin(), holders.end(),
+                                   [](QObject *holder) { return qobject_cast<QMenu *>(holder); });
+    if (menu == holders.end())
+        return nullptr;
+    QAccessibleInterface *menuNode = QAccessible::queryAccessibleInterface(*menu);
+    const int index = static_cast<QMenu *>(*menu)->actions().indexOf(item);
+    if (!menuNode || index < 0)
+        return nullptr;
+    making = true;
+    QAccessibleInterface *made = menuNode->child(index);
+    making = false;
+    return made;
+}
+
+// Qt's own interfaces for every object but a notice, a label marked as a button or link and
+// a menu item that says its key.
 QAccessibleInterface *ownInterfaces(const QString &className, QObject *object)
 {
+    if (auto *item = qobject_cast<QAction *>(object); item && className == u"QAction"_s && item->property(SaysKey).toBool()) {
+        QAccessibleInterface *qtItem = qtItemOf(item);
+        return qtItem ? new ItemWithKey(qtItem) : nullptr;
+    }
     if (!object || !object->isWidgetType())
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
@@ -101,21 +200,28 @@ QAccessibleInterface *ownInterfaces(const QString &className, QObject *object)
         return new QAccessibleWidget(widget, QAccessible::Notification);
     if (auto *label = qobject_cast<QLabel *>(widget); label && className == u"QLabel"_s) {
         const QString role = label->property(ActsAs).toString();
+        if (role == u"note"_s)
+            return new NoteLabel(label);
         if (!role.isEmpty())
             return new ClickableLabel(label, role == u"link"_s ? QAccessible::Link : QAccessible::Button);
     }
     return nullptr;
 }
 
-// Makes the factory's interface the widget's: Qt may have made its own while the widget was
-// being built (a label's text tells of itself), and keeps it until it is deleted.
-void useOwnInterface(QWidget *widget, QAccessible::Role role)
+void installOwnInterfaces()
 {
     static const bool installed = [] {
         QAccessible::installFactory(ownInterfaces);
         return true;
     }();
     (void)installed;
+}
+
+// Makes the factory's interface the widget's: Qt may have made its own while the widget was
+// being built (a label's text tells of itself), and keeps it until it is deleted.
+void useOwnInterface(QWidget *widget, QAccessible::Role role)
+{
+    installOwnInterfaces();
     QAccessibleInterface *made = QAccessible::queryAccessibleInterface(widget);
     if (made && made->role() != role)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
@@ -135,9 +241,21 @@ protected:
             && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
             m_row = lines->currentIndex().isValid() ? lines->currentIndex().row() : -1;
             lines->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-        } else if (watched == m_list && lines && event->type() == QEvent::FocusIn && !lines->currentIndex().isValid()) {
-            const QModelIndex line = m_list->model()->index(qMax(m_row, 0), 0, m_list->rootIndex());
-            lines->setCurrentIndex(line, QItemSelectionModel::NoUpdate);
+        } else if (watched == m_list && lines && event->type() == QEvent::FocusIn) {
+            if (!lines->currentIndex().isValid()) {
+                const QModelIndex line = m_list->model()->index(qMax(m_row, 0), 0, m_list->rootIndex());
+                lines->setCurrentIndex(line, QItemSelectionModel::NoUpdate);
+            }
+            // Qt tells of the list's focus after the line's, and a screen reader then reads the
+            // list alone: the line is told again once the list has the focus.
+            QTimer::singleShot(0, m_list, [list = m_list] {
+                const QModelIndex line = list->currentIndex();
+                if (!QAccessible::isActive() || !list->hasFocus() || !line.isValid())
+                    return;
+                QAccessibleEvent focus(list, QAccessible::Focus);
+                focus.setChild(line.row());
+                QAccessible::updateAccessibility(&focus);
+            });
         }
         return QObject::eventFilter(watched, event);
     }
@@ -146,6 +264,21 @@ private:
     QAbstractItemView *m_list;
     int m_row = -1;
 };
+
+// The window's notice, made with its controls: one made while the window shows is a new child
+// of it, and Orca reads a dialog anew, labels and all, when it gains one.
+QWidget *noticeOf(QWidget *window)
+{
+    auto *notice = window->findChild<QWidget *>(NoticeName, Qt::FindDirectChildrenOnly);
+    if (!notice) {
+        notice = new QWidget(window);
+        notice->setObjectName(NoticeName);
+        notice->setFocusPolicy(Qt::NoFocus);
+        notice->hide(); // heard, never seen
+        useOwnInterface(notice, QAccessible::Notification);
+    }
+    return notice;
+}
 
 QString ruleName(QWidget *widget)
 {
@@ -172,6 +305,7 @@ QList<Name> rowNames(const QList<RowColumn> &columns)
 
 void nameControls(QWidget *window, const QList<Name> &table)
 {
+    noticeOf(window);
     const QList<QWidget *> widgets = widgetsOf(window);
     for (const Name &entry : table) {
         const auto named = std::find_if(widgets.begin(), widgets.end(),
@@ -215,14 +349,7 @@ void announce(QWidget *window, const QString &text)
 {
     if (!QAccessible::isActive() || text.isEmpty())
         return; // no assistive technology listens, or nothing to say
-    auto *notice = window->findChild<QWidget *>(NoticeName, Qt::FindDirectChildrenOnly);
-    if (!notice) {
-        notice = new QWidget(window);
-        notice->setObjectName(NoticeName);
-        notice->setFocusPolicy(Qt::NoFocus);
-        notice->hide(); // heard, never seen
-        useOwnInterface(notice, QAccessible::Notification);
-    }
+    QWidget *notice = noticeOf(window);
     notice->setAccessibleName(text);
     QAccessibleEvent shows(notice, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shows);
@@ -267,6 +394,18 @@ void actAsButton(QLabel *label, const QString &address)
     label->setProperty(ActsAs, address.isEmpty() ? u"button"_s : u"link"_s);
     label->setProperty(Address, address);
     useOwnInterface(label, address.isEmpty() ? QAccessible::Button : QAccessible::Link);
+}
+
+void readAsNote(QLabel *note)
+{
+    note->setProperty(ActsAs, u"note"_s);
+    useOwnInterface(note, QAccessible::ToolTip);
+}
+
+void sayKeyWithItem(QAction *item)
+{
+    installOwnInterfaces();
+    item->setProperty(SaysKey, true);
 }
 
 void currentLineOnlyWithFocus(QAbstractItemView *list)

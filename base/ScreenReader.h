@@ -4,6 +4,7 @@
 #include <QString>
 
 class QAbstractItemView;
+class QAction;
 class QAccessibleEvent;
 class QLabel;
 class QLineEdit;
@@ -79,9 +80,18 @@ void announceLines(QAbstractItemView *list);
 // its press action and, for a link, the address as its description.
 void actAsButton(QLabel *label, const QString &address = {});
 
+// A note shown beneath a field for a moment (WindowKit::showNote) is read as a tooltip: the
+// window's notice says it, once.
+void readAsNote(QLabel *note);
+
+// A menu item is read with its key ("Vize Değerlendir, Alt+V"), as a screen reader reads
+// the items of other programs: Qt hands the key over in a form that Orca takes for a path
+// of keys and leaves unsaid. The item's name stays its text.
+void sayKeyWithItem(QAction *item);
+
 // Only the list with the focus has a focused line: while the focus is elsewhere the list
 // keeps no current line (a screen reader would hear two focused objects); it comes back
-// when the focus does.
+// when the focus does, and is said then.
 void currentLineOnlyWithFocus(QAbstractItemView *list);
 
 } // namespace ScreenReader

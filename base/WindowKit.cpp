@@ -19,6 +19,8 @@
 
 #include <algorithm>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace WindowKit {
 
 namespace {
@@ -62,6 +64,70 @@ protected:
 
 private:
     QList<QAbstractButton *> m_column;
+};
+
+// Moves the focus across a grid of fields on the arrow keys (WindowKit::arrowKeysWalkGrid).
+class GridArrows : public QObject
+{
+public:
+    GridArrows(QList<QList<QWidget *>> rows, QObject *parent) : QObject(parent), m_rows(std::move(rows)) {}
+
+    void watch()
+    {
+        for (const QList<QWidget *> &row : std::as_const(m_rows)) {
+            for (QWidget *field : row)
+                field->installEventFilter(this);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() & ~Qt::KeypadModifier)
+            return QObject::eventFilter(watched, event);
+        int row = -1;
+        qsizetype column = -1;
+        for (int r = 0; r < m_rows.size() && column < 0; ++r) {
+            column = m_rows.at(r).indexOf(static_cast<QWidget *>(watched));
+            row = r;
+        }
+        if (column < 0)
+            return QObject::eventFilter(watched, event);
+        const auto *edit = qobject_cast<QLineEdit *>(watched);
+        const bool whole = !edit || edit->text().isEmpty() || edit->selectedText() == edit->text();
+        const bool atStart = whole || (!edit->hasSelectedText() && edit->cursorPosition() == 0);
+        const bool atEnd = whole || (!edit->hasSelectedText() && edit->cursorPosition() == edit->text().size());
+        int toRow = row;
+        qsizetype toColumn = column;
+        switch (key->key()) {
+        case Qt::Key_Up: toRow = row - 1; break;
+        case Qt::Key_Down: toRow = row + 1; break;
+        case Qt::Key_Left:
+            if (!atStart)
+                return QObject::eventFilter(watched, event);
+            toColumn = column - 1;
+            break;
+        case Qt::Key_Right:
+            if (!atEnd)
+                return QObject::eventFilter(watched, event);
+            toColumn = column + 1;
+            break;
+        default: return QObject::eventFilter(watched, event);
+        }
+        if (toRow < 0 || toRow >= m_rows.size() || toColumn < 0 || toColumn >= m_rows.at(toRow).size())
+            return true; // the edge of the grid: the focus stays
+        QWidget *next = m_rows.at(toRow).at(toColumn);
+        if (next->isEnabled() && next->isVisible())
+            next->setFocus(key->key() == Qt::Key_Left || key->key() == Qt::Key_Up ? Qt::BacktabFocusReason
+                                                                                   : Qt::TabFocusReason);
+        return true;
+    }
+
+private:
+    QList<QList<QWidget *>> m_rows;
 };
 
 // Space and Enter on a label click it.
@@ -311,6 +377,14 @@ void arrowKeysChoose(const QList<QAbstractButton *> &column)
         button->installEventFilter(filter);
 }
 
+void arrowKeysWalkGrid(const QList<QList<QWidget *>> &rows)
+{
+    if (rows.isEmpty() || rows.first().isEmpty())
+        return;
+    auto *arrows = new GridArrows(rows, rows.first().first());
+    arrows->watch();
+}
+
 void keyboardClickable(QLabel *label, std::function<void()> click)
 {
     label->setFocusPolicy(Qt::StrongFocus);
@@ -322,6 +396,39 @@ void keyboardLink(QLabel *label, const QString &address)
 {
     keyboardClickable(label, [label, address] { emit label->linkActivated(address); });
     ScreenReader::actAsButton(label, address);
+}
+
+void showNote(QLineEdit *field, const QString &text)
+{
+    QWidget *window = field->window();
+    auto *note = window->findChild<QLabel *>(NoteName);
+    if (!note) {
+        note = new QLabel(window);
+        note->setObjectName(NoteName);
+        ScreenReader::readAsNote(note);
+        note->setAutoFillBackground(true);
+        note->setBackgroundRole(QPalette::ToolTipBase);
+        note->setForegroundRole(QPalette::ToolTipText);
+        note->setFrameShape(QFrame::Box);
+        note->setMargin(2);
+        auto *timer = new QTimer(note);
+        timer->setObjectName(u"NoteTimer"_s);
+        timer->setSingleShot(true);
+        timer->setInterval(4000);
+        QObject::connect(timer, &QTimer::timeout, note, &QWidget::hide);
+    }
+    note->setText(text);
+    note->setAccessibleName(text);
+    note->adjustSize();
+    QPoint at = field->mapTo(window, QPoint(0, field->height()));
+    if (at.y() + note->height() > window->height())
+        at.setY(field->mapTo(window, QPoint(0, 0)).y() - note->height()); // above a field at the bottom
+    at.setX(std::clamp(at.x(), 0, std::max(0, window->width() - note->width())));
+    note->move(at);
+    note->show();
+    note->raise();
+    note->findChild<QTimer *>(u"NoteTimer"_s)->start();
+    ScreenReader::announce(window, text);
 }
 
 } // namespace WindowKit

@@ -80,6 +80,13 @@ QLineEdit *hiddenField(QWidget *parent, const QString &name);
 // from its beginning; so does another one when asked, unless the student is typing in it.
 void setShown(QLineEdit *field, const QString &text, bool showBeginning = false);
 
+// A note beneath the field (above a field at the window's bottom), over what is below it,
+// for a few seconds: what the field refused as the student typed. Typing on leaves it (a
+// tooltip would go with the next key), and a screen reader says it at once. One note per
+// window, reused.
+void showNote(QLineEdit *field, const QString &text);
+inline const QString NoteName = QStringLiteral("NumberNote");
+
 // The order in which Tab walks the window's controls (Shift+Tab the other way round): the
 // order in which the student reads them. Given whole, once every control of the window is
 // made: a control made afterwards would otherwise land at the end of the walk.
@@ -89,6 +96,12 @@ void tabOrder(const QList<QWidget *> &readingOrder);
 // Right and Down the one below, each as a click on it does (the first and the last stay
 // where they are).
 void arrowKeysChoose(const QList<QAbstractButton *> &column);
+
+// The arrow keys walk a grid of fields (rows, each a list of its fields from left to right):
+// Up and Down go to the same column of the row above or below, Left at the start of a field
+// and Right at its end (or with the whole text selected, as Tab leaves it) to the field
+// beside it in the row; inside a text they move the caret as ever. Tab keeps its order.
+void arrowKeysWalkGrid(const QList<QList<QWidget *>> &rows);
 
 // A label that works as a link or a button is reached by Tab too, Space or Enter on it
 // does what a click on it does, and a screen reader reads it as a button.

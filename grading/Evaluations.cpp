@@ -41,12 +41,14 @@ QString neededLines(const QString &exam, std::int64_t share, std::int64_t needed
 
 } // namespace
 
-void evaluateMidterms(ShownRows &rows)
+int evaluateMidterms(ShownRows &rows)
 {
     clearResults(rows);
+    int evaluated = 0;
     for (int row = 1; row <= RowCount; ++row) {
         if (rows.text(Column::Name, row).isEmpty() || rows.text(Column::Midterm, row).isEmpty())
             continue;
+        ++evaluated;
         const long double midterm = Numbers::ToFloat(rows.text(Column::Midterm, row));
         const std::int64_t share = noted(rows, ShownRows::Share::Midterm, Regulation::WeightedMidterm(midterm));
         const std::int64_t needed = Regulation::NeededGrade(share, Regulation::PassMark);
@@ -58,14 +60,17 @@ void evaluateMidterms(ShownRows &rows)
             working += u"\n50 nin altındaki final sayılmaz: 50 yeterli"_s;
         rows.setResultWorking(row, working);
     }
+    return evaluated;
 }
 
-void evaluateMidtermFinals(ShownRows &rows)
+int evaluateMidtermFinals(ShownRows &rows)
 {
     clearResults(rows);
+    int evaluated = 0;
     for (int row = 1; row <= RowCount; ++row) {
         if (rows.text(Column::Name, row).isEmpty() || rows.text(Column::Final, row).isEmpty())
             continue;
+        ++evaluated;
         QString working;
         if (rows.text(Column::Midterm, row).isEmpty()) {
             rows.setText(Column::Midterm, row, u"10"_s);
@@ -98,6 +103,7 @@ void evaluateMidtermFinals(ShownRows &rows)
         }
         rows.setResultWorking(row, working);
     }
+    return evaluated;
 }
 
 } // namespace Evaluations

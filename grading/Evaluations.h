@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class ShownRows;
 
 // The two evaluations of the main window's rows. Each empties the result lines, then
@@ -10,11 +12,18 @@ class ShownRows;
 // with the decimal comma.
 namespace Evaluations {
 
-// "Vize Değerlendir": rows with a name and a midterm get the final they still need.
-void evaluateMidterms(ShownRows &rows);
+// "Vize Değerlendir": rows with a name and a midterm get the final they still need. Returns
+// how many rows took part; with none, the window says NoMidtermRows.
+int evaluateMidterms(ShownRows &rows);
 
 // "Vize-Final Değerlendir": rows with a name and a final get passed / make-up lines; a
-// missing midterm counts as 10 and is written into the row.
-void evaluateMidtermFinals(ShownRows &rows);
+// missing midterm counts as 10 and is written into the row. Returns how many rows took
+// part; with none, the window says NoFinalRows.
+int evaluateMidtermFinals(ShownRows &rows);
+
+inline const QString NoMidtermRows =
+    QStringLiteral("Değerlendirilecek ders yok: vize notu yazılmış bir ders bulunamadı.");
+inline const QString NoFinalRows =
+    QStringLiteral("Değerlendirilecek ders yok: final notu yazılmış bir ders bulunamadı.");
 
 } // namespace Evaluations

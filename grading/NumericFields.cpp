@@ -1,13 +1,12 @@
 #include "grading/NumericFields.h"
 
 #include "base/CommandRunner.h"
+#include "base/WindowKit.h"
 #include "grading/FieldRules.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QLabel>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -34,39 +33,6 @@ constexpr char DroppingDecimals[] = "notakarDroppingDecimals";
 bool isDecimalKey(const QString &text)
 {
     return text == u","_s || text == u"."_s;
-}
-
-// Shows the note beneath the field, over what is below it, for a few seconds; typing on
-// leaves it (a tooltip would go with the next key). One note per window, reused.
-void showNote(QLineEdit *field, const QString &text)
-{
-    QWidget *window = field->window();
-    auto *note = window->findChild<QLabel *>(NumericFields::NoteName);
-    if (!note) {
-        note = new QLabel(window);
-        note->setObjectName(NumericFields::NoteName);
-        note->setAutoFillBackground(true);
-        note->setBackgroundRole(QPalette::ToolTipBase);
-        note->setForegroundRole(QPalette::ToolTipText);
-        note->setFrameShape(QFrame::Box);
-        note->setMargin(2);
-        auto *timer = new QTimer(note);
-        timer->setObjectName(u"NoteTimer"_s);
-        timer->setSingleShot(true);
-        timer->setInterval(4000);
-        QObject::connect(timer, &QTimer::timeout, note, &QWidget::hide);
-    }
-    note->setText(text);
-    note->setAccessibleName(text);
-    note->adjustSize();
-    QPoint at = field->mapTo(window, QPoint(0, field->height()));
-    if (at.y() + note->height() > window->height())
-        at.setY(field->mapTo(window, QPoint(0, 0)).y() - note->height()); // above a field at the bottom
-    at.setX(std::clamp(at.x(), 0, std::max(0, window->width() - note->width())));
-    note->move(at);
-    note->show();
-    note->raise();
-    note->findChild<QTimer *>(u"NoteTimer"_s)->start();
 }
 
 // Whether the field holds a comma that typing over the selection keeps.
@@ -148,7 +114,7 @@ bool NumericKeyFilter::eventFilter(QObject *watched, QEvent *event)
         if (m_kind == NumericFields::Kind::Grade) {
             // Grades are whole numbers: "6,5" must not quietly become 65.
             MessageBoxes::beep();
-            showNote(edit, NumericFields::WholeGradesNote);
+            WindowKit::showNote(edit, NumericFields::WholeGradesNote);
             edit->setProperty(DroppingDecimals, true);
             return true;
         }
@@ -183,6 +149,15 @@ namespace NumericFields {
 
 namespace {
 
+// "3. ders vize notu boşaltıldı.", "1. ders kredisi alanına 0 yazıldı."
+QString whatBecameOf(const QLineEdit *field)
+{
+    const QString name = field->accessibleName().isEmpty() ? u"Alan"_s : field->accessibleName();
+    if (field->text().isEmpty())
+        return name + u" boşaltıldı."_s;
+    return u"%1 alanına %2 yazıldı."_s.arg(name, field->text());
+}
+
 void applyRule(QLineEdit *field, Kind kind, CommandRunner &commands)
 {
     // A text the student typed since the field was last set may be a number still being
@@ -191,10 +166,14 @@ void applyRule(QLineEdit *field, Kind kind, CommandRunner &commands)
     commands.run([&] {
         const FieldCorrection correction = kind == Kind::Credit ? FieldRules::creditRule(field->text(), source)
                                                                 : FieldRules::gradeRule(field->text(), source);
-        if (!correction.message.isEmpty())
-            commands.notifier().message(correction.message);
         if (correction.replacement)
             field->setText(*correction.replacement);
+        // A refused value typed is told with what became of the field, in a box that the
+        // keys typed on after it do not close before it is read.
+        if (!correction.message.isEmpty() && source == FieldRules::Source::Typed)
+            commands.notifier().refusal(correction.message, whatBecameOf(field));
+        else if (!correction.message.isEmpty())
+            commands.notifier().message(correction.message);
         // An emptied credit shows "0" selected, so that the next digit typed replaces it.
         if (correction.selectAll && field->window()->isEnabled() && field->isVisible()) {
             field->setFocus();

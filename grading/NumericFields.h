@@ -18,8 +18,6 @@ constexpr int TypingLimit = 4;
 
 // Shown at a grade field when a decimal point or comma is typed into it.
 inline const QString WholeGradesNote = QStringLiteral("Notlar tam sayıdır: virgül ya da nokta yazılmaz.");
-// The note's label, one per window, shown beneath the field for a few seconds.
-inline const QString NoteName = QStringLiteral("NumberNote");
 
 // Makes the field a credit field (digits and a decimal comma, at most 40; a typed point is
 // the comma) or a grade field (digits, at most 100; a point or comma is refused with

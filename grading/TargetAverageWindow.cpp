@@ -113,7 +113,10 @@ void TargetAverageWindow::calculate()
     for (qsizetype i = 0; i < outcome.messagesBeforeFields; ++i)
         notifier.message(outcome.messages.at(i));
     mirror(fields);
-    ScreenReader::announceFields(this, {m_computed, m_needed});
+    // What this calculation produced; one that stopped at a field holding no number produced
+    // no result, and the results still shown are the last one's.
+    if (outcome.error.isEmpty())
+        ScreenReader::announceFields(this, {m_computed, m_needed});
     for (qsizetype i = outcome.messagesBeforeFields; i < outcome.messages.size(); ++i)
         notifier.message(outcome.messages.at(i));
     if (!outcome.error.isEmpty())

@@ -95,7 +95,28 @@ QList<Page> pages()
          "birlikte tutar; her yıl için ayrı bir havuz açabilirsiniz. Havuzlar çalışma klasöründe "
          "durur.\n"
          "- Başarı notu: geçilen her dersin %40 vize ve %60 final payından bulunan notu "
-         "kredisiyle çarpılır, bunların toplamı geçilen derslerin toplam kredisine bölünür."_s},
+         "kredisiyle çarpılır, bunların toplamı geçilen derslerin toplam kredisine bölünür.\n\n"
+         "Ekran okuyucuyla kullanım:\n"
+         "- Menüler Alt ve altı çizili harfle açılır: Dosya Alt+D, Kayıt işlemleri Alt+K, Hesaplar "
+         "Alt+E, Ayarlar Alt+A, Hakkında Alt+N. Her menü öğesi kısayol tuşuyla birlikte okunur.\n"
+         "- Kısayollar her kutudan çalışır: Vize Değerlendir Alt+V, Vize-Final Değerlendir Alt+F, "
+         "Özel Hesap Alt+Ö, Başarı Notu - Transkript Alt+T, Genel Not Ortalaması Alt+G, Yeni Ders "
+         "Havuzu Alt+H, Hesaplamaları Temizle Ctrl+T, Yazdır Ctrl+Y, Seçenekler Ctrl+A, Kullanım "
+         "F1, Program F2.\n"
+         "- Ders satırlarında ok tuşları kutular arasında gezer: yukarı ve aşağı ok aynı sütunda bir "
+         "satır gider; sol ok bir kutunun başında, sağ ok sonunda yandaki kutuya geçer. Tab sırası "
+         "aynı kalır: kredi, ders adı, vize, final, sonra alttaki satır. Başarı notu penceresinde ve "
+         "ders programında da oklar böyle gezer.\n"
+         "- Bir komutun sonucu, odak olduğu yerde kalarak bildirim olarak okunur: değerlendirmelerde "
+         "her ders sonucuyla, Özel Hesap'ta hesaplanan değer ve finalden gereken not, başarı notunda "
+         "sonuç, Genel Not Ortalaması'nda GANO. Yapılamayan bir işlem de söylenir (değerlendirilecek "
+         "ders yoksa, bir not virgüllü yazılırsa, değer sınırı aşarsa).\n"
+         "- Sonuçlar listesi derslerden sonra gelir (Tab); girildiğinde bulunduğu satır okunur. Bir "
+         "sonucun nasıl hesaplandığı (fareyle satırın üzerine gelince görünen açıklama) satırın "
+         "açıklamasıdır: satırdan sonra okunur; Orca'da \"Neredeyim\" komutuyla (masaüstü "
+         "düzeninde KP_Enter, dizüstü düzeninde Orca+Enter) yeniden dinlenir.\n"
+         "- Silinecek bir şey varsa sorulan sorularda Enter \"Hayır\" demektir; hiçbir şey "
+         "silinmez."_s},
     };
 }
 
@@ -134,4 +155,11 @@ UsageHelpWindow::UsageHelpWindow(QWidget *parent) : QDialog(parent)
     ok->setGeometry(194, 322, 81, 27);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     ScreenReader::nameControls(this, {{u"TabbedNotebook1"_s, u"Yardım sayfaları"_s}});
+}
+
+int UsageHelpWindow::exec()
+{
+    if (QWidget *page = findChild<QTabWidget *>(u"TabbedNotebook1"_s)->currentWidget())
+        page->setFocus();
+    return QDialog::exec();
 }

@@ -1,16 +1,49 @@
 #include "pools/NewPoolDialog.h"
 
 #include "base/LineFieldValidator.h"
+#include "base/MessageBoxes.h"
 #include "base/ScreenReader.h"
 #include "base/WindowKit.h"
 #include "pools/PoolCommands.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace WindowKit;
+
+namespace {
+
+const QString NameMissing = u"Önce yeni ders havuzunun adını yazın."_s;
+
+// Enter on an empty name would press a disabled "Tamam" and do nothing: it is refused
+// aloud instead.
+class EmptyNameRefused : public QObject
+{
+public:
+    explicit EmptyNameRefused(QLineEdit *name) : QObject(name), m_name(name) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_name && event->type() == QEvent::KeyPress && m_name->text().isEmpty()) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                MessageBoxes::beep();
+                showNote(m_name, NameMissing);
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QLineEdit *m_name;
+};
+
+} // namespace
 
 NewPoolDialog::NewPoolDialog(ProgramState &state, ShownRows &rows, QWidget *parent)
     : QDialog(parent), m_state(state), m_rows(rows), m_commands(this)
@@ -20,6 +53,7 @@ NewPoolDialog::NewPoolDialog(ProgramState &state, ShownRows &rows, QWidget *pare
     m_name = labelledEdit(this, u"LabeledEdit1"_s, u"Oluşturulacak Ders Havuzu Adı:"_s, {8, 6, 176, 16},
                           {8, 24, 170, 21}).edit;
     m_name->setValidator(new LineFieldValidator(LineFieldValidator::CodePage::Cp1254Only, m_name));
+    m_name->installEventFilter(new EmptyNameRefused(m_name));
 
     m_ok = pictureButton(this, u"BitBtn1"_s, QStyle::SP_DialogOkButton, u"Tamam"_s, {8, 54, 82, 26});
     m_ok->setDefault(true);

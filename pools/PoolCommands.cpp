@@ -57,10 +57,11 @@ bool dropsUnsaved(const ShownRows &rows, const CourseSheet &before, const Course
     return differ(rows, comingShown) || differ(keptOther, comingOther);
 }
 
-// Asked before "Temizle" and "Hesaplamaları Temizle" drop what was not saved; Esc is "Hayır".
+// Asked before "Temizle" and "Hesaplamaları Temizle" drop what was not saved; Enter and Esc
+// keep it.
 bool dropAgreed(Notifier &notifier)
 {
-    return notifier.askYesNoOrCancel(DropQuestion) == Answer::Yes;
+    return notifier.askBeforeDropping(DropQuestion) == Answer::Yes;
 }
 
 // "Verileri Yükle" reads the pool back as it is told; the clearing commands also empty the
@@ -94,37 +95,37 @@ bool refill(ProgramState &state, ShownRows &rows, Notifier &notifier, const QStr
 // "Verileri Yükle" and "Temizle": back to the pool in use, which is a new pool's file while
 // one is pending. A new pool without a file is told of; clearing then empties the rows (the
 // sheet stays as it is).
-void revertToPoolInUse(ProgramState &state, ShownRows &rows, Notifier &notifier, Reverting how)
+Cleared revertToPoolInUse(ProgramState &state, ShownRows &rows, Notifier &notifier, Reverting how)
 {
     if (state.newPoolPending()) {
-        if (TextFile::exists(state.currentPoolPath)) {
-            refill(state, rows, notifier, state.currentPoolPath, how);
-            return;
-        }
+        if (TextFile::exists(state.currentPoolPath))
+            return refill(state, rows, notifier, state.currentPoolPath, how) ? Cleared::BackToTheSave
+                                                                              : Cleared::NothingDropped;
         RowTexts emptied;
         emptyRows(emptied);
         const bool drops = differ(rows, emptied);
         notifier.message(u"Yeni oluşturulan ders havuzunun kaydı alınmamış!"_s);
         if (how == Reverting::Load || (drops && !dropAgreed(notifier)))
-            return;
+            return Cleared::Told;
         clearResults(rows);
         emptyRows(rows);
-        return;
+        return Cleared::Told;
     }
     const QString pool = state.settings.poolPath();
     if (!TextFile::exists(pool)) {
         if (how == Reverting::Clear)
             clearResults(rows);
         notifier.message(u"Ders Havuzu Oluşturulmamış!"_s);
-        return;
+        return Cleared::Told;
     }
     // A pool another copy holds is not taken back: its saves would go over ours.
     if (state.poolHeldElsewhere(pool))
         throw PoolInUseError(pool);
-    if (refill(state, rows, notifier, pool, how)) {
-        state.usePool(pool);
-        rows.showPoolInUse();
-    }
+    if (!refill(state, rows, notifier, pool, how))
+        return Cleared::NothingDropped;
+    state.usePool(pool);
+    rows.showPoolInUse();
+    return Cleared::BackToTheSave;
 }
 
 } // namespace
@@ -207,7 +208,9 @@ void saveToWorkingPool(ProgramState &state, ShownRows &rows, Notifier &notifier,
 
 bool overwriteAgreed(Notifier &notifier, const QString &path)
 {
-    return !TextFile::exists(path) || notifier.askYesNo(OverwriteQuestion.arg(placeOnThisComputer(path)));
+    // Enter answers "Hayır": a hurried key keeps the pool that is there.
+    return !TextFile::exists(path)
+        || notifier.askBeforeDropping(OverwriteQuestion.arg(placeOnThisComputer(path))) == Answer::Yes;
 }
 
 void saveAs(ProgramState &state, ShownRows &rows, Notifier &notifier, const SaveAsChoice &choice)
@@ -249,24 +252,35 @@ void saveAs(ProgramState &state, ShownRows &rows, Notifier &notifier, const Save
     notifier.message(u"İşlemleriniz Tamamlandı!"_s);
 }
 
-void clearCalculations(ProgramState &state, ShownRows &rows, Notifier &notifier)
+Cleared clearCalculations(ProgramState &state, ShownRows &rows, Notifier &notifier)
 {
     const QString pool = state.settings.poolPath();
     if (!TextFile::exists(pool)) {
         clearResults(rows); // nothing to reload: the rows keep what they hold
-        return;
+        return Cleared::ResultsOnly;
     }
-    refill(state, rows, notifier, pool, Reverting::Clear);
+    return refill(state, rows, notifier, pool, Reverting::Clear) ? Cleared::BackToTheSave : Cleared::NothingDropped;
 }
 
-void reloadPool(ProgramState &state, ShownRows &rows, Notifier &notifier)
+QString clearedText(Cleared cleared)
 {
-    revertToPoolInUse(state, rows, notifier, Reverting::Load);
+    switch (cleared) {
+    case Cleared::ResultsOnly: return u"Sonuçlar temizlendi."_s;
+    case Cleared::BackToTheSave: return u"Sonuçlar temizlendi; dersler son kaydedildikleri hâliyle gösteriliyor."_s;
+    case Cleared::NothingDropped: return u"Hiçbir şey silinmedi."_s;
+    case Cleared::Told: return {};
+    }
+    return {};
 }
 
-void clearAndReload(ProgramState &state, ShownRows &rows, Notifier &notifier)
+Cleared reloadPool(ProgramState &state, ShownRows &rows, Notifier &notifier)
 {
-    revertToPoolInUse(state, rows, notifier, Reverting::Clear);
+    return revertToPoolInUse(state, rows, notifier, Reverting::Load);
+}
+
+Cleared clearAndReload(ProgramState &state, ShownRows &rows, Notifier &notifier)
+{
+    return revertToPoolInUse(state, rows, notifier, Reverting::Clear);
 }
 
 bool startNewPool(ProgramState &state, ShownRows &rows, Notifier &notifier, const QString &name)

@@ -53,9 +53,15 @@ struct SaveAsChoice
 };
 void saveAs(ProgramState &state, ShownRows &rows, Notifier &notifier, const SaveAsChoice &choice);
 
+// What a command that takes the rows back to a pool did, so that the window can tell a
+// screen reader where nothing else shows it (Told: a message said it already).
+enum class Cleared { ResultsOnly, BackToTheSave, NothingDropped, Told };
+
 // "Verileri Yükle": back to the last saved state of the pool in use, a pending new pool's
-// file while it has one. The results stay.
-void reloadPool(ProgramState &state, ShownRows &rows, Notifier &notifier);
+// file while it has one. The results stay. Says what it did, as the clearings do (below);
+// ReloadedText is told when the rows came back.
+Cleared reloadPool(ProgramState &state, ShownRows &rows, Notifier &notifier);
+inline const QString ReloadedText = QStringLiteral("Dersler son kaydedildikleri hâliyle yüklendi.");
 
 // The two clearing commands empty the results and take the rows back to a pool file. Where
 // that would drop something not saved (a field of the shown semester that the file does
@@ -66,10 +72,12 @@ inline const QString DropQuestion = QStringLiteral(
     "Kaydedilmemiş değişiklikleriniz silinecek; dersler son kaydedildikleri hâliyle geri "
     "gelecek. Devam edilsin mi?");
 // "Hesaplamaları Temizle": the settings' pool read again if it exists.
-void clearCalculations(ProgramState &state, ShownRows &rows, Notifier &notifier);
+Cleared clearCalculations(ProgramState &state, ShownRows &rows, Notifier &notifier);
+// What a screen reader is told of each (nothing for Told).
+QString clearedText(Cleared cleared);
 // The tool panel's "Temizle": the pool in use read again as "Verileri Yükle" does; a new
 // pool without a file empties the rows (names and grades empty, credits "0").
-void clearAndReload(ProgramState &state, ShownRows &rows, Notifier &notifier);
+Cleared clearAndReload(ProgramState &state, ShownRows &rows, Notifier &notifier);
 
 // "Yeni Ders Havuzu": a pending new pool in the working folder, rows and sheet emptied. A
 // name that cannot be a file's is refused (checkPoolName); where a pool of that name is

@@ -88,6 +88,9 @@ void PrintWindow::setLines(const QStringList &lines)
 
 void PrintWindow::showModal()
 {
+    // Every opening starts on the text, from its beginning, wherever the last one ended.
+    m_text->moveCursor(QTextCursor::Start);
+    m_text->setFocus();
     exec();
 }
 

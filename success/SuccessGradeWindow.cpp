@@ -109,6 +109,11 @@ SuccessGradeWindow::SuccessGradeWindow(ProgramState &state, ShownRows &rows, Pri
     readingOrder << m_yearEnd[0] << m_yearEnd[1] << m_yearEnd[2] << m_yearEnd[3] << m_yearEnd[4] << m_yearEnd[5];
     readingOrder << m_calculate << m_quit << m_clear;
     tabOrder(readingOrder);
+    // Seventy-odd Tab stops: the arrow keys walk the rows and their results as a grid.
+    QList<QList<QWidget *>> grid;
+    for (const RowFields &f : m_fields)
+        grid.append({f.credit, f.name, f.midterm, f.finalGrade, f.average, f.weighted});
+    arrowKeysWalkGrid(grid);
 }
 
 SuccessGradeWindow::~SuccessGradeWindow() = default;

@@ -17,6 +17,8 @@ namespace {
 
 const QColor LightGreen(204, 255, 204);
 
+const QString CellFullNote = u"Bir hücreye en çok %1 karakter yazılır."_s.arg(TimetableCommands::MaxTypedLength);
+
 constexpr int Left = 8;
 constexpr int TimeWidth = 92;
 constexpr int DayWidth = 82;
@@ -31,15 +33,23 @@ int columnLeft(int column) // 0 = the clock times, 1 to 5 = Monday to Friday
     return column == 0 ? Left : Left + TimeWidth + ColumnGap + (column - 1) * (DayWidth + ColumnGap);
 }
 
-// What a screen reader calls the cells: a day's by its heading and the period, the clock
-// times by the period.
-QList<ScreenReader::Name> screenReaderNames(const QString (&headings)[6])
+const QString Headings[] = {u"Zaman Aralığı"_s, u"Pazartesi"_s, u"Salı"_s, u"Çarşamba"_s, u"Perşembe"_s, u"Cuma"_s};
+
+// "Salı 2. ders saati"
+QString dayCellName(int day, int period)
+{
+    return u"%1 %2. ders saati"_s.arg(Headings[day + 1]).arg(period + 1);
+}
+
+// What a screen reader calls the cells: a day's by its heading and the period (and, once
+// the window opens, the period's clock time: TimetableWindow::nameCellsWithTheirTimes), the
+// clock times by the period.
+QList<ScreenReader::Name> screenReaderNames()
 {
     QList<ScreenReader::Name> names;
     for (int day = 0; day < TimetableList::DayCount; ++day) {
         for (int period = 0; period < TimetableList::PeriodCount; ++period)
-            names.append({u"Edit%1"_s.arg(TimetableList::PeriodCount * day + period + 1),
-                          u"%1 %2. ders saati"_s.arg(headings[day + 1]).arg(period + 1)});
+            names.append({u"Edit%1"_s.arg(TimetableList::PeriodCount * day + period + 1), dayCellName(day, period)});
     }
     for (int period = 0; period < TimetableList::PeriodCount; ++period)
         names.append({u"Edit%1"_s.arg(TimetableWindow::FirstClockCell + period),
@@ -55,10 +65,8 @@ TimetableWindow::TimetableWindow(ProgramState &state, QWidget *parent)
     fixedWindow(this, u"TForm13"_s, u"Ders Programı"_s, {560, 289});
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
 
-    const QString headings[] = {u"Zaman Aralığı"_s, u"Pazartesi"_s, u"Salı"_s,
-                                u"Çarşamba"_s, u"Perşembe"_s, u"Cuma"_s};
     for (int column = 0; column < 6; ++column) {
-        auto *heading = new QLabel(headings[column], this);
+        auto *heading = new QLabel(Headings[column], this);
         heading->setObjectName(u"Label%1"_s.arg(column + 1));
         heading->setGeometry(columnLeft(column), HeadingTop, column == 0 ? TimeWidth : DayWidth, 16);
         heading->setAlignment(Qt::AlignCenter);
@@ -95,15 +103,20 @@ TimetableWindow::TimetableWindow(ProgramState &state, QWidget *parent)
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject); // Esc rejects as well
 
     // Tab walks the timetable as it reads, period by period: the time, then Monday to Friday.
+    // The arrow keys walk the same rows as a grid.
     QList<QWidget *> readingOrder;
+    QList<QList<QWidget *>> grid;
     for (int period = 0; period < TimetableList::PeriodCount; ++period) {
-        readingOrder << m_cells.at(FirstClockCell + period - 1);
+        QList<QWidget *> row{m_cells.at(FirstClockCell + period - 1)};
         for (int day = 0; day < TimetableList::DayCount; ++day)
-            readingOrder << m_cells.at(TimetableList::PeriodCount * day + period);
+            row << m_cells.at(TimetableList::PeriodCount * day + period);
+        readingOrder << row;
+        grid << row;
     }
     readingOrder << m_save << cancel;
     tabOrder(readingOrder);
-    ScreenReader::nameControls(this, screenReaderNames(headings));
+    arrowKeysWalkGrid(grid);
+    ScreenReader::nameControls(this, screenReaderNames());
 }
 
 TimetableWindow::~TimetableWindow() = default;
@@ -127,6 +140,9 @@ QLineEdit *TimetableWindow::makeCell(int cell, int x, int y, int width, const QC
             edit->setText(kept);
             edit->setCursorPosition(std::max(0, cursor));
             MessageBoxes::beep();
+            // Cut at the limit: said beneath the cell, and to a screen reader.
+            if (after.size() > TimetableCommands::MaxTypedLength)
+                showNote(edit, CellFullNote);
         }
     });
     // The text as it stands after every change (a corrected edit signals its first form
@@ -134,6 +150,17 @@ QLineEdit *TimetableWindow::makeCell(int cell, int x, int y, int width, const QC
     connect(edit, &QLineEdit::textChanged, edit, [edit] { edit->setProperty("lastText", edit->text()); });
     m_cells[cell - 1] = edit;
     return edit;
+}
+
+void TimetableWindow::nameCellsWithTheirTimes()
+{
+    for (int day = 0; day < TimetableList::DayCount; ++day) {
+        for (int period = 0; period < TimetableList::PeriodCount; ++period) {
+            const QString clock = m_cells.at(FirstClockCell + period - 1)->text().trimmed();
+            m_cells.at(TimetableList::PeriodCount * day + period)
+                ->setAccessibleName(dayCellName(day, period) + (clock.isEmpty() ? QString() : u", "_s + clock));
+        }
+    }
 }
 
 QString TimetableWindow::cellText(int cell) const
@@ -150,7 +177,9 @@ bool TimetableWindow::prepare()
 {
     bool ready = false;
     m_commands.run([&] { ready = TimetableCommands::open(m_state, *this); });
-    m_save->setFocus();
+    nameCellsWithTheirTimes();
+    // The timetable opens on its first cell in reading order, the first period's clock time.
+    m_cells.at(FirstClockCell - 1)->setFocus();
     return ready;
 }
 

@@ -32,6 +32,7 @@ public:
 
 private:
     void save(); // "Kaydet"
+    void nameCellsWithTheirTimes(); // "Salı 2. ders saati, 09:55-10:40"
     QLineEdit *makeCell(int cell, int x, int y, int width, const QColor &colour);
 
     ProgramState &m_state; // its timetable list is ListBox1

@@ -1,6 +1,7 @@
 // The input rules and key filters of the main window's 40 course fields.
 
 #include "MainWindowFixture.h"
+#include "base/WindowKit.h"
 #include "grading/NumericFields.h"
 #include "grading/TargetAverageWindow.h"
 #include "pools/NewPoolDialog.h"
@@ -276,7 +277,7 @@ TEST_F(MainWindowTest, DecimalKeysAreACommaOrANote)
         field->end(false);
         takeShownBoxes();
         MessageBoxes::takeBeeps();
-        if (auto *note = window->findChild<QLabel *>(NumericFields::NoteName))
+        if (auto *note = window->findChild<QLabel *>(WindowKit::NoteName))
             note->hide();
         const bool keypad = c.key == Key::KeypadPoint || c.key == Key::KeypadComma;
         const bool point = c.key == Key::Point || c.key == Key::KeypadPoint;
@@ -285,7 +286,7 @@ TEST_F(MainWindowTest, DecimalKeysAreACommaOrANote)
         EXPECT_EQ(field->text(), c.after);
         EXPECT_EQ(MessageBoxes::takeBeeps(), c.refused ? 1 : 0);
         EXPECT_TRUE(takeShownBoxes().isEmpty()) << "no box while the number is being typed";
-        const auto *note = window->findChild<QLabel *>(NumericFields::NoteName);
+        const auto *note = window->findChild<QLabel *>(WindowKit::NoteName);
         const bool grade = !c.field.startsWith(u"kr"_s) && window != target;
         EXPECT_EQ(note && note->isVisible(), c.refused && grade);
         if (c.refused && grade) {

@@ -5,7 +5,9 @@
 
 #include "support/ProgramFixture.h"
 
+#include "grading/NumericFields.h"
 #include "grading/TargetAverageWindow.h"
+#include "pools/PoolCommands.h"
 #include "success/AgnoWindow.h"
 #include "success/SuccessGradeWindow.h"
 
@@ -146,7 +148,67 @@ TEST_F(ScreenReaderAnnouncementTest, AComputationTellsItsResult)
 
     ASSERT_EQ(WindowDriver::child<QLineEdit>(&window, u"Edit2"_s)->text(), u"54"_s);
     EXPECT_EQ(Listening::notices(), QStringList{u"Hesaplanan Değer: 54, Finalden Almanız gereken not: 54"_s});
+
+    // One that stops at an empty target produced nothing: the last results are not told
+    // again; its error box tells what happened.
+    WindowDriver::child<QLineEdit>(&window, u"Edit1"_s)->clear();
+    takeShownBoxes();
+    const Listening again;
+    WindowDriver::child<QAbstractButton>(&window, u"SpeedButton1"_s)->click();
+    EXPECT_EQ(Listening::notices(), QStringList());
+    EXPECT_EQ(takeShownBoxes(), QStringList{u"error: '' is not a valid floating point value"_s});
     window.hide();
+}
+
+// What was refused or done without a word on the screen is told: a decimal typed into a
+// grade, a clearing of the results.
+TEST_F(ScreenReaderAnnouncementTest, RefusalsAndQuietOutcomesAreTold)
+{
+    QApplication::setActiveWindow(&main());
+    const Listening listening;
+    type(field(Column::Midterm, 1), u"72,5"_s);
+    EXPECT_EQ(field(Column::Midterm, 1)->text(), u"72"_s);
+    EXPECT_EQ(Listening::notices(), QStringList{NumericFields::WholeGradesNote});
+
+    const Listening again;
+    mainAction(MainCommand::ClearCalculations)->trigger();
+    EXPECT_EQ(Listening::notices(), QStringList{u"Sonuçlar temizlendi."_s});
+
+    // With a pool to go back to: "Temizle" kept everything on "Hayır", went back on "Evet";
+    // "Verileri Yükle" says the rows came back. A message that said it already is not
+    // doubled.
+    mainButton(MainCommand::ClearAndReload)->click();
+    ASSERT_EQ(takeShownBoxes(), QStringList{u"message: Ders Havuzu Oluşturulmamış!"_s});
+    putLines(DefaultPool, samplePool());
+    MessageBoxes::setNextAnswer(Answer::No);
+    mainButton(MainCommand::ClearAndReload)->click();
+    MessageBoxes::setNextAnswer(Answer::Yes);
+    mainButton(MainCommand::ClearAndReload)->click();
+    type(field(Column::Name, 1), u"x"_s);
+    mainAction(MainCommand::ReloadPool)->trigger();
+    EXPECT_EQ(Listening::notices(),
+              (QStringList{u"Sonuçlar temizlendi."_s, u"Hiçbir şey silinmedi."_s,
+                           u"Sonuçlar temizlendi; dersler son kaydedildikleri hâliyle gösteriliyor."_s,
+                           PoolCommands::ReloadedText}));
+}
+
+// The results list entered by Tab says its line: Qt tells of the list after the line, and a
+// screen reader then hears the list alone.
+TEST_F(ScreenReaderAnnouncementTest, TheResultsListSaysItsLineWhenEntered)
+{
+    showMatematik();
+    mainAction(MainCommand::EvaluateMidterms)->trigger();
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(&main());
+    field(Column::Final, 10)->setFocus();
+
+    const Listening listening;
+    QTest::keyClick(field(Column::Final, 10), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), resultsList());
+    QCoreApplication::processEvents();
+    const QList<Heard> focus = Listening::of(QAccessible::Focus, resultsList());
+    ASSERT_FALSE(focus.isEmpty());
+    EXPECT_EQ(focus.last().name, u"Matematik: Finalden 54 almanız gerekli"_s);
 }
 
 // The success grade tells the semester's result, a year-end computation the year's, once

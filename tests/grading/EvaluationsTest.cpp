@@ -49,7 +49,7 @@ TEST(Evaluations, MidtermsGiveTheFinalNeededForEveryRowWithNameAndMidterm)
     rows.fillResults(u"önceki"_s);
     const QStringList before = rows.fields();
 
-    Evaluations::evaluateMidterms(rows);
+    EXPECT_EQ(Evaluations::evaluateMidterms(rows), 7) << "rows evaluated";
 
     EXPECT_EQ(rows.results(), (QStringList{needed(84), needed(54), needed(51), needed(51), needed(51), Enough,
                                            Enough, u""_s, u""_s, u""_s}));
@@ -73,7 +73,7 @@ TEST(Evaluations, MidtermFinalsGivePassLowFinalOrMakeUpAndFillMissingMidterms)
                     {u"J"_s, u""_s, u""_s}}});
     rows.fillResults(u"önceki"_s);
 
-    Evaluations::evaluateMidtermFinals(rows);
+    EXPECT_EQ(Evaluations::evaluateMidtermFinals(rows), 7) << "rows evaluated, the low finals among them";
 
     EXPECT_EQ(rows.results(), (QStringList{passed(50), passed(100), makeUp(53), makeUp(84), LowFinal, LowFinal,
                                            passed(52), u""_s, u""_s, u""_s}));
@@ -83,6 +83,15 @@ TEST(Evaluations, MidtermFinalsGivePassLowFinalOrMakeUpAndFillMissingMidterms)
               (QStringList{u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s, u"F"_s, u"G"_s, u"H"_s, u""_s, u"J"_s}));
     EXPECT_EQ(rows.share(Share::Midterm), u"4"_s) << "K of row 7";
     EXPECT_EQ(rows.share(Share::Final), u"48"_s) << "A of row 7";
+}
+
+// With no row to evaluate the window says so: the evaluations count none.
+TEST(Evaluations, RowsWithoutTheirGradeCountNone)
+{
+    FakeRows rows;
+    setRows(rows, {{{u"A"_s, u""_s, u""_s}, {u""_s, u"45"_s, u"70"_s}}});
+    EXPECT_EQ(Evaluations::evaluateMidterms(rows), 0);
+    EXPECT_EQ(Evaluations::evaluateMidtermFinals(rows), 0);
 }
 
 TEST(Evaluations, FractionalGradesRoundHalfwayToEven)

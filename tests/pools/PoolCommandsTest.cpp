@@ -361,7 +361,7 @@ TEST_F(PoolCommandsTest, ClearCalculationsEmptiesTheResultsAndRereadsTheSettings
     rows.setFields(typedFields());
     rows.fillResults(u"sonuç"_s);
 
-    PoolCommands::clearCalculations(state, rows, notifier);
+    EXPECT_EQ(PoolCommands::clearCalculations(state, rows, notifier), PoolCommands::Cleared::BackToTheSave);
 
     EXPECT_EQ(rows.results(), QStringList(RowCount));
     EXPECT_EQ(rows.fields(), semesterLines(samplePool(), Semester::First));
@@ -370,11 +370,19 @@ TEST_F(PoolCommandsTest, ClearCalculationsEmptiesTheResultsAndRereadsTheSettings
     QFile::remove(drive.hostPath(DefaultPool));
     rows.setFields(typedFields());
     rows.fillResults(u"sonuç"_s);
-    PoolCommands::clearCalculations(state, rows, notifier);
+    EXPECT_EQ(PoolCommands::clearCalculations(state, rows, notifier), PoolCommands::Cleared::ResultsOnly);
     EXPECT_EQ(rows.results(), QStringList(RowCount));
     EXPECT_EQ(rows.fields(), typedFields());
     EXPECT_EQ(notifier.take(), QStringList{u"question: "_s + PoolCommands::DropQuestion})
         << "asked once: before dropping the typing, and not where nothing is dropped";
+    EXPECT_EQ(notifier.dropping, QStringList{PoolCommands::DropQuestion}) << "Enter keeps the typing";
+
+    // "Hayır" keeps everything, and says so.
+    layDown(samplePool());
+    rows.setFields(typedFields());
+    notifier.answer = false;
+    EXPECT_EQ(PoolCommands::clearCalculations(state, rows, notifier), PoolCommands::Cleared::NothingDropped);
+    EXPECT_EQ(rows.fields(), typedFields());
 }
 
 TEST_F(PoolCommandsTest, ClearCalculationsReadsTheSettingsPoolEvenWhileANewPoolIsPending)

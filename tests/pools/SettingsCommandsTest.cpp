@@ -220,6 +220,7 @@ TEST_F(SettingsCommandsTest, InstallOverAnExistingPoolAsksAndHayirWritesNothing)
     notifier.answer = false;
     EXPECT_FALSE(SettingsCommands::installSetupFile(state, u"C:/indirilen/özel.klm"_s, u"C:/Belgelerim"_s, notifier));
     EXPECT_EQ(notifier.take(), QStringList{ReplaceQuestion.arg(placeOnThisComputer(own))});
+    EXPECT_EQ(notifier.dropping.size(), 1) << "Enter keeps the student's pool";
     EXPECT_EQ(drive.bytes(own), before);
 
     QFile::remove(drive.hostPath(own));

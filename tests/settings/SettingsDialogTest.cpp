@@ -119,7 +119,7 @@ TEST_F(SettingsDialogTest, SeceneklerOpensTheDialogAndApplyKeepsWhatTheWindowHol
     EXPECT_EQ(item->text(), u"Seçenekler"_s);
     EXPECT_EQ(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
     auto *menu = child<QMenu>(&main(), MainActions::name(MainCommand::SettingsMenu));
-    EXPECT_EQ(menu->title(), u"Ayarlar"_s);
+    EXPECT_EQ(menu->title(), u"&Ayarlar"_s);
     EXPECT_TRUE(menu->actions().contains(item));
 
     bool modal = false;

@@ -7,7 +7,7 @@
 // Records what a command would have shown, as "message: ...", "error: ..." and
 // "question: ..."; a question gets the answer set beforehand (`answer`, or `cancel` for one
 // that may be left unanswered). The Turkish line beneath each
-// error goes into `advice`, in order.
+// error goes into `advice`, in order; a question whose Enter answers "Hayır" into `dropping`.
 class FakeNotifier : public Notifier
 {
 public:
@@ -29,6 +29,12 @@ public:
         shown.append(QStringLiteral("question: ") + text);
         return cancel ? Answer::Cancel : answer ? Answer::Yes : Answer::No;
     }
+    // Recorded as a question too; its text also goes into `dropping`.
+    Answer askBeforeDropping(const QString &text) override
+    {
+        dropping.append(text);
+        return askYesNoOrCancel(text);
+    }
 
     // The texts of the plain messages only, in order.
     QStringList messageTexts() const
@@ -48,4 +54,5 @@ public:
     bool cancel = false; // a question that may be left unanswered is, with Esc
     QStringList shown;
     QStringList advice;
+    QStringList dropping; // the questions asked with "Hayır" for Enter
 };

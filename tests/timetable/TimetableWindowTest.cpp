@@ -1,10 +1,13 @@
 #include "timetable/TimetableWindow.h"
 
+#include "base/WindowKit.h"
 #include "pools/ProgramState.h"
 
+#include "base/TextFile.h"
 #include "support/TempDriveC.h"
 #include "support/WindowDriver.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -45,7 +48,7 @@ TEST_F(TimetableWindowTest, FirstOpeningShowsTheDefaultsAndWritesNothingUntilSav
         EXPECT_EQ(cell(n)->text(), u"--"_s) << n;
     EXPECT_EQ(cell(41)->text(), u"09:00-09:45"_s);
     EXPECT_EQ(cell(48)->text(), u"15:25-16:10"_s);
-    EXPECT_TRUE(button(u"BitBtn1"_s)->hasFocus());
+    EXPECT_TRUE(cell(41)->hasFocus()) << "the first cell in reading order, not \"Kaydet\"";
 
     // Leaving without saving leaves no file of empty lines behind.
     QTest::keyClick(&window, Qt::Key_Escape);
@@ -88,8 +91,15 @@ TEST_F(TimetableWindowTest, TypingStopsAtTenCharactersButFileTextsStayWhole)
     ASSERT_TRUE(open());
     EXPECT_EQ(cell(1)->text(), u"Bilgisayar Programlama"_s);
 
+    const auto note = [this] { return window.findChild<QLabel *>(WindowKit::NoteName); };
+    typeOver(cell(3), u"Fizik"_s);
+    EXPECT_FALSE(note() && note()->isVisible()) << "no note while the cell has room";
     typeOver(cell(2), u"Diferansiyel"_s);
     EXPECT_EQ(cell(2)->text(), u"Diferansiy"_s);
+    // The cut is said beneath the cell (and to a screen reader, as every note is).
+    ASSERT_TRUE(note() && note()->isVisible());
+    EXPECT_EQ(note()->text(), u"Bir hücreye en çok 10 karakter yazılır."_s);
+    EXPECT_GE(note()->y(), cell(2)->y() + cell(2)->height() - 1);
     cell(1)->setFocus();
     cell(1)->end(false);
     type(cell(1), u"X"_s);
@@ -100,7 +110,39 @@ TEST_F(TimetableWindowTest, TypingStopsAtTenCharactersButFileTextsStayWhole)
     button(u"BitBtn1"_s)->click();
     lines[8] = u"Bilgisayar Programlam"_s;
     lines[9] = u"Diferansiy"_s;
+    lines[10] = u"Fizik"_s;
     EXPECT_EQ(TextFile::read(TimetableList::FilePath), lines); // lines 48 to 99 kept
+}
+
+// A day's cell is read with its day, its period and the period's clock time as the file
+// gives it; the arrow keys walk the grid, Left and Right only at a text's edge.
+TEST_F(TimetableWindowTest, CellsSayTheirTimeAndTheArrowsWalkTheGrid)
+{
+    QStringList lines(65);
+    lines[1] = u"10:00-10:45"_s;
+    TextFile::write(TimetableList::FilePath, lines);
+    ASSERT_TRUE(open());
+    EXPECT_EQ(cell(10)->accessibleName(), u"Salı 2. ders saati, 10:00-10:45"_s);
+    EXPECT_EQ(cell(1)->accessibleName(), u"Pazartesi 1. ders saati"_s) << "a period without a time";
+
+    cell(41)->setFocus();
+    const struct
+    {
+        Qt::Key key;
+        int to; // the cell with the focus after the key
+    } walk[] = {{Qt::Key_Right, 1}, {Qt::Key_Down, 2}, {Qt::Key_Right, 10}, {Qt::Key_Up, 9},
+                {Qt::Key_Up, 9}, {Qt::Key_Left, 1}, {Qt::Key_Left, 41}, {Qt::Key_Left, 41}};
+    for (const auto &step : walk) {
+        QTest::keyClick(QApplication::focusWidget(), step.key);
+        EXPECT_EQ(QApplication::focusWidget(), cell(step.to)) << step.to;
+    }
+    // Inside a text the arrows move the caret.
+    cell(1)->setText(u"Fizik"_s);
+    cell(1)->setFocus();
+    cell(1)->setCursorPosition(2);
+    QTest::keyClick(cell(1), Qt::Key_Left);
+    EXPECT_EQ(QApplication::focusWidget(), cell(1));
+    EXPECT_EQ(cell(1)->cursorPosition(), 1);
 }
 
 TEST_F(TimetableWindowTest, ShortFileShowsTheListErrorAndNoWindow)
