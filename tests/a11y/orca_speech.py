@@ -5,7 +5,10 @@ starts Orca, then the program, types two courses, and runs "Vize Değerlendir" (
 its "Hesapla", the save of the tool panel, and a letter and a goal typed in "Genel Not
 Ortalaması" (reached by the mouse, where the bus says its menu is). After each command it
 waits for the result in what Orca said (the speech file that tests/a11y/orca_session.sh
-sets up) and fails when it does not come, or comes more than once.
+sets up) and fails when it does not come, or comes more than once. Every key is followed by
+a wait for its effect on the window before the next key (see keys() below); Orca runs in
+the test's locale, and a locale that cannot be set fails the test. A failure prints what
+Orca said, what the windows showed and the wait that ran out.
 
 Usage: orca_speech.py PROGRAM. Run it through tests/a11y/orca_session.sh."""
 

@@ -2,6 +2,7 @@
 // write past the limit would end it with SIGXFSZ, without a word, in the middle of a save.
 
 #include "settings/SettingsList.h"
+#include "support/CallLog.h"
 #include "support/RunningProgram.h"
 #include "support/TempDriveC.h"
 
@@ -60,7 +61,8 @@ TEST(FileSizeLimit, TheProgramOutlivesASaveThatTheLimitStops)
         GTEST_SKIP() << "the lock (" << lockBytes << " bytes) leaves no limit below the settings";
 
     TempDriveC drive;
-    const QString log = drive.hostPath(u"C:/"_s) + u"/../calls.log"_s;
+    const CallLog calls;
+    const QString log = calls.path();
     RunningProgram program([&] {
         ::setenv("LD_PRELOAD", NOTAKAR_FAILING_CALLS, 1);
         ::setenv("NOTAKAR_CALL_LOG", QFile::encodeName(log).constData(), 1);
