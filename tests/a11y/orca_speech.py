@@ -109,11 +109,11 @@ def edit(field, key, expected, selected=False):
     (all of it selected, when selected is true)."""
     keys(key)
 
-    def shown():
+    def shows():
         if text_of(field) != expected:
             return False
         return not selected or field.queryText().getSelection(0)[:2] == (0, len(expected))
-    wait_for(shown, f'the field "{field.name}" to show "{expected}"{" selected" if selected else ""} after {key}')
+    wait_for(shows, f'the field "{field.name}" to show "{expected}"{" selected" if selected else ""} after {key}')
 
 
 def caret_to_end(field):
