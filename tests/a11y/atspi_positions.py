@@ -117,16 +117,23 @@ def main():
 
         # The mouse goes where a magnifier shows the field, and the click lands on it.
         click(*middle)
-        if not wait_for(lambda: field.getState().contains(pyatspi.STATE_FOCUSED), seconds=10):
+        if not wait_for(lambda: field.getState().contains(pyatspi.STATE_FOCUSED)):
             focused = [n for n in (names, field) if n.getState().contains(pyatspi.STATE_FOCUSED)]
             faults.append(f"a click at {middle} did not reach the field "
                           f"(the focus is on {focused[0].name if focused else 'another control'})")
 
-        # A field's characters: the first of the course name lies inside the field.
+        # A field's characters: the first of the course name lies inside the field. The
+        # letters go once the click has moved the focus there, and are measured once the
+        # field shows them all.
         click(extents(names)[0] + 4, extents(names)[1] + 4)
+        if not wait_for(lambda: names.getState().contains(pyatspi.STATE_FOCUSED)):
+            print("FAIL: a click on \"1. ders adı\" did not move the focus there")
+            return 1
         subprocess.run(["xdotool", "type", "--delay", "20", "Fizik"], check=True)
         text = names.queryText()
-        wait_for(lambda: text.characterCount >= 5, seconds=10)
+        if not wait_for(lambda: text.getText(0, -1) == "Fizik"):
+            print(f"FAIL: \"1. ders adı\" shows \"{text.getText(0, -1)}\" after typing \"Fizik\"")
+            return 1
         cx, cy, cw, ch = text.getCharacterExtents(0, SCREEN)
         print(f"first character of \"{text.getText(0, -1)}\": {(cx, cy, cw, ch)} in {extents(names)}")
         if not (cw > 0 and inside((cx, cy, cw, ch), extents(names))):
@@ -150,11 +157,11 @@ def main():
         else:
             mx, my, mw, mh = extents(menu)
             click(mx + mw // 2, my + mh // 2)
-            if not wait_for(lambda: popup.getState().contains(pyatspi.STATE_SHOWING), seconds=10):
+            if not wait_for(lambda: popup.getState().contains(pyatspi.STATE_SHOWING)):
                 faults.append(f"a click at the middle of the menu \"{menu.name}\" did not open it")
             else:
                 item = popup.getChildAtIndex(0)
-                told_popup = wait_for(lambda: extents(popup) if extents(popup) in x_windows() else None, seconds=5)
+                told_popup = wait_for(lambda: extents(popup) if extents(popup) in x_windows() else None)
                 print(f"menu \"{menu.name}\" at {(mx, my, mw, mh)}, opened at {extents(popup)}, "
                       f"its first item \"{item.name}\" at {extents(item)}")
                 if told_popup is None:

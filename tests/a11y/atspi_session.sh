@@ -12,6 +12,17 @@ if [ "${1:-}" = --inside ]; then
     shift
     "$launcher" --launch-immediately &
     launcher_pid=$!
+    # Qt asks the session bus for the accessibility bus once, at its start: the command
+    # starts only once the launcher has taken its name (the guard only ends a launcher
+    # that never comes up).
+    for _ in $(seq 300); do
+        dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
+            string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true' && break
+        kill -0 "$launcher_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null \
+        || { echo "the accessibility bus did not start"; exit 1; }
     status=0
     "$@" || status=$?
     kill "$launcher_pid" 2>/dev/null || true
@@ -34,8 +45,9 @@ trap '[ -n "$xvfb_pid" ] && { kill "$xvfb_pid"; wait "$xvfb_pid"; } 2>/dev/null;
 # connects in that moment is refused.
 Xvfb -noreset -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
 xvfb_pid=$!
-for _ in $(seq 100); do
+for _ in $(seq 300); do
     [ -s "$scratch/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
     sleep 0.1
 done
 [ -s "$scratch/display" ] || { cat "$scratch/xvfb.log"; echo "the virtual display did not start"; exit 1; }

@@ -172,7 +172,7 @@ def tab_walk(found):
             break
         keys("Tab")
         now = wait_for(lambda: (lambda i: i if i is not None and i != previous else None)(focused(previous)),
-                       seconds=10, step=0.02)
+                       step=0.02)
         if now is None or now in reached:
             break
         reached.add(now)

@@ -2,6 +2,7 @@
 // write past the limit would end it with SIGXFSZ, without a word, in the middle of a save.
 
 #include "settings/SettingsList.h"
+#include "support/CallLog.h"
 #include "support/RunningProgram.h"
 #include "support/TempDriveC.h"
 
@@ -17,21 +18,22 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// Waits until the file holds the text, after the text `after` when one is given, or half a
-// minute passes.
-bool waitForText(const QString &hostPath, const QByteArray &text, const QByteArray &after = {})
+// Waits until the file holds the text, after the text `after` when one is given, or the
+// patience (half a minute; 0 looks once) runs out.
+bool waitForText(const QString &hostPath, const QByteArray &text, const QByteArray &after = {}, int patience = 30000)
 {
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 30000) {
+    for (;;) {
         QFile file(hostPath);
         const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         const qsizetype start = after.isEmpty() ? 0 : bytes.indexOf(after);
         if (start >= 0 && bytes.indexOf(text, start) >= 0)
             return true;
+        if (clock.elapsed() >= patience)
+            return false;
         QThread::msleep(20);
     }
-    return false;
 }
 
 } // namespace
@@ -59,7 +61,8 @@ TEST(FileSizeLimit, TheProgramOutlivesASaveThatTheLimitStops)
         GTEST_SKIP() << "the lock (" << lockBytes << " bytes) leaves no limit below the settings";
 
     TempDriveC drive;
-    const QString log = drive.hostPath(u"C:/"_s) + u"/../calls.log"_s;
+    const CallLog calls;
+    const QString log = calls.path();
     RunningProgram program([&] {
         ::setenv("LD_PRELOAD", NOTAKAR_FAILING_CALLS, 1);
         ::setenv("NOTAKAR_CALL_LOG", QFile::encodeName(log).constData(), 1);
@@ -69,10 +72,16 @@ TEST(FileSizeLimit, TheProgramOutlivesASaveThatTheLimitStops)
         small.rlim_cur = limit;
         ::setrlimit(RLIMIT_FSIZE, &small);
     });
-    // The save's unnamed file made, and its first write tried.
+    // The save's unnamed file made and written to; a write past the limit would end the
+    // program there, so it either ends or closes that file after the failed write.
     ASSERT_TRUE(waitForText(log, "\nwrite\n", "tmpfile ")) << "the settings were never saved";
-    QThread::msleep(500);
-    const std::optional<int> status = program.ended();
+    std::optional<int> status;
+    QElapsedTimer clock;
+    clock.start();
+    while (!(status = program.ended()) && !waitForText(log, "\nclose\n", "tmpfile ", 0) && clock.elapsed() < 30000)
+        QThread::msleep(20);
+    if (!status)
+        status = program.ended();
     EXPECT_FALSE(status) << "ended: " << (status && WIFSIGNALED(*status) ? strsignal(WTERMSIG(*status)) : "exit");
     EXPECT_FALSE(QFileInfo::exists(DriveC::toHost(SettingsList::FilePath)));
     const QStringList left = QDir(DriveC::root()).entryList(QDir::Files | QDir::Hidden);

@@ -92,14 +92,24 @@ const char *const TemporaryFilesOpen = "";
 
 namespace {
 
+// The first seed: one from the clock when NOTAKAR_MODEL_CLOCK=1 asks for new sessions
+// (ctest's entries set NOTAKAR_MODEL_SEED, and pass this one on), else NOTAKAR_MODEL_SEED,
+// else 1. A run is the same every time unless the clock is asked for, and a failure prints
+// the seed that makes it again.
+std::uint64_t firstSeed()
+{
+    if (qgetenv("NOTAKAR_MODEL_CLOCK") == "1")
+        return std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count()) % 1000000000;
+    return numberFromEnvironment("NOTAKAR_MODEL_SEED", 1);
+}
+
 // Runs the sessions: NOTAKAR_MODEL_SESSIONS of them (the quick loop runs a modest number,
-// CI many more), the first drawn from NOTAKAR_MODEL_SEED (else from the clock) and each next
-// one from the seed after. The first failing session, shrunk, or nothing.
+// CI many more), the first drawn from firstSeed() and each next one from the seed after.
+// The first failing session, shrunk, or nothing.
 std::optional<std::string> runSessions(Hazards hazards, std::uint64_t share = 1)
 {
     const std::uint64_t sessions = std::max<std::uint64_t>(numberFromEnvironment("NOTAKAR_MODEL_SESSIONS", 300) / share, 1);
-    const std::uint64_t first = numberFromEnvironment(
-        "NOTAKAR_MODEL_SEED", std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count()) % 1000000000);
+    const std::uint64_t first = firstSeed();
     std::cout << "Model sessions: " << sessions << " from seed " << first << " (NOTAKAR_MODEL_SEED=" << first
               << " NOTAKAR_MODEL_SESSIONS=" << sessions << " runs them again)" << std::endl;
     std::size_t commands = 0;

@@ -14,6 +14,7 @@
 #include <QAccessible>
 #include <QDeadlineTimer>
 #include <QTableWidget>
+#include <QTimer>
 
 using namespace ProgramTesting;
 using namespace Qt::Literals::StringLiterals;
@@ -274,7 +275,13 @@ TEST_F(ScreenReaderAnnouncementTest, TheDegreeWindowTellsTheGanoAndTheNeededAver
     QTest::keyClick(target, Qt::Key_Tab);
     QTest::keyClicks(planned, u"30"_s);
     EXPECT_TRUE(Listening::notices().isEmpty()) << "nothing while the student types";
-    QTest::qWait(1200);
+    // Told once the typing has stopped: the window's timer, which the wait runs (its
+    // deadline only ends a notice that never comes).
+    auto *tell = WindowDriver::child<QTimer>(&window, u"goalTellTimer"_s);
+    ASSERT_TRUE(tell->isActive());
+    const QDeadlineTimer deadline(30000);
+    while (Listening::notices().isEmpty() && !deadline.hasExpired())
+        QTest::qWait(20);
     ASSERT_FALSE(text(u"neededAverage"_s).isEmpty());
     EXPECT_EQ(Listening::notices(), QStringList{u"Gereken ortalama: "_s + text(u"neededAverage"_s)});
     window.hide();

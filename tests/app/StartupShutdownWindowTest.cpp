@@ -476,7 +476,7 @@ void noteNextBox(std::optional<ShownBox> &seen, const QWidget &passwordWindow, Q
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box)
             return;
-        const bool active = QTest::qWaitForWindowActive(box, 1000);
+        const bool active = QTest::qWaitForWindowActive(box, 10000);
         seen = ShownBox{box->text(), passwordWindow.isVisible(), active && QApplication::activeWindow() == box,
                         box->windowFlags().testFlag(Qt::WindowStaysOnTopHint)};
         box->button(answer)->click();

@@ -49,7 +49,6 @@ TEST(TwoCopiesOfTheProgram, ASecondCopyIsRefusedWhileTheFirstRunsAndAKilledOneLe
     while (!TextFile::exists(SettingsPath) && waited.elapsed() < 30000)
         QThread::msleep(50);
     ASSERT_TRUE(TextFile::exists(SettingsPath)) << "the program did not start";
-    QThread::msleep(300);
     ASSERT_EQ(program.state(), QProcess::Running);
 
     const QString root = DriveC::root();

@@ -246,7 +246,17 @@ TEST(TwoCopies, ALockLeftByAKilledCopyIsTakenOverWhateverItNames)
         _exit(127);
     }
     ASSERT_GT(other, 0);
-    QThread::msleep(100); // until it runs as "sleep"
+    // Once the child runs as "sleep" (before its exec it is a copy of this test).
+    const QString comm = u"/proc/%1/comm"_s.arg(other);
+    QElapsedTimer clock;
+    clock.start();
+    auto runsAsSleep = [&] {
+        QFile name(comm);
+        return name.open(QIODevice::ReadOnly) && name.readAll() == "sleep\n";
+    };
+    while (!runsAsSleep() && clock.elapsed() < 30000)
+        QThread::msleep(10);
+    ASSERT_TRUE(runsAsSleep()) << "the child never ran as sleep";
     const QByteArray leftBehind[] = {
         QByteArray::number(other) + "\nsleep\n" + QSysInfo::machineHostName().toUtf8() + "\n",
         QByteArray::number(::getpid()) + "\n\n" + QSysInfo::machineHostName().toUtf8() + "\n",

@@ -3,6 +3,7 @@
 #include "pools/ProgramState.h"
 #include "settings/SettingsList.h"
 #include "settings/SystemList.h"
+#include "support/CallLog.h"
 #include "support/TempDriveC.h"
 #include "pools/TimetableList.h"
 
@@ -351,8 +352,8 @@ TEST(TextFile, TheFolderIsSyncedAfterTheRename)
         ASSERT_TRUE(DriveC::createStartFolders());
         const QString host = drive.hostPath(saver.path);
         const QString folder = QFileInfo(QFileInfo(host).path()).canonicalFilePath();
-        const QString log = drive.hostPath(u"C:/"_s) + u"/../calls.log"_s;
-        QFile::remove(log);
+        const CallLog callLog;
+        const QString log = callLog.path();
         qputenv("NOTAKAR_CALL_LOG", QFile::encodeName(log));
         saver.save(contentLines(101));
         qunsetenv("NOTAKAR_CALL_LOG");
@@ -616,8 +617,8 @@ TEST(TextFile, FilesWithTheLongestNamesSaveAndTheirLeftoversAreFound)
         drive.put(path, "eski\r\n");
         const QString folder = QFileInfo(drive.hostPath(path)).path();
         const QStringList before = folderListing(folder);
-        const QStringList calls = callsOf([&] { TextFile::write(path, {u"yeni"_s}); },
-                                          drive.hostPath(u"C:/"_s) + u"/../calls.log"_s);
+        const CallLog log;
+        const QStringList calls = callsOf([&] { TextFile::write(path, {u"yeni"_s}); }, log.path());
         EXPECT_EQ(drive.bytes(path), "yeni\r\n"_ba);
         EXPECT_EQ(folderListing(folder), before);
         if (!failingCallsLoaded())
