@@ -77,9 +77,6 @@ public:
 
     // Far more than any record holds; a count above it is damage, not data.
     static constexpr int MaxEntries = 1000;
-    // The longest profile name, letter list or goal field kept: any file of the record
-    // stays far below the size the reader takes.
-    static constexpr int MaxFieldLength = 100;
 
     LineList &lines() { return m_lines; }
     const LineList &lines() const { return m_lines; }

@@ -76,15 +76,16 @@ AgnoWindow::AgnoWindow(ProgramState &state, ShownRows &rows, PrintOutput &print,
     };
     int top = 8;
     for (const auto &b : buttons) {
-        // Two in a row: the pool's commands, then the record's.
+        // The pools' commands two in a row, the printout and the spreadsheet a row each.
         auto *button = new QPushButton(b.text, this);
         button->setObjectName(b.name);
-        button->setGeometry(m_buttons.size() % 2 == 0 ? 540 : 658, top, 114, 28);
+        const bool paired = m_buttons.size() < 6;
+        button->setGeometry(paired && m_buttons.size() % 2 == 1 ? 658 : 540, top, paired ? 114 : 232, 28);
         // Enter in a field presses none of them: it would open a file dialog.
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, b.handler);
         m_buttons << button;
-        if (m_buttons.size() % 2 == 0)
+        if (!paired || m_buttons.size() % 2 == 0)
             top += 34;
     }
 
@@ -100,8 +101,6 @@ AgnoWindow::AgnoWindow(ProgramState &state, ShownRows &rows, PrintOutput &print,
     m_needed = labelledEdit(this, u"neededAverage"_s, u"Gereken ortalama:"_s, {540, 352, 232, 20},
                             {540, 372, 232, 22}).edit;
     m_needed->setReadOnly(true);
-    for (QLineEdit *goalField : {m_target, m_planned})
-        goalField->setMaxLength(DegreeList::MaxFieldLength);
     connect(m_target, &QLineEdit::textEdited, this, &AgnoWindow::showGoal);
     connect(m_planned, &QLineEdit::textEdited, this, &AgnoWindow::showGoal);
     // The needed average changes with every key; a screen reader is told it once the typing

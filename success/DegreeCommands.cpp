@@ -543,8 +543,6 @@ bool setProfile(ProgramState &state, DegreeBook &book, const GradeProfile &profi
     QString problem = profile.name.trimmed().isEmpty() ? u"Profilin bir adı olmalı."_s : profile.problem();
     if (problem.isEmpty() && (!TextFile::isSingleLine(profile.name) || !Cp1254::canHold(profile.name)))
         problem = u"Profilin adı tek satır, Türkçe ya da Latin harfleriyle yazılmalı."_s;
-    if (problem.isEmpty() && profile.name.size() > DegreeList::MaxFieldLength)
-        problem = u"Profilin adı en çok %1 karakter olmalı."_s.arg(DegreeList::MaxFieldLength);
     if (!problem.isEmpty()) {
         notifier.message(problem + u" Profil kaydedilmedi."_s);
         return false;
@@ -609,14 +607,9 @@ void exportCsv(const DegreeBook &book, const QString &path)
 void keepGoal(ProgramState &state, DegreeBook &book, const QString &target, const QString &plannedCredits)
 {
     DegreeSettings next = book.settings;
-    // Only what stays one short line is kept; the fields let nothing else through.
-    const auto kept = [](const QString &text) {
-        return TextFile::isSingleLine(text) && Cp1254::canHold(text) && text.size() <= DegreeList::MaxFieldLength
-                   ? text
-                   : QString();
-    };
-    next.target = kept(target);
-    next.plannedCredits = kept(plannedCredits);
+    // Only what stays one line is kept; the fields let nothing else through.
+    next.target = TextFile::isSingleLine(target) ? target : QString();
+    next.plannedCredits = TextFile::isSingleLine(plannedCredits) ? plannedCredits : QString();
     if (next != book.settings)
         save(state, book, next);
 }

@@ -50,9 +50,6 @@ GradeProfileDialog::GradeProfileDialog(ProgramState &state, DegreeBook &book, QW
                              {262, 326, 150, 22}).edit;
     m_high = labelledEdit(this, u"highHonoursThreshold"_s, u"&Yüksek Onur için DNO:"_s, {8, 354, 250, 22},
                           {262, 354, 150, 22}).edit;
-    // No field holds more than a line of the degree file may (the command checks it too).
-    for (QLineEdit *field : {m_name, m_conditional, m_letters, m_honours, m_high})
-        field->setMaxLength(DegreeList::MaxFieldLength);
 
     QPushButton *save = pictureButton(this, u"saveProfile"_s, QStyle::SP_DialogSaveButton, u"Kaydet"_s,
                                       {296, 200, 116, 28});

@@ -636,20 +636,25 @@ TEST_F(DegreeCommandsTest, AnEmptyFileAndAnOversizedSave)
     ASSERT_TRUE(DegreeCommands::addPool(state, book, FirstYear, notifier));
     EXPECT_EQ(opened().settings.pools.size(), 2);
 
+    // A profile name of 1 MiB, or two goals of 600 000 characters.
     const QByteArray kept = drive.bytes(DegreeList::FilePath);
+    const DegreeSettings before = book.settings;
     DegreeCommands::ProfileTexts texts = DegreeCommands::textsOf(book.settings.profile);
-    texts.name = QString(1024 * 1024, u'A');
-    EXPECT_FALSE(DegreeCommands::setProfile(state, book, texts, notifier));
-    EXPECT_EQ(notifier.messageTexts(),
-              QStringList{u"Profilin adı en çok 100 karakter olmalı. Profil kaydedilmedi."_s});
-    DegreeSettings huge = book.settings;
-    huge.target = QString(TextFile::MaxFileBytes, u'9');
-    try {
-        state.writeDegree(huge);
-        ADD_FAILURE() << "a record the reader refuses was written";
-    } catch (const NotakarError &error) {
-        EXPECT_EQ(error.text(), u"C:/Agno.dll kaydedilmedi: kayıt, programın okuyabildiği 1048576 baytı aşıyor."_s);
+    texts.name = QString(TextFile::MaxFileBytes, u'A');
+    const std::function<void()> saves[] = {
+        [&] { DegreeCommands::setProfile(state, book, texts, notifier); },
+        [&] { DegreeCommands::keepGoal(state, book, QString(600000, u'3'), QString(600000, u'9')); },
+    };
+    for (const auto &save : saves) {
+        try {
+            save();
+            ADD_FAILURE() << "a record the reader refuses was written";
+        } catch (const NotakarError &error) {
+            EXPECT_EQ(error.text(),
+                      u"C:/Agno.dll kaydedilmedi: kayıt, programın okuyabildiği 1048576 baytı aşıyor."_s);
+        }
+        EXPECT_EQ(drive.bytes(DegreeList::FilePath), kept);
+        EXPECT_EQ(book.settings, before);
     }
-    EXPECT_EQ(drive.bytes(DegreeList::FilePath), kept);
-    EXPECT_EQ(opened().settings, book.settings);
+    EXPECT_EQ(opened().settings, before);
 }
