@@ -229,7 +229,8 @@ void AgnoWindow::showGoal()
         !working.isEmpty())
         remarks << working;
     m_remarks->setPlainText(remarks.isEmpty() ? u"Açıklama yok."_s : remarks.join(u'\n'));
-    m_chart->show(DegreeCommands::chartPoints(m_book), Hundredths::parse(m_target->text().trimmed()));
+    m_chart->show(DegreeCommands::chartPoints(m_book),
+                  Hundredths::parse(m_target->text().trimmed().replace(u'.', u',')));
 }
 
 void AgnoWindow::cellTyped(int row, int column)

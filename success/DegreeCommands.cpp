@@ -304,8 +304,9 @@ DegreeBook open(ProgramState &state, const CourseSheet &current, Notifier &notif
     }
     reload(state, book);
     if (!book.unreadPools.isEmpty())
-        notifier.message(u"Şu ders havuzları okunamadı, dersleri gösterilmiyor:\n"_s
-                         + book.unreadPools.join(u'\n'));
+        notifier.message(u"Şu ders havuzları okunamadı, dersleri gösterilmiyor:\n"_s + book.unreadPools.join(u'\n')
+                         + u"\nTaşınan ya da adı değişen bir havuzu, bir dönemini seçip \"Yeni Yerini Göster...\" "
+                           u"ile yeniden gösterin; harfleri ve yılı korunur."_s);
     return book;
 }
 

@@ -511,7 +511,10 @@ TEST_F(DegreeCommandsTest, APoolReadInPartIsNotAdded)
     ASSERT_TRUE(DegreeCommands::addPool(state, book, FirstYear, notifier));
     drive.put(FirstYear, nulInside);
     book = opened();
-    EXPECT_EQ(notifier.messageTexts(), QStringList{u"Şu ders havuzları okunamadı, dersleri gösterilmiyor:\n"_s + FirstYear});
+    EXPECT_EQ(notifier.messageTexts(),
+              QStringList{u"Şu ders havuzları okunamadı, dersleri gösterilmiyor:\n"_s + FirstYear
+                          + u"\nTaşınan ya da adı değişen bir havuzu, bir dönemini seçip \"Yeni Yerini Göster...\" "
+                            u"ile yeniden gösterin; harfleri ve yılı korunur."_s});
     EXPECT_TRUE(book.semesters[0].courses.isEmpty());
     EXPECT_EQ(DegreeCommands::gano(book), u"2,58"_s);
 }
