@@ -43,7 +43,7 @@ struct DegreeSettings
     // The pools of the record in the order of their semesters, oldest first. The pool in
     // use is one of them once the record has been saved with it.
     QList<DegreePool> pools;
-    // Pools taken out of the record whose notes are kept: adding one back brings them.
+    // Pools taken out of the record with notes or a year: adding one back brings them.
     QList<DegreePool> removedPools;
     QString target;           // the goal fields as typed
     QString plannedCredits;

@@ -386,7 +386,7 @@ bool removePool(ProgramState &state, DegreeBook &book, qsizetype semester, Notif
     DegreeSettings next = book.settings;
     const DegreePool removed = next.pools.takeAt(pool);
     next.removedPools.removeIf([&](const DegreePool &p) { return samePool(p.path, removed.path); });
-    if (!removed.notes.isEmpty())
+    if (!removed.notes.isEmpty() || removed.startYear > 0)
         next.removedPools.append(removed);
     save(state, book, next);
     return true;

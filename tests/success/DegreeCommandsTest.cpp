@@ -331,6 +331,16 @@ TEST_F(DegreeCommandsTest, TheProfileFromTheEditorsTexts)
     EXPECT_EQ(opened().settings.profile, book.settings.profile);
     // Olasılık (85, BA before) is BB now: 122 − 2 = 120 over 48.
     EXPECT_EQ(DegreeCommands::gano(book), u"2,50"_s);
+
+    // Letters with signs and digits, a word processor's minus sign written as the file's.
+    DegreeCommands::ProfileTexts signs = general;
+    signs.bands[0][0] = u"a−"_s;
+    signs.bands[1][0] = u"BA+"_s;
+    signs.bands[2][0] = u"B1"_s;
+    ASSERT_TRUE(DegreeCommands::setProfile(state, book, signs, notifier));
+    EXPECT_EQ(opened().settings.profile.bands[0].letter, u"A-"_s);
+    EXPECT_EQ(book.settings.profile.bands[1].letter, u"BA+"_s);
+    EXPECT_TRUE(DegreeCommands::typeLetter(state, book, 0, 1, u"b1"_s, notifier));
 }
 
 namespace {
@@ -551,6 +561,19 @@ TEST_F(DegreeCommandsTest, TakingAPoolOutAsksAndKeepsItsLetters)
     EXPECT_EQ(DegreeCommands::gano(book), before);
     EXPECT_EQ(book.semesters[1].courses[3].typedLetter, u"CC"_s);
     EXPECT_TRUE(book.settings.removedPools.isEmpty());
+}
+
+// A pool taken out keeps its year too: added back, it stands where it stood.
+TEST_F(DegreeCommandsTest, APoolTakenOutKeepsItsYear)
+{
+    DegreeBook book = opened();
+    ASSERT_TRUE(DegreeCommands::setYear(state, book, 0, u"2025-2026"_s, notifier));
+    ASSERT_TRUE(DegreeCommands::addPool(state, book, FirstYear, notifier));
+    ASSERT_TRUE(DegreeCommands::setYear(state, book, 0, u"2024-2025"_s, notifier));
+    ASSERT_TRUE(DegreeCommands::removePool(state, book, 0, notifier));
+    ASSERT_TRUE(DegreeCommands::addPool(state, book, FirstYear, notifier));
+    EXPECT_EQ(labels(book), (QStringList{u"2024-2025 Güz (Birinci Yıl)"_s, u"2024-2025 Bahar (Birinci Yıl)"_s,
+                                         u"2025-2026 Güz (İkinci Yıl)"_s, u"2025-2026 Bahar (İkinci Yıl)"_s}));
 }
 
 // A letter belongs to its row: two "Seçmeli" of one term keep their own. A letter of the
