@@ -266,7 +266,8 @@ int AgnoWindow::rowOfSemester(const QString &poolPath, ::Semester half) const
 {
     for (int r = 0; r < m_shownRows.size(); ++r) {
         const Degree::SemesterRecord &semester = m_book.semesters.at(m_shownRows.at(r).semester);
-        if (m_shownRows.at(r).course < 0 && semester.half == half && DegreeCommands::samePool(semester.poolPath, poolPath))
+        if (m_shownRows.at(r).course < 0 && semester.half == half
+            && DegreeCommands::samePool(semester.poolPath, poolPath))
             return r;
     }
     return 0;
@@ -319,8 +320,8 @@ void AgnoWindow::removePool()
 void AgnoWindow::relocatePool()
 {
     const qsizetype semester = chosenSemester();
-    if (semester < 0 || m_book.semesters.at(semester).pool < 0
-        || DegreeCommands::samePool(m_book.semesters.at(semester).poolPath, m_book.currentPool)) {
+    if (!DegreeCommands::isEarlierPool(m_book, semester)) {
+        // Told which line to choose, before any file dialog.
         m_commands.run([&] { DegreeCommands::relocatePool(m_state, m_book, semester, {}, m_commands.notifier()); });
         return;
     }

@@ -340,13 +340,12 @@ qsizetype poolOfSemester(const DegreeBook &book, qsizetype semester)
     return semester >= 0 && semester < book.semesters.size() ? book.semesters.at(semester).pool : -1;
 }
 
-bool isCurrent(const DegreeBook &book, qsizetype semester)
-{
-    return semester >= 0 && semester < book.semesters.size()
-           && (book.semesters.at(semester).pool < 0 || samePool(book.semesters.at(semester).poolPath, book.currentPool));
-}
-
 } // namespace
+
+bool isEarlierPool(const DegreeBook &book, qsizetype semester)
+{
+    return poolOfSemester(book, semester) >= 0 && !samePool(book.semesters.at(semester).poolPath, book.currentPool);
+}
 
 QString removeQuestion(const DegreeBook &book, qsizetype semester)
 {
@@ -376,7 +375,7 @@ QString removeQuestion(const DegreeBook &book, qsizetype semester)
 bool removePool(ProgramState &state, DegreeBook &book, qsizetype semester, Notifier &notifier)
 {
     const qsizetype pool = poolOfSemester(book, semester);
-    if (pool < 0 || isCurrent(book, semester)) {
+    if (!isEarlierPool(book, semester)) {
         notifier.message(u"Çıkarmak için listeden önceki bir yılın dersini ya da dönemini seçin; "
                          u"kullanılan ders havuzu her zaman listededir."_s);
         return false;
@@ -452,7 +451,7 @@ bool relocatePool(ProgramState &state, DegreeBook &book, qsizetype semester, con
                   Notifier &notifier)
 {
     const qsizetype pool = poolOfSemester(book, semester);
-    if (pool < 0 || isCurrent(book, semester)) {
+    if (!isEarlierPool(book, semester)) {
         notifier.message(u"Yeni yerini göstermek için listeden önceki bir yılın dersini ya da dönemini seçin; "
                          u"kullanılan ders havuzunun yeri ayarlardadır."_s);
         return false;

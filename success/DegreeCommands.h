@@ -56,6 +56,9 @@ bool samePool(const QString &a, const QString &b);
 // with its notes and year. Returns true when it was added.
 bool addPool(ProgramState &state, DegreeBook &book, const QString &path,
              Notifier &notifier);
+// Whether a semester is one of a pool of the record other than the pool in use: one that
+// can be taken out or pointed to again.
+bool isEarlierPool(const DegreeBook &book, qsizetype semester);
 // What taking out the pool of a semester takes (its semesters and courses) and keeps (the
 // typed letters and codes, which come back with the pool).
 QString removeQuestion(const DegreeBook &book, qsizetype semester);
