@@ -207,11 +207,13 @@ def session(program):
         at = wait_for(lambda: (lambda now: now if now and now[:2] != at[:2] else None)(focused_cell(table)),
                       f"the focus to leave the cell {at[:2]}")
         wait_for(lambda: at[2].name in said_since(mark), f'Orca to read the cell "{at[2].name}"')
+    # The GANO before the letter: the one after it differs, and is the one told.
+    gano = wait_for(lambda: find(degree, pyatspi.ROLE_TEXT, "GANO"), 'the field "GANO"')
+    before = gano.queryText().getText(0, -1)
     mark = len(speech())
     typed("BB")
     keys("Return")
-    gano = wait_for(lambda: find(degree, pyatspi.ROLE_TEXT, "GANO"), 'the field "GANO"')
-    wait_for(lambda: gano.queryText().getText(0, -1) not in ("", "0,00"), "the GANO")
+    wait_for(lambda: gano.queryText().getText(0, -1) not in ("", "0,00", before), "the new GANO")
     expect_spoken(mark, [f"GANO: {gano.queryText().getText(0, -1)}"])
     # A goal: what it needs is said once the typing stops.
     focus(degree, pyatspi.ROLE_TEXT, "Planlanan kredi")
