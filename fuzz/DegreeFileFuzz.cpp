@@ -1,6 +1,7 @@
-// The degree window's file: read as the window reads it. Damaged lines are refused and the
-// file is then never written over; settings that were read are written and read back,
-// which must give the same settings and the same lines again.
+// The degree window's file: read as the window reads it, in either format. Damaged lines
+// are refused and the file is then never written over; settings that were read are written
+// in the newest format and read back, which must give the same settings and the same lines
+// again.
 #include "FuzzDrive.h"
 #include "pools/ProgramState.h"
 
@@ -32,6 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     FuzzDrive::check(settings.profile.problem().isEmpty(), "a profile with a fault was read");
     state.writeDegree(settings);
+    // Written in the newest format, whatever was read: its mark where an earlier version
+    // reads a number, so that the earlier version refuses the file instead of misreading it.
+    FuzzDrive::check(state.degree.lines().lines().value(1) == DegreeList::FormatMark,
+                     "a degree file written without its format mark");
     ProgramState once;
     FuzzDrive::check(once.readDegree() == settings, "degree settings read back differ");
     const QStringList lines = once.degree.lines().lines();

@@ -59,10 +59,14 @@ QString GradeProfile::problem() const
     QStringList seen;
     for (qsizetype i = 0; i < bands.size(); ++i) {
         const GradeBand &b = bands.at(i);
-        const bool letters = !b.letter.isEmpty() && b.letter.size() <= 4
-                             && std::all_of(b.letter.begin(), b.letter.end(), [](QChar c) { return c.isLetter(); });
+        // "BA+", "B1", "A-": letters first, then digits, "+" and "-" as a university writes them.
+        const bool letters = !b.letter.isEmpty() && b.letter.size() <= 4 && b.letter.front().isLetter()
+                             && std::all_of(b.letter.begin(), b.letter.end(), [](QChar c) {
+                                    return c.isLetter() || (c >= u'0' && c <= u'9') || c == u'+' || c == u'-';
+                                });
         if (!letters)
-            return u"Harf notu \"%1\" geçersiz: en çok 4 harf olmalı."_s.arg(b.letter);
+            return u"Harf notu \"%1\" geçersiz: en çok 4 karakter olmalı; harfle başlar, harf, rakam, \"+\" "
+                   u"ve \"-\" içerebilir (ör. AA, BA+, B1, A-)."_s.arg(b.letter);
         if (seen.contains(b.letter.toUpper()))
             return u"%1 harf notu iki kez yazılmış."_s.arg(b.letter);
         seen.append(b.letter.toUpper());

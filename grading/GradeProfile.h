@@ -48,10 +48,11 @@ struct GradeProfile
     // "Genel": AA 90 … DD 50, FF below; conditional DC and DD under 2,00; honours 3,00 and 3,50.
     static GradeProfile general();
 
-    // What is wrong with the profile, in Turkish, or nothing: a letter that is empty, not
-    // letters only or twice there; bounds not strictly falling or outside 0-100, the last
-    // not 0; coefficients outside 0,00-4,00 or rising; a conditional letter that is no band;
-    // thresholds outside 0,00-4,00 or honours above high honours.
+    // What is wrong with the profile, in Turkish, or nothing: a letter that is empty, over 4
+    // characters, not a letter followed by letters, digits, "+" or "-", or twice there;
+    // bounds not strictly falling or outside 0-100, the last not 0; coefficients outside
+    // 0,00-4,00 or rising; a conditional letter that is no band; thresholds outside
+    // 0,00-4,00 or honours above high honours.
     QString problem() const;
 
     // The letter a term grade earns, by the highest band whose bound it reaches.

@@ -3,18 +3,11 @@
 #include "base/Errors.h"
 #include "base/TextFile.h"
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-constexpr int NameLine = 0;
-constexpr int ConditionalLine = 1;
-constexpr int ConditionalLettersLine = 2;
-constexpr int HonoursLine = 3;
-constexpr int HighHonoursLine = 4;
-constexpr int TargetLine = 5;
-constexpr int PlannedCreditsLine = 6;
-constexpr int BandCountLine = 7;
 
 // Reads the lines in order, the way they were written.
 class Reader
@@ -22,13 +15,14 @@ class Reader
 public:
     explicit Reader(const LineList &lines) : m_lines(lines) {}
     const QString &next() { return m_lines.at(m_at++); }
+    const QString &peek() const { return m_lines.at(m_at); }
     qsizetype at() const { return m_at; }
-    int count()
+    int count(int highest = DegreeList::MaxEntries)
     {
         const QString &text = next();
         bool ok = false;
         const int value = text.toInt(&ok);
-        if (!ok || value < 0 || value > DegreeList::MaxEntries || text != QString::number(value))
+        if (!ok || value < 0 || value > highest || text != QString::number(value))
             throw ConversionError::notInteger(text);
         return value;
     }
@@ -39,6 +33,13 @@ public:
         if (!value)
             throw ConversionError::notFloat(text);
         return *value;
+    }
+    Semester half()
+    {
+        const QString &text = next();
+        if (text != u"1"_s && text != u"2"_s)
+            throw ConversionError::notInteger(text);
+        return text == u"1"_s ? Semester::First : Semester::Second;
     }
 
 private:
@@ -57,11 +58,28 @@ GradeBand bandOf(const QString &line)
     return {parts.at(0), bound, *coefficient};
 }
 
-// The lines of the settings' blocks, in the order Reader reads them.
+QString halfText(Semester half)
+{
+    return half == Semester::First ? u"1"_s : u"2"_s;
+}
+
+void appendPools(QStringList &lines, const QList<DegreePool> &pools)
+{
+    lines << QString::number(pools.size());
+    for (const DegreePool &pool : pools) {
+        lines << pool.path << (pool.startYear > 0 ? QString::number(pool.startYear) : QString())
+              << QString::number(pool.notes.size());
+        for (const CourseNote &note : pool.notes)
+            lines << halfText(note.half) << QString::number(note.row) << note.course << note.letter << note.code;
+    }
+}
+
+// The lines of the settings' blocks, in the order blocksEnd reads them.
 QStringList blocksOf(const DegreeSettings &s)
 {
     const GradeProfile &p = s.profile;
     QStringList lines = {p.name,
+                         DegreeList::FormatMark,
                          Hundredths::text(p.conditionalThreshold),
                          p.conditionalLetters.join(u' '),
                          Hundredths::text(p.honoursThreshold),
@@ -71,21 +89,73 @@ QStringList blocksOf(const DegreeSettings &s)
                          QString::number(p.bands.size())};
     for (const GradeBand &band : p.bands)
         lines << u"%1 %2 %3"_s.arg(band.letter).arg(band.lowerBound).arg(Hundredths::text(band.coefficient));
-    lines << QString::number(s.earlierPools.size()) << s.earlierPools;
-    lines << QString::number(s.courseNotes.size());
-    for (const CourseNote &note : s.courseNotes)
-        lines << note.poolPath << (note.half == Semester::First ? u"1"_s : u"2"_s) << note.course
-              << note.letter << note.code;
+    appendPools(lines, s.pools);
+    appendPools(lines, s.removedPools);
     return lines;
 }
 
-// Where the blocks end: the line after the last course note.
+QList<DegreePool> readPools(Reader &read)
+{
+    QList<DegreePool> pools;
+    for (int i = read.count(); i > 0; --i) {
+        DegreePool pool;
+        pool.path = read.next();
+        const QString year = read.next();
+        if (!year.isEmpty()) {
+            bool ok = false;
+            pool.startYear = year.toInt(&ok);
+            if (!ok || pool.startYear < 1 || year != QString::number(pool.startYear))
+                throw ConversionError::notInteger(year);
+        }
+        for (int n = read.count(); n > 0; --n) {
+            CourseNote note;
+            note.half = read.half();
+            note.row = read.count(RowCount);
+            note.course = read.next();
+            note.letter = read.next();
+            note.code = read.next();
+            pool.notes.append(note);
+        }
+        pools.append(pool);
+    }
+    return pools;
+}
+
+// The pools of a file of format 1: the earlier pools' paths, then the notes with their
+// pool's path. A note on a pool not in the list was made on the pool then in use, which is
+// part of the record too: it joins the record after the earlier pools.
+QList<DegreePool> readFormatOnePools(Reader &read)
+{
+    QList<DegreePool> pools;
+    for (int i = read.count(); i > 0; --i)
+        pools.append({read.next(), 0, {}});
+    for (int i = read.count(); i > 0; --i) {
+        const QString path = read.next();
+        CourseNote note;
+        note.half = read.half();
+        note.course = read.next();
+        note.letter = read.next();
+        note.code = read.next();
+        auto pool = std::find_if(pools.begin(), pools.end(), [&](const DegreePool &p) { return p.path == path; });
+        if (pool == pools.end()) {
+            pools.append({path, 0, {}});
+            pool = pools.end() - 1;
+        }
+        pool->notes.append(note);
+    }
+    return pools;
+}
+
+// Where the blocks end: the line after the last pool.
 qsizetype blocksEnd(const LineList &lines, DegreeSettings *into)
 {
     DegreeSettings s;
     Reader read(lines);
     GradeProfile &p = s.profile;
     p.name = read.next();
+    const bool formatTwo = read.peek() == DegreeList::FormatMark;
+    if (formatTwo)
+        read.next();
     p.conditionalThreshold = read.hundredths();
     const QString conditional = read.next();
     p.conditionalLetters = conditional.split(u' ', Qt::SkipEmptyParts);
@@ -93,25 +163,16 @@ qsizetype blocksEnd(const LineList &lines, DegreeSettings *into)
     p.highHonoursThreshold = read.hundredths();
     s.target = read.next();
     s.plannedCredits = read.next();
-    Q_ASSERT(read.at() == BandCountLine);
     p.bands.clear();
     for (int i = read.count(); i > 0; --i)
         p.bands.append(bandOf(read.next()));
     if (const QString problem = p.problem(); !problem.isEmpty())
         throw ConversionError(DegreeList::FilePath + u": "_s + problem);
-    for (int i = read.count(); i > 0; --i)
-        s.earlierPools.append(read.next());
-    for (int i = read.count(); i > 0; --i) {
-        CourseNote note;
-        note.poolPath = read.next();
-        const QString half = read.next();
-        if (half != u"1"_s && half != u"2"_s)
-            throw ConversionError::notInteger(half);
-        note.half = half == u"1"_s ? Semester::First : Semester::Second;
-        note.course = read.next();
-        note.letter = read.next();
-        note.code = read.next();
-        s.courseNotes.append(note);
+    if (formatTwo) {
+        s.pools = readPools(read);
+        s.removedPools = readPools(read);
+    } else {
+        s.pools = readFormatOnePools(read);
     }
     if (into)
         *into = std::move(s);

@@ -8,13 +8,15 @@
 #include <QString>
 #include <QStringList>
 
-// What the student noted on one course of one semester of one pool: a letter typed over
-// the computed one (or "muaf"), and a code that makes it the same course as another attempt
-// under another name. Either may be empty.
+// What the student noted on one course of one semester of a pool: a letter typed over the
+// computed one (or "muaf"), and a code that makes it the same course as another attempt
+// under another name. Either may be empty. The note belongs to one row of the semester: two
+// courses of one name in one term keep letters of their own. A note of an older record
+// has no row (0) and stands for every row of its name that has no note of its own.
 struct CourseNote
 {
-    QString poolPath;
     Semester half = Semester::First;
+    int row = 0; // 1 to RowCount; 0 for every row of the name
     QString course;
     QString letter;
     QString code;
@@ -22,12 +24,27 @@ struct CourseNote
     bool operator==(const CourseNote &) const = default;
 };
 
+// One pool of the record: where its file is, the academic year its first semester began
+// (2025 for "2025-2026": semester I is its autumn term, II its spring term; 0 while not
+// given) and the notes on its courses.
+struct DegreePool
+{
+    QString path;
+    int startYear = 0;
+    QList<CourseNote> notes;
+
+    bool operator==(const DegreePool &) const = default;
+};
+
 // What the degree window keeps between runs.
 struct DegreeSettings
 {
     GradeProfile profile = GradeProfile::general();
-    QStringList earlierPools; // the pool files of earlier years, oldest first
-    QList<CourseNote> courseNotes;
+    // The pools of the record in the order of their semesters, oldest first. The pool in
+    // use is one of them once the record has been saved with it.
+    QList<DegreePool> pools;
+    // Pools taken out of the record with notes or a year: adding one back brings them.
+    QList<DegreePool> removedPools;
     QString target;           // the goal fields as typed
     QString plannedCredits;
 
@@ -37,19 +54,26 @@ struct DegreeSettings
 // The degree window's file "C:/Agno.dll", a plain text line list like the program's other
 // files on drive C. Its lines, in order:
 //
-//   0  the profile's name            5  the target GANO as typed
-//   1  the conditional-pass GANO     6  the planned credits as typed
-//   2  the conditional letters       7  the number of letters N, then N lines
-//      (blank between)                  "letter bound coefficient" ("AA 90 4,00"), highest first
-//   3  the honours DNO               then the number of earlier pools M, then M paths
-//   4  the high-honours DNO          then the number of course notes K, then K × 5 lines:
-//                                        pool path, semester ("1" or "2"), course, letter, code
+//   0  the profile's name            6  the target GANO as typed
+//   1  "Biçim 2" (FormatMark)        7  the planned credits as typed
+//   2  the conditional-pass GANO     8  the number of letters N, then N lines
+//   3  the conditional letters          "letter bound coefficient" ("AA 90 4,00"), highest first
+//      (blank between)               then the number of pools M, then M pools, then the
+//   4  the honours DNO               number of removed pools, then as many pools. A pool is
+//   5  the high-honours DNO          its path, its start year ("2025", or empty), the number
+//                                    of its notes K, then K × 5 lines: semester ("1" or "2"),
+//                                    row ("1" to "10"), course, letter, code
 //
-// Lines after the last block are kept as they were read.
+// Lines after the last block are kept as they were read. The file of earlier versions
+// (format 1) has the conditional-pass GANO on line 1, the earlier pools as plain paths and
+// the notes after them with their pool's path and no row; it is read and written anew in
+// format 2. An earlier version reads the mark as its conditional-pass GANO, refuses the
+// file as damaged and never writes over it.
 class DegreeList
 {
 public:
     static inline const QString FilePath = QStringLiteral("C:/Agno.dll");
+    static inline const QString FormatMark = QStringLiteral("Biçim 2");
 
     // Far more than any record holds; a count above it is damage, not data.
     static constexpr int MaxEntries = 1000;

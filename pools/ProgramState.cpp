@@ -180,6 +180,12 @@ DegreeSettings ProgramState::readDegree()
         return {};
     }
     guardRead(DegreeList::FilePath, [&] { degree.read(); });
+    // A file of no bytes holds nothing to lose (a save cut off before its first byte, a
+    // copy that failed): it is the empty record, and the first change writes it whole.
+    if (degree.lines().count() == 0 && TextFile::readBytes(DegreeList::FilePath).isEmpty()) {
+        degree = DegreeList();
+        return {};
+    }
     try {
         return degree.settings();
     } catch (const NotakarError &) {
@@ -194,13 +200,23 @@ void ProgramState::writeDegree(const DegreeSettings &settings)
         throw FileNotReadError(DegreeList::FilePath);
     DegreeList next = degree;
     next.setSettings(settings);
+    // What is written must be read back: a file the reader refuses as too large would keep
+    // every typed letter out of reach from the next opening on.
+    if (TextFile::joinLines(next.lines().lines()).size() > TextFile::MaxFileBytes)
+        throw NotakarError(u"%1 kaydedilmedi: kayıt, programın okuyabildiği %2 baytı aşıyor."_s
+                               .arg(DegreeList::FilePath)
+                               .arg(TextFile::MaxFileBytes),
+                           u"Eski kayıt olduğu gibi duruyor. Çok uzun bir ad ya da alan kısaltılırsa kayıt "
+                           u"yapılabilir."_s);
     next.write();
     degree = next;
 }
 
-CourseSheet ProgramState::readEarlierPool(const QString &path) const
+CourseSheet ProgramState::readEarlierPool(const QString &path, bool *whole) const
 {
     CourseSheet pool;
-    pool.read(path);
+    const bool all = pool.read(path);
+    if (whole)
+        *whole = all;
     return pool;
 }

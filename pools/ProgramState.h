@@ -65,8 +65,9 @@ struct ProgramState
     // The timetable file into the timetable list (exactly its lines).
     void readTimetable();
     // An earlier year's pool file, for reading only: the sheet in use does not change.
-    // Throws as readPool.
-    CourseSheet readEarlierPool(const QString &path) const;
+    // Throws as readPool; whole, when given, tells whether all of the file could be read
+    // (CourseSheet::read).
+    CourseSheet readEarlierPool(const QString &path, bool *whole = nullptr) const;
     // The degree window's file into its list and its settings; the default settings when
     // there is no file. A file whose lines hold no settings (ListIndexError,
     // ConversionError) counts as one that could not be read and throws.

@@ -23,6 +23,7 @@ using namespace WindowKit;
 
 namespace {
 
+constexpr int TermColumn = 0;
 constexpr int LetterColumn = 4;
 constexpr int CodeColumn = 6;
 // "Kod" joins attempts under other names into one course.
@@ -66,20 +67,26 @@ AgnoWindow::AgnoWindow(ProgramState &state, ShownRows &rows, PrintOutput &print,
     } buttons[] = {
         {u"addPool"_s, u"Havuz Ekle..."_s, &AgnoWindow::addPool},
         {u"removePool"_s, u"Havuzu Çıkar"_s, &AgnoWindow::removePool},
+        {u"relocatePool"_s, u"Yeni Yerini Göster..."_s, &AgnoWindow::relocatePool},
         {u"editProfile"_s, u"Harf Profili..."_s, &AgnoWindow::editProfile},
+        {u"movePoolEarlier"_s, u"Önceye Al"_s, &AgnoWindow::movePoolEarlier},
+        {u"movePoolLater"_s, u"Sonraya Al"_s, &AgnoWindow::movePoolLater},
         {u"printTranscript"_s, u"Transkript Yazdır"_s, &AgnoWindow::printTranscript},
         {u"exportCsv"_s, u"CSV Olarak Kaydet..."_s, &AgnoWindow::exportCsv},
     };
     int top = 8;
     for (const auto &b : buttons) {
+        // The pools' commands two in a row, the printout and the spreadsheet a row each.
         auto *button = new QPushButton(b.text, this);
         button->setObjectName(b.name);
-        button->setGeometry(540, top, 232, 28);
+        const bool paired = m_buttons.size() < 6;
+        button->setGeometry(paired && m_buttons.size() % 2 == 1 ? 658 : 540, top, paired ? 114 : 232, 28);
         // Enter in a field presses none of them: it would open a file dialog.
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, b.handler);
         m_buttons << button;
-        top += 34;
+        if (!paired || m_buttons.size() % 2 == 0)
+            top += 34;
     }
 
     m_agno = captioned(this, u"agnoValue"_s, u"GANO:"_s, 214, true);
@@ -172,7 +179,8 @@ void AgnoWindow::showBook()
         for (int c = 0; c < row.cells.size(); ++c) {
             auto *item = new QTableWidgetItem(row.cells.at(c));
             Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-            if (row.course >= 0 && (c == LetterColumn || c == CodeColumn))
+            // A course's letter and code; a semester's line takes its pool's academic year.
+            if (row.course >= 0 ? c == LetterColumn || c == CodeColumn : c == TermColumn)
                 flags |= Qt::ItemIsEditable;
             item->setFlags(flags);
             if (c <= 1)
@@ -199,8 +207,6 @@ void AgnoWindow::showBook()
     m_filling = false;
     setShown(m_agno, DegreeCommands::gano(m_book));
     setShown(m_hundredPoint, DegreeCommands::hundredPoint(m_book));
-    const QStringList remarks = DegreeCommands::remarks(m_book);
-    m_remarks->setPlainText(remarks.isEmpty() ? u"Açıklama yok."_s : remarks.join(u'\n'));
     showGoal();
 }
 
@@ -218,17 +224,30 @@ void AgnoWindow::tellAverages()
 void AgnoWindow::showGoal()
 {
     setShown(m_needed, DegreeCommands::goalText(m_book, m_target->text(), m_planned->text()), true);
-    m_chart->show(DegreeCommands::chartPoints(m_book), Hundredths::parse(m_target->text().trimmed()));
+    QStringList remarks = DegreeCommands::remarks(m_book);
+    if (const QString working = DegreeCommands::goalWorking(m_book, m_target->text(), m_planned->text());
+        !working.isEmpty())
+        remarks << working;
+    m_remarks->setPlainText(remarks.isEmpty() ? u"Açıklama yok."_s : remarks.join(u'\n'));
+    m_chart->show(DegreeCommands::chartPoints(m_book),
+                  Hundredths::parse(m_target->text().trimmed().replace(u'.', u',')));
 }
 
 void AgnoWindow::cellTyped(int row, int column)
 {
-    if (m_filling || (column != LetterColumn && column != CodeColumn) || row < 0 || row >= m_shownRows.size())
+    if (m_filling || row < 0 || row >= m_shownRows.size())
         return;
     const DegreeRow shown = m_shownRows.at(row);
+    if (shown.course < 0 ? column != TermColumn : column != LetterColumn && column != CodeColumn)
+        return;
     const QString text = m_table->item(row, column)->text();
+    // A new year moves the pool: the focus follows its semester's line.
+    const QString pool = m_book.semesters.at(shown.semester).poolPath;
+    const ::Semester half = m_book.semesters.at(shown.semester).half;
     m_commands.run([&] {
-        if (column == LetterColumn)
+        if (shown.course < 0)
+            DegreeCommands::setYear(m_state, m_book, shown.semester, text, m_commands.notifier());
+        else if (column == LetterColumn)
             DegreeCommands::typeLetter(m_state, m_book, shown.semester, shown.course, text, m_commands.notifier());
         else
             DegreeCommands::giveCode(m_state, m_book, shown.semester, shown.course, text, m_commands.notifier());
@@ -236,11 +255,45 @@ void AgnoWindow::cellTyped(int row, int column)
     // Queued: the table is still inside its editor's commit.
     // The current cell first: a screen reader reading the cell the focus lands on would cut
     // an announcement made before it short.
-    QMetaObject::invokeMethod(this, [this, row, column] {
+    QMetaObject::invokeMethod(this, [this, row, column, pool, half, term = shown.course < 0] {
         showBook();
-        m_table->setCurrentCell(row, column);
+        m_table->setCurrentCell(term ? rowOfSemester(pool, half) : row, column);
         tellAverages();
     }, Qt::QueuedConnection);
+}
+
+int AgnoWindow::rowOfSemester(const QString &poolPath, ::Semester half) const
+{
+    for (int r = 0; r < m_shownRows.size(); ++r) {
+        const Degree::SemesterRecord &semester = m_book.semesters.at(m_shownRows.at(r).semester);
+        if (m_shownRows.at(r).course < 0 && semester.half == half
+            && DegreeCommands::samePool(semester.poolPath, poolPath))
+            return r;
+    }
+    return 0;
+}
+
+qsizetype AgnoWindow::chosenSemester() const
+{
+    const int row = m_table->currentRow();
+    return row >= 0 && row < m_shownRows.size() ? m_shownRows.at(row).semester : -1;
+}
+
+void AgnoWindow::askYear(const QString &poolPath)
+{
+    // The year is asked in the pool's own line: its editor opens there, a guess from the
+    // file's name in it.
+    const int row = rowOfSemester(poolPath, ::Semester::First);
+    m_table->setCurrentCell(row, TermColumn);
+    m_table->scrollToItem(m_table->item(row, TermColumn));
+    m_table->setFocus();
+    m_table->editItem(m_table->item(row, TermColumn));
+    if (auto *editor = m_table->viewport()->findChild<QLineEdit *>()) {
+        editor->setText(DegreeCommands::yearOf(m_book, m_shownRows.value(row).semester));
+        editor->setPlaceholderText(u"2025-2026"_s);
+        editor->selectAll();
+        editor->setAccessibleName(u"Havuzun akademik yılı"_s);
+    }
 }
 
 void AgnoWindow::addPool()
@@ -250,24 +303,59 @@ void AgnoWindow::addPool()
                DialogSeams::qtFilter(u"Ders Havuzları(*.ntk)|*.ntk"_s)});
     if (path.isEmpty())
         return;
-    m_commands.run([&] { DegreeCommands::addPool(m_state, m_book, path, m_commands.notifier()); });
+    bool added = false;
+    m_commands.run([&] { added = DegreeCommands::addPool(m_state, m_book, path, m_commands.notifier()); });
     showAndTellBook();
+    if (added)
+        askYear(path);
 }
 
 void AgnoWindow::removePool()
 {
-    const int row = m_table->currentRow();
-    const QString poolPath = row >= 0 && row < m_shownRows.size()
-                                 ? m_book.semesters.at(m_shownRows.at(row).semester).poolPath
-                                 : QString();
-    const qsizetype index = m_book.settings.earlierPools.indexOf(poolPath);
-    if (index < 0) {
-        m_commands.notifier().message(u"Çıkarmak için listeden önceki bir yılın dersini ya da dönemini seçin; "
-                                      u"kullanılan ders havuzu her zaman listededir."_s);
+    const qsizetype semester = chosenSemester();
+    m_commands.run([&] { DegreeCommands::removePool(m_state, m_book, semester, m_commands.notifier()); });
+    showAndTellBook();
+}
+
+void AgnoWindow::relocatePool()
+{
+    const qsizetype semester = chosenSemester();
+    if (!DegreeCommands::isEarlierPool(m_book, semester)) {
+        // Told which line to choose, before any file dialog.
+        m_commands.run([&] { DegreeCommands::relocatePool(m_state, m_book, semester, {}, m_commands.notifier()); });
         return;
     }
-    m_commands.run([&] { DegreeCommands::removePool(m_state, m_book, index); });
+    const QString path = DialogSeams::openFile(
+        this, {u"RelocatePoolDialog"_s, u"Ders Havuzunun Yeni Yeri"_s, DriveC::toHost(m_state.workingFolderMirror),
+               DialogSeams::qtFilter(u"Ders Havuzları(*.ntk)|*.ntk"_s)});
+    if (path.isEmpty())
+        return;
+    m_commands.run([&] { DegreeCommands::relocatePool(m_state, m_book, semester, path, m_commands.notifier()); });
     showAndTellBook();
+}
+
+void AgnoWindow::movePool(int step)
+{
+    const qsizetype semester = chosenSemester();
+    if (semester < 0)
+        return;
+    const Degree::SemesterRecord chosen = m_book.semesters.at(semester);
+    const int column = std::max(m_table->currentColumn(), 0);
+    bool moved = false;
+    m_commands.run([&] { moved = DegreeCommands::movePool(m_state, m_book, semester, step, m_commands.notifier()); });
+    showAndTellBook();
+    if (moved)
+        m_table->setCurrentCell(rowOfSemester(chosen.poolPath, chosen.half), column);
+}
+
+void AgnoWindow::movePoolEarlier()
+{
+    movePool(-1);
+}
+
+void AgnoWindow::movePoolLater()
+{
+    movePool(+1);
 }
 
 void AgnoWindow::printTranscript()

@@ -38,14 +38,24 @@ public:
     GradeProfileDialog &profileDialog();
 
     void addPool();          // "Havuz Ekle..."
-    void removePool();       // "Havuzu Çıkar": the pool of the chosen line
+    void removePool();       // "Havuzu Çıkar": the pool of the chosen line, once agreed
+    void relocatePool();     // "Yeni Yerini Göster...": the chosen line's pool moved or renamed
+    void movePoolEarlier();  // "Önceye Al": the chosen line's pool one place earlier
+    void movePoolLater();    // "Sonraya Al"
     void printTranscript();  // "Transkript Yazdır"
     void exportCsv();        // "CSV Olarak Kaydet"
     void editProfile();      // "Harf Profili..."
     void done(int result) override; // keeps the goal fields
 
 private:
-    void cellTyped(int row, int column); // a letter or a code
+    void cellTyped(int row, int column); // a letter, a code or a pool's year
+    void movePool(int step);
+    // The semester of the line chosen in the table, or -1.
+    qsizetype chosenSemester() const;
+    // The table's line of a pool's semester (0 when it is not there).
+    int rowOfSemester(const QString &poolPath, ::Semester half) const;
+    // The editor of the pool's year, opened in its first semester's line.
+    void askYear(const QString &poolPath);
     void showGoal();
     // The book into the table, the averages, the remarks and the chart.
     void showBook();

@@ -6,6 +6,7 @@
 #include "pools/CourseSheet.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <cmath>
 #include <numeric>
@@ -50,8 +51,7 @@ struct Attempt
     std::int64_t credit = 0;
 };
 
-// The latest attempt that counts of every course, by the course's first attempt. Attempts
-// are joined into one course by name and by code.
+// The latest attempt that counts of every course, by the course's first attempt.
 QHash<qsizetype, Attempt> latestAttempts(const GradeProfile &profile, const QList<SemesterRecord> &semesters,
                                          qsizetype upTo)
 {
@@ -60,36 +60,74 @@ QHash<qsizetype, Attempt> latestAttempts(const GradeProfile &profile, const QLis
     for (qsizetype s = 0; s < end; ++s)
         for (qsizetype c = 0; c < semesters.at(s).courses.size(); ++c)
             attempts.append({s, c});
-    // Each attempt's course: the first attempt it is joined to (a small union-find).
+    // Each attempt's course: the first attempt it is joined to (a small union-find), with
+    // the codes and the semesters of the course's attempts so far.
     QList<qsizetype> parent(attempts.size());
     std::iota(parent.begin(), parent.end(), qsizetype(0));
+    QList<QSet<QString>> codes(attempts.size());
+    QList<QSet<qsizetype>> terms(attempts.size());
     const auto root = [&](qsizetype i) {
         while (parent[i] != i)
             i = parent[i] = parent[parent[i]];
         return i;
     };
-    QHash<QString, qsizetype> firstByKey;
+    const auto join = [&](qsizetype a, qsizetype b) {
+        a = root(a);
+        b = root(b);
+        if (a == b)
+            return;
+        if (b < a)
+            std::swap(a, b);
+        parent[b] = a;
+        codes[a] += codes[b];
+        terms[a] += terms[b];
+    };
+    QHash<QString, qsizetype> firstByCode;
+    QHash<QString, QList<qsizetype>> byName; // the attempts of each name, in order
     for (qsizetype i = 0; i < attempts.size(); ++i) {
         const Course &course = semesters.at(attempts[i].first).courses.at(attempts[i].second);
-        const QString nameKey = u"ad:"_s + courseKey(course.name);
-        const QString codeKey = course.code.trimmed().isEmpty() ? QString() : u"kod:"_s + courseKey(course.code);
-        for (const QString &key : {nameKey, codeKey}) {
-            if (key.isEmpty())
-                continue;
-            const auto found = firstByKey.constFind(key);
-            if (found == firstByKey.cend())
-                firstByKey.insert(key, i);
+        const QString code = course.code.trimmed().isEmpty() ? QString() : courseKey(course.code);
+        const QString name = courseKey(course.name);
+        terms[i].insert(attempts[i].first);
+        if (!code.isEmpty()) {
+            codes[i].insert(code);
+            const auto found = firstByCode.constFind(code);
+            if (found == firstByCode.cend())
+                firstByCode.insert(code, i);
             else
-                parent[root(i)] = root(*found);
+                join(*found, i);
         }
+        // The same name is the same course, except in the same term (two "Seçmeli" rows)
+        // or under two different codes; of several such courses, the most recent.
+        const QList<qsizetype> named = byName.value(name);
+        for (auto other = named.crbegin(); other != named.crend(); ++other) {
+            const qsizetype mine = root(i), theirs = root(*other);
+            if (mine == theirs)
+                break;
+            const bool sameTerm = terms[mine].intersects(terms[theirs]);
+            const bool otherCode = !codes[mine].isEmpty() && !codes[theirs].isEmpty()
+                                   && !codes[mine].intersects(codes[theirs]);
+            if (!sameTerm && !otherCode) {
+                join(mine, theirs);
+                break;
+            }
+        }
+        byName[name].append(i);
     }
     QHash<qsizetype, Attempt> latest;
     for (qsizetype i = 0; i < attempts.size(); ++i) {
         const auto [s, c] = attempts[i];
-        const std::optional<std::int64_t> coefficient = coefficientOf(profile, semesters.at(s).courses.at(c));
-        const std::optional<std::int64_t> credit = creditOf(semesters.at(s).courses.at(c).credit);
-        if (coefficient && credit)
-            latest.insert(root(i), {s, c, *coefficient, *credit});
+        const Course &course = semesters.at(s).courses.at(c);
+        const qsizetype key = root(i);
+        if (letterOf(profile, course) == Exempt) {
+            latest.remove(key); // an exemption replaces what came before
+            continue;
+        }
+        const std::optional<std::int64_t> coefficient = coefficientOf(profile, course);
+        const std::optional<std::int64_t> credit = creditOf(course.credit);
+        if (!coefficient || !credit || (*credit == 0 && latest.contains(key)))
+            continue;
+        latest.insert(key, {s, c, *coefficient, *credit});
     }
     return latest;
 }
@@ -99,14 +137,15 @@ QHash<qsizetype, Attempt> latestAttempts(const GradeProfile &profile, const QLis
 SemesterRecord semesterOf(const CourseSheet &pool, ::Semester half, const QString &poolPath,
                     const QString &label)
 {
-    SemesterRecord semester{label, poolPath, half, {}};
+    SemesterRecord semester{label, poolPath, half, {}, -1};
     for (int row = 1; row <= RowCount; ++row) {
         Course course{lineOf(pool, sheetLine(half, Column::Name, row)),
                       lineOf(pool, sheetLine(half, Column::Credit, row)),
                       lineOf(pool, sheetLine(half, Column::Midterm, row)),
                       lineOf(pool, sheetLine(half, Column::Final, row)),
                       {},
-                      {}};
+                      {},
+                      row};
         if (!course.name.trimmed().isEmpty())
             semester.courses.append(course);
     }
@@ -125,6 +164,23 @@ std::optional<std::int64_t> creditOf(const QString &text)
     } catch (const NotakarError &) {
         return std::nullopt;
     }
+}
+
+QString leftOutReason(const Course &course)
+{
+    if (!creditOf(course.credit))
+        return u"kredisi \"%1\" 0 ile 1000 arasında bir sayı değil"_s.arg(course.credit.simplified());
+    if (!course.typedLetter.trimmed().isEmpty())
+        return {};
+    const struct
+    {
+        const QString &text;
+        QString what;
+    } grades[] = {{course.midterm, u"vize notu"_s}, {course.finalGrade, u"final notu"_s}};
+    for (const auto &grade : grades)
+        if (!gradeOf(grade.text))
+            return u"%1 \"%2\" 0 ile 100 arasında bir sayı değil"_s.arg(grade.what, grade.text.simplified());
+    return {};
 }
 
 std::optional<std::int64_t> termGradeOf(const Course &course)
@@ -150,6 +206,8 @@ QString computedLetter(const GradeProfile &profile, const Course &course)
 
 QString letterOf(const GradeProfile &profile, const Course &course)
 {
+    if (!creditOf(course.credit))
+        return {};
     const QString typed = course.typedLetter.trimmed();
     if (typed.isEmpty())
         return computedLetter(profile, course);
@@ -284,7 +342,9 @@ QString Goal::text() const
 Goal goalFor(const Average &sofar, std::int64_t target, std::int64_t plannedCredits)
 {
     const std::int64_t credits = sofar.credits + plannedCredits;
-    const std::int64_t missing = target * credits - sofar.quality;
+    // The GANO shown reaches the target from (target − 0,005) on: the same rule as the
+    // conditional remark's.
+    const std::int64_t missing = raiseNeeded({sofar.quality, credits}, target);
     if (missing <= 0)
         return {Goal::Kind::Reached, 0};
     // Rounded up: an average that reaches the target, never one just short of it.

@@ -28,16 +28,18 @@ struct Course
     QString finalGrade;
     QString typedLetter; // empty: the letter is computed from the grades
     QString code;        // the same code makes attempts under other names one course
+    int row = 0;         // the course's row in its semester of the pool (1 to RowCount)
 
     bool operator==(const Course &) const = default;
 };
 
 struct SemesterRecord
 {
-    QString label;    // "Birinci Yıl I.Dönem"
+    QString label;    // "2025-2026 Güz (Birinci Yıl)", or "Birinci Yıl I.Dönem" without a year
     QString poolPath; // which pool it comes from, and which of its semesters
     ::Semester half = ::Semester::First;
     QList<Course> courses;
+    qsizetype pool = -1; // the pool's place in the record; -1 for a pool in use not in it
 };
 
 // The semesters of one pool: its named rows, in row order.
@@ -45,8 +47,12 @@ SemesterRecord semesterOf(const CourseSheet &pool, ::Semester half, const QStrin
                     const QString &label);
 
 // A credit text in hundredths: "2,5" is 250, an empty text 0; nothing for a text that is no
-// number or is negative.
+// number (a point is none: the pool's own fields write the comma), is negative or is over 1000.
 std::optional<std::int64_t> creditOf(const QString &text);
+// Why a course counts in no average although it has rows filled: a credit or a grade that
+// is no number of its range; empty when nothing is wrong. A course with a letter typed over
+// its grades is only left out for its credit.
+QString leftOutReason(const Course &course);
 
 // The term grade of the regulation (rounded 40 % and 60 % shares); nothing while the final
 // is not given or a grade is no number. An empty midterm counts as 0.
@@ -54,7 +60,8 @@ std::optional<std::int64_t> termGradeOf(const Course &course);
 // The letter computed from the grades: the failing letter when the final is below the
 // minimum, else the band the term grade reaches; empty while there is no term grade.
 QString computedLetter(const GradeProfile &profile, const Course &course);
-// The typed letter when there is one (written as the profile writes it), else the computed.
+// The typed letter when there is one (written as the profile writes it), else the computed;
+// empty for a course whose credit is no credit (it counts nowhere, whatever its letter).
 QString letterOf(const GradeProfile &profile, const Course &course);
 // The coefficient that counts: nothing for no letter, "muaf" or a letter not in the profile.
 std::optional<std::int64_t> coefficientOf(const GradeProfile &profile, const Course &course);
@@ -79,10 +86,11 @@ Average semesterAverage(const GradeProfile &profile, const SemesterRecord &semes
 QString courseKey(const QString &name);
 
 // The GANO over the semesters in order: a course taken again counts only with its latest
-// attempt, its credits once. Two attempts are the same course when they have the same name
-// or the same code (so a chain of either links them all). An attempt with no letter that
-// counts (not graded yet, "muaf") leaves an earlier one standing. upTo limits it to the
-// first semesters.
+// attempt, its credits once. Two attempts are the same course when they have the same code,
+// or the same name unless they are of one semester or have different codes (so a chain
+// links them all). An attempt with no letter that counts (not graded yet) or at credit 0
+// (not filled in yet) leaves an earlier one standing; "muaf" replaces it: the course then
+// counts in no average. upTo limits it to the first semesters.
 Average cumulativeAverage(const GradeProfile &profile, const QList<SemesterRecord> &semesters,
                           qsizetype upTo = -1);
 
@@ -103,7 +111,8 @@ QString conditionalRemark(const GradeProfile &profile, const QList<SemesterRecor
 // at least to reach the target: 0 when it does already.
 std::int64_t raiseNeeded(const Average &average, std::int64_t target);
 
-// What a target needs over the planned credits.
+// What a target needs over the planned credits. The target is met as the GANO is shown and
+// as the conditional remark reads it: rounded half up to hundredths (1,995 is 2,00).
 struct Goal
 {
     enum class Kind { Needed, OutOfReach, Reached } kind = Kind::Needed;

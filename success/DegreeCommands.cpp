@@ -3,11 +3,16 @@
 #include "base/Errors.h"
 #include "base/Notifier.h"
 #include "base/TextFile.h"
+#include "grading/Numbers.h"
 #include "pools/CourseSheet.h"
 #include "pools/ProgramState.h"
 #include "base/DriveC.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -27,27 +32,59 @@ QString poolName(const QString &path)
     return name;
 }
 
-QString semesterLabel(const QString &path, ::Semester half)
+QString yearText(int startYear)
 {
+    return u"%1-%2"_s.arg(startYear).arg(startYear + 1);
+}
+
+// "2025-2026 Güz (Birinci Yıl)" and "2025-2026 Bahar (Birinci Yıl)"; without a year the
+// pool's name and the semester's number.
+QString semesterLabel(const QString &path, int startYear, ::Semester half)
+{
+    if (startYear > 0) {
+        const QString term = yearText(startYear) + (half == ::Semester::First ? u" Güz"_s : u" Bahar"_s);
+        // The pool's name after it, unless it is the year again ("2025-2026.ntk").
+        const QString name = poolName(path);
+        return name.contains(yearText(startYear)) ? term : u"%1 (%2)"_s.arg(term, name);
+    }
     return poolName(path) + (half == ::Semester::First ? u" I.Dönem"_s : u" II.Dönem"_s);
 }
 
-void appendPool(DegreeBook &book, const CourseSheet &pool, const QString &path)
+void appendPool(DegreeBook &book, const CourseSheet &pool, const QString &path, int startYear, qsizetype index)
 {
-    for (const ::Semester half : {::Semester::First, ::Semester::Second})
-        book.semesters.append(Degree::semesterOf(pool, half, path, semesterLabel(path, half)));
+    for (const ::Semester half : {::Semester::First, ::Semester::Second}) {
+        SemesterRecord semester = Degree::semesterOf(pool, half, path, semesterLabel(path, startYear, half));
+        semester.pool = index;
+        book.semesters.append(semester);
+    }
 }
 
-bool samePool(const QString &a, const QString &b)
+// One text for one file: the real file behind links and the program's own names, else
+// (a file not there) the path made plain.
+QString poolIdentity(const QString &path)
 {
-    return TextFile::exists(a) && TextFile::exists(b)
-               ? QFileInfo(DriveC::toHost(a)).canonicalFilePath() == QFileInfo(DriveC::toHost(b)).canonicalFilePath()
-               : a == b;
+    const QFileInfo info(DriveC::toHost(path));
+    const QString canonical = info.canonicalFilePath();
+    const QString identity = canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+#ifdef Q_OS_WIN
+    return identity.toLower();
+#else
+    return identity;
+#endif
+}
+
+qsizetype indexOfPool(const QList<DegreePool> &pools, const QString &path)
+{
+    const QString identity = poolIdentity(path);
+    for (qsizetype i = 0; i < pools.size(); ++i)
+        if (poolIdentity(pools.at(i).path) == identity)
+            return i;
+    return -1;
 }
 
 bool noteOf(const CourseNote &note, const SemesterRecord &semester, const Degree::Course &course)
 {
-    return note.poolPath == semester.poolPath && note.half == semester.half
+    return note.half == semester.half && (note.row == 0 || note.row == course.row)
            && Degree::courseKey(note.course) == Degree::courseKey(course.name);
 }
 
@@ -57,20 +94,143 @@ void applyNotes(DegreeBook &book)
         for (Degree::Course &course : semester.courses) {
             course.typedLetter.clear();
             course.code.clear();
-            for (const CourseNote &note : book.settings.courseNotes)
-                if (noteOf(note, semester, course)) {
-                    course.typedLetter = note.letter;
-                    course.code = note.code;
-                }
+            if (semester.pool < 0)
+                continue;
+            // A note of the row itself stands over one of an older record for every row.
+            const CourseNote *found = nullptr;
+            for (const CourseNote &note : book.settings.pools.at(semester.pool).notes)
+                if (noteOf(note, semester, course) && (!found || found->row == 0))
+                    found = &note;
+            if (found) {
+                course.typedLetter = found->letter;
+                course.code = found->code;
+            }
         }
 }
 
-// Writes the settings, and takes them into the book only once they are on the disk.
-void save(ProgramState &state, DegreeBook &book, const DegreeSettings &next)
+// The pool in use among the record's pools: one entry per file, however often the record
+// names it; notes of a second entry join the first, a removed pool that is in the record
+// again is no longer kept aside.
+void mergeSamePools(DegreeSettings &settings)
 {
+    for (qsizetype i = 0; i < settings.pools.size(); ++i)
+        for (qsizetype j = settings.pools.size() - 1; j > i; --j)
+            if (poolIdentity(settings.pools.at(j).path) == poolIdentity(settings.pools.at(i).path)) {
+                const DegreePool twin = settings.pools.takeAt(j);
+                DegreePool &pool = settings.pools[i];
+                if (pool.startYear == 0)
+                    pool.startYear = twin.startYear;
+                for (const CourseNote &note : twin.notes)
+                    if (!pool.notes.contains(note))
+                        pool.notes.append(note);
+            }
+    settings.removedPools.removeIf(
+        [&](const DegreePool &removed) { return indexOfPool(settings.pools, removed.path) >= 0; });
+}
+
+// The settings with the pool in use in the record: a change made while it is in use is
+// part of the record from then on, and stays when another pool is in use. Returns its place.
+qsizetype recordCurrent(DegreeSettings &settings, const DegreeBook &book)
+{
+    const qsizetype found = indexOfPool(settings.pools, book.currentPool);
+    if (found >= 0 || book.currentPool.isEmpty())
+        return found;
+    settings.pools.append({book.currentPool, 0, {}});
+    return settings.pools.size() - 1;
+}
+
+// The pool at index moved to its year's place: before the first pool of a later year, or
+// after the last one of an earlier or the same year that stands after it. A pool without
+// a year stays where it is.
+qsizetype placeByYear(QList<DegreePool> &pools, qsizetype index)
+{
+    const int year = pools.at(index).startYear;
+    if (year <= 0)
+        return index;
+    const DegreePool pool = pools.takeAt(index);
+    qsizetype place = index;
+    const auto later = std::find_if(pools.cbegin(), pools.cend(), [&](const DegreePool &p) {
+        return p.startYear > year;
+    });
+    if (later != pools.cend()) {
+        place = later - pools.cbegin();
+    } else {
+        for (qsizetype i = index; i < pools.size(); ++i)
+            if (pools.at(i).startYear > 0)
+                place = i + 1;
+    }
+    pools.insert(place, pool);
+    return place;
+}
+
+// "2025-2026", "2025/2026", "2025" and the same with "Güz" or "Bahar" after it: 2025; empty
+// for 0; nothing for another text.
+std::optional<int> startYearOf(const QString &text)
+{
+    static const QRegularExpression form(
+        u"^\\s*(\\d{4})(?:\\s*[-/–]\\s*(\\d{4}))?(?:\\s+(?:güz|bahar|yaz)\\b.*)?\\s*$"_s,
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    if (text.trimmed().isEmpty())
+        return 0;
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const int first = match.captured(1).toInt();
+    if (first < 1950 || first > 2100)
+        return std::nullopt;
+    if (match.hasCaptured(2) && !match.captured(2).isEmpty() && match.captured(2).toInt() != first + 1)
+        return std::nullopt;
+    return first;
+}
+
+// A year in the file's name ("2023.ntk", "2023-2024 Güz.ntk"), or 0.
+int startYearInName(const QString &path)
+{
+    static const QRegularExpression year(u"(?<!\\d)((?:19|20)\\d\\d)(?!\\d)"_s);
+    const QRegularExpressionMatch match = year.match(poolName(path));
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+// Writes the settings, the pool in use among their pools, and takes them into the book
+// only once they are on the disk.
+void save(ProgramState &state, DegreeBook &book, DegreeSettings next)
+{
+    recordCurrent(next, book);
     state.writeDegree(next);
     book.settings = next;
     reload(state, book);
+}
+
+// A path the degree file can hold, not the pool in use nor one of the record (but skip),
+// and a pool file read whole. False, told, for any other.
+bool poolTakes(const ProgramState &state, const DegreeBook &book, const QString &path, qsizetype skip,
+               Notifier &notifier)
+{
+    // The degree file is in code page 1254: a path it cannot hold would come back with "?"
+    // in its place, and the pool would be lost at the next opening.
+    if (!TextFile::isSingleLine(path) || !Cp1254::canHold(path)) {
+        notifier.message(u"\"%1\" yolundaki bazı harfler Notakar'ın dosyasına yazılamaz. Lütfen adında "
+                         u"yalnız Türkçe ve Latin harfleri bulunan bir klasördeki ders havuzunu seçin."_s
+                             .arg(quotedText(path)));
+        return false;
+    }
+    if (samePool(path, book.currentPool)) {
+        notifier.message(u"Bu, kullanılan ders havuzu; dönemleri zaten listede."_s);
+        return false;
+    }
+    const qsizetype there = indexOfPool(book.settings.pools, path);
+    if (there >= 0 && there != skip) {
+        notifier.message(u"Bu ders havuzu zaten eklendi."_s);
+        return false;
+    }
+    bool whole = true;
+    (void)state.readEarlierPool(path, &whole); // a file that cannot be opened ends the command with its error
+    if (!whole) {
+        notifier.message(u"\"%1\" ders havuzu okunamadı: dosya yarıda kesilmiş, bozuk ya da bir Notakar ders "
+                         u"havuzu değil. Havuz eklenmedi; dosyaya dokunulmadı."_s.arg(quotedText(path)));
+        return false;
+    }
+    return true;
 }
 
 QString termGradeText(const Degree::Course &course)
@@ -94,23 +254,37 @@ QString semesterLine(const GradeProfile &profile, const SemesterRecord &semester
 
 } // namespace
 
+bool samePool(const QString &a, const QString &b)
+{
+    return poolIdentity(a) == poolIdentity(b);
+}
+
 void reload(const ProgramState &state, DegreeBook &book)
 {
     book.semesters.clear();
     book.unreadPools.clear();
-    for (const QString &path : book.settings.earlierPools) {
-        // An earlier year that has become the pool in use is listed once, as the pool in use.
-        if (samePool(path, book.currentPool))
-            continue;
+    const qsizetype current = indexOfPool(book.settings.pools, book.currentPool);
+    for (qsizetype i = 0; i < book.settings.pools.size(); ++i) {
+        const DegreePool &entry = book.settings.pools.at(i);
         CourseSheet pool;
-        try {
-            pool = state.readEarlierPool(path);
-        } catch (const FileOpenError &) {
-            book.unreadPools.append(path);
+        if (i == current) {
+            pool = book.current; // as the main window shows it
+        } else {
+            // A pool not read whole shows no courses: what was read of it is no record.
+            bool whole = false;
+            try {
+                pool = state.readEarlierPool(entry.path, &whole);
+            } catch (const FileOpenError &) {
+            }
+            if (!whole) {
+                book.unreadPools.append(entry.path);
+                pool = CourseSheet();
+            }
         }
-        appendPool(book, pool, path);
+        appendPool(book, pool, entry.path, entry.startYear, i);
     }
-    appendPool(book, book.current, book.currentPool);
+    if (current < 0)
+        appendPool(book, book.current, book.currentPool, 0, -1);
     applyNotes(book);
 }
 
@@ -121,6 +295,7 @@ DegreeBook open(ProgramState &state, const CourseSheet &current, Notifier &notif
     book.current = current;
     try {
         book.settings = state.readDegree();
+        mergeSamePools(book.settings);
     } catch (const NotakarError &error) {
         notifier.error(error.text(), u"Genel not ortalaması kayıtları (%1) okunamadı; varsayılan \"Genel\" "
                                      u"profil gösteriliyor. Dosya korunuyor ve bu pencerede yapılanlar "
@@ -129,61 +304,195 @@ DegreeBook open(ProgramState &state, const CourseSheet &current, Notifier &notif
     }
     reload(state, book);
     if (!book.unreadPools.isEmpty())
-        notifier.message(u"Şu ders havuzları okunamadı, dersleri gösterilmiyor:\n"_s
-                         + book.unreadPools.join(u'\n'));
+        notifier.message(u"Şu ders havuzları okunamadı, dersleri gösterilmiyor:\n"_s + book.unreadPools.join(u'\n')
+                         + u"\nTaşınan ya da adı değişen bir havuzu, bir dönemini seçip \"Yeni Yerini Göster...\" "
+                           u"ile yeniden gösterin; harfleri ve yılı korunur."_s);
     return book;
 }
 
 bool addPool(ProgramState &state, DegreeBook &book, const QString &path,
              Notifier &notifier)
 {
-    // The degree file is in code page 1254: a path it cannot hold would come back with "?"
-    // in its place, and the pool would be lost at the next opening.
-    if (!TextFile::isSingleLine(path) || !Cp1254::canHold(path)) {
-        notifier.message(u"\"%1\" yolundaki bazı harfler Notakar'ın dosyasına yazılamaz. Lütfen adında "
-                         u"yalnız Türkçe ve Latin harfleri bulunan bir klasördeki ders havuzunu seçin."_s
-                             .arg(quotedText(path)));
+    if (!poolTakes(state, book, path, -1, notifier))
         return false;
-    }
-    if (samePool(path, book.currentPool)) {
-        notifier.message(u"Bu, kullanılan ders havuzu; dönemleri zaten listede."_s);
-        return false;
-    }
-    for (const QString &earlier : book.settings.earlierPools)
-        if (samePool(path, earlier)) {
-            notifier.message(u"Bu ders havuzu zaten eklendi."_s);
-            return false;
-        }
-    (void)state.readEarlierPool(path); // a file that cannot be read ends the command with its error
     DegreeSettings next = book.settings;
-    next.earlierPools.append(path);
+    const qsizetype current = recordCurrent(next, book);
+    DegreePool pool{path, startYearInName(path), {}};
+    // A pool taken out before brings back what was noted on it.
+    if (const qsizetype removed = indexOfPool(next.removedPools, path); removed >= 0) {
+        const DegreePool kept = next.removedPools.takeAt(removed);
+        pool.notes = kept.notes;
+        if (pool.startYear == 0)
+            pool.startYear = kept.startYear;
+    }
+    // An earlier year's pool: before the pool in use unless its year says otherwise.
+    const qsizetype place = current >= 0 ? current : next.pools.size();
+    next.pools.insert(place, pool);
+    placeByYear(next.pools, place);
     save(state, book, next);
     return true;
 }
 
-void removePool(ProgramState &state, DegreeBook &book, qsizetype index)
+namespace {
+
+qsizetype poolOfSemester(const DegreeBook &book, qsizetype semester)
 {
-    if (index < 0 || index >= book.settings.earlierPools.size())
-        return;
+    return semester >= 0 && semester < book.semesters.size() ? book.semesters.at(semester).pool : -1;
+}
+
+} // namespace
+
+bool isEarlierPool(const DegreeBook &book, qsizetype semester)
+{
+    return poolOfSemester(book, semester) >= 0 && !samePool(book.semesters.at(semester).poolPath, book.currentPool);
+}
+
+QString removeQuestion(const DegreeBook &book, qsizetype semester)
+{
+    const qsizetype pool = poolOfSemester(book, semester);
+    if (pool < 0)
+        return {};
+    qsizetype courses = 0;
+    for (const SemesterRecord &record : book.semesters)
+        if (record.pool == pool)
+            courses += record.courses.size();
+    qsizetype letters = 0, codes = 0;
+    for (const CourseNote &note : book.settings.pools.at(pool).notes) {
+        letters += note.letter.isEmpty() ? 0 : 1;
+        codes += note.code.isEmpty() ? 0 : 1;
+    }
+    const QString path = book.settings.pools.at(pool).path;
+    QString text = u"\"%1\" ders havuzu kayıttan çıkarılsın mı? İki dönemi ve %2 dersi listeden ve "
+                   u"ortalamalardan çıkar; havuz dosyasına dokunulmaz."_s
+                       .arg(QDir::toNativeSeparators(DriveC::toHost(path)))
+                       .arg(courses);
+    if (letters + codes > 0)
+        text += u" Elle yazılan %1 harf notu ve %2 ders kodu kayıtta saklanır: havuzu yeniden eklediğinizde "
+                u"geri gelir."_s.arg(letters).arg(codes);
+    return text;
+}
+
+bool removePool(ProgramState &state, DegreeBook &book, qsizetype semester, Notifier &notifier)
+{
+    const qsizetype pool = poolOfSemester(book, semester);
+    if (!isEarlierPool(book, semester)) {
+        notifier.message(u"Çıkarmak için listeden önceki bir yılın dersini ya da dönemini seçin; "
+                         u"kullanılan ders havuzu her zaman listededir."_s);
+        return false;
+    }
+    if (!notifier.askYesNo(removeQuestion(book, semester)))
+        return false;
     DegreeSettings next = book.settings;
-    const QString path = next.earlierPools.takeAt(index);
-    if (!next.earlierPools.contains(path))
-        next.courseNotes.removeIf([&](const CourseNote &typed) { return typed.poolPath == path; });
+    const DegreePool removed = next.pools.takeAt(pool);
+    next.removedPools.removeIf([&](const DegreePool &p) { return samePool(p.path, removed.path); });
+    if (!removed.notes.isEmpty() || removed.startYear > 0)
+        next.removedPools.append(removed);
     save(state, book, next);
+    return true;
+}
+
+bool setYear(ProgramState &state, DegreeBook &book, qsizetype semester, const QString &text, Notifier &notifier)
+{
+    const std::optional<int> year = startYearOf(text);
+    if (!year) {
+        notifier.message(u"\"%1\" bir akademik yıl değil. Yılı 2025-2026 ya da yalnız başladığı yılla 2025 "
+                         u"diye yazın; yılı silmek için alanı boşaltın."_s.arg(quotedText(text.simplified())));
+        return false;
+    }
+    if (semester < 0 || semester >= book.semesters.size())
+        return false;
+    DegreeSettings next = book.settings;
+    qsizetype pool = book.semesters.at(semester).pool;
+    if (pool < 0)
+        pool = recordCurrent(next, book);
+    if (next.pools.at(pool).startYear == *year)
+        return true;
+    next.pools[pool].startYear = *year;
+    placeByYear(next.pools, pool);
+    save(state, book, next);
+    return true;
+}
+
+QString yearOf(const DegreeBook &book, qsizetype semester)
+{
+    const qsizetype pool = poolOfSemester(book, semester);
+    return pool >= 0 && book.settings.pools.at(pool).startYear > 0 ? yearText(book.settings.pools.at(pool).startYear)
+                                                                    : QString();
+}
+
+bool movePool(ProgramState &state, DegreeBook &book, qsizetype semester, int step, Notifier &notifier)
+{
+    if (semester < 0 || semester >= book.semesters.size())
+        return false;
+    DegreeSettings next = book.settings;
+    qsizetype pool = book.semesters.at(semester).pool;
+    if (pool < 0)
+        pool = recordCurrent(next, book);
+    const qsizetype other = pool + step;
+    if (other < 0 || other >= next.pools.size()) {
+        notifier.message(step < 0 ? u"Bu havuz zaten en başta."_s : u"Bu havuz zaten en sonda."_s);
+        return false;
+    }
+    const DegreePool &earlier = next.pools.at(std::min(pool, other));
+    const DegreePool &later = next.pools.at(std::max(pool, other));
+    if (earlier.startYear > 0 && later.startYear > 0 && earlier.startYear < later.startYear) {
+        notifier.message(u"%1 yılındaki \"%2\", %3 yılındaki \"%4\" havuzundan önce gelir: sırayı yıllar "
+                         u"belirler. Sırayı değiştirmek için \"Dönem\" sütunundaki yılı düzeltin."_s
+                             .arg(yearText(earlier.startYear), poolName(earlier.path), yearText(later.startYear),
+                                  poolName(later.path)));
+        return false;
+    }
+    next.pools.swapItemsAt(pool, other);
+    save(state, book, next);
+    return true;
+}
+
+bool relocatePool(ProgramState &state, DegreeBook &book, qsizetype semester, const QString &path,
+                  Notifier &notifier)
+{
+    const qsizetype pool = poolOfSemester(book, semester);
+    if (!isEarlierPool(book, semester)) {
+        notifier.message(u"Yeni yerini göstermek için listeden önceki bir yılın dersini ya da dönemini seçin; "
+                         u"kullanılan ders havuzunun yeri ayarlardadır."_s);
+        return false;
+    }
+    if (!poolTakes(state, book, path, pool, notifier))
+        return false;
+    DegreeSettings next = book.settings;
+    next.pools[pool].path = path;
+    save(state, book, next);
+    return true;
 }
 
 namespace {
 
-// The note of one course replaced (none when both are empty) and saved when it changed.
+// The note of one course replaced (none when both are empty) and saved when it changed. A
+// note of an older record for every row of the name becomes a note on each of them first,
+// so that the change is this row's alone.
 void note(ProgramState &state, DegreeBook &book, qsizetype semester, qsizetype course, const QString &letter,
           const QString &code)
 {
     const SemesterRecord &record = book.semesters.at(semester);
     const Degree::Course &target = record.courses.at(course);
     DegreeSettings next = book.settings;
-    next.courseNotes.removeIf([&](const CourseNote &n) { return noteOf(n, record, target); });
+    const qsizetype pool = record.pool >= 0 ? record.pool : recordCurrent(next, book);
+    QList<CourseNote> &notes = next.pools[pool].notes;
+    for (qsizetype i = notes.size() - 1; i >= 0; --i) {
+        const CourseNote old = notes.at(i);
+        if (old.row != 0 || !noteOf(old, record, target))
+            continue;
+        notes.removeAt(i);
+        for (const Degree::Course &other : record.courses) {
+            const bool ownNote = std::any_of(notes.cbegin(), notes.cend(), [&](const CourseNote &n) {
+                return n.row == other.row && noteOf(n, record, other);
+            });
+            if (!ownNote && noteOf(old, record, other))
+                notes.append({old.half, other.row, other.name, old.letter, old.code});
+        }
+    }
+    notes.removeIf([&](const CourseNote &n) { return n.row == target.row && noteOf(n, record, target); });
     if (!letter.isEmpty() || !code.isEmpty())
-        next.courseNotes.append({record.poolPath, record.half, target.name, letter, code});
+        notes.append({record.half, target.row, target.name, letter, code});
     if (next != book.settings)
         save(state, book, next);
 }
@@ -274,10 +583,13 @@ bool setProfile(ProgramState &state, DegreeBook &book, const ProfileTexts &texts
         if ((!bound || *bound % 100 != 0) && problem.isEmpty())
             problem = u"%1 için alt sınır \"%2\" bir tam sayı değil."_s.arg(letter, quotedText(band.value(1)));
         const std::int64_t coefficient = number(band.value(2), letter + u" katsayısı"_s);
-        profile.bands.append({letter.toUpper(), int(bound.value_or(0) / 100), coefficient});
+        // The minus sign of a word processor is the file's plain "-".
+        profile.bands.append({QString(letter).replace(u'−', u'-').toUpper(), int(bound.value_or(0) / 100),
+                              coefficient});
     }
     profile.conditionalThreshold = number(texts.conditionalThreshold, u"Koşullu geçme eşiği"_s);
-    profile.conditionalLetters = texts.conditionalLetters.toUpper().split(u' ', Qt::SkipEmptyParts);
+    profile.conditionalLetters =
+        QString(texts.conditionalLetters).replace(u'−', u'-').toUpper().split(u' ', Qt::SkipEmptyParts);
     profile.honoursThreshold = number(texts.honoursThreshold, u"Onur eşiği"_s);
     profile.highHonoursThreshold = number(texts.highHonoursThreshold, u"Yüksek Onur eşiği"_s);
     if (!problem.isEmpty()) {
@@ -302,18 +614,84 @@ void keepGoal(ProgramState &state, DegreeBook &book, const QString &target, cons
         save(state, book, next);
 }
 
-QString goalText(const DegreeBook &book, const QString &target, const QString &plannedCredits)
+namespace {
+
+// The goal's fields as numbers, or what is wrong with one of them.
+struct GoalFields
+{
+    std::int64_t target = 0;
+    std::int64_t credits = 0;
+    QString problem;
+};
+
+std::optional<GoalFields> goalFields(const QString &target, const QString &plannedCredits)
 {
     if (target.trimmed().isEmpty() || plannedCredits.trimmed().isEmpty())
+        return std::nullopt;
+    // A point typed for the comma, as every number field of the program takes it.
+    const QString goalText = QString(target.trimmed()).replace(u'.', u',');
+    const QString creditText = QString(plannedCredits.trimmed()).replace(u'.', u',');
+    GoalFields fields;
+    const auto number = [](const QString &text) -> std::optional<long double> {
+        try {
+            return Numbers::ToFloat(text);
+        } catch (const NotakarError &) {
+            return std::nullopt;
+        }
+    };
+    const std::optional<long double> goal = number(goalText);
+    const std::optional<std::int64_t> goalHundredths = Hundredths::parse(goalText);
+    if (!goal)
+        fields.problem = u"Hedef GANO \"%1\" bir sayı değil (ör. 3,00)"_s.arg(target.trimmed());
+    else if (*goal <= 0 || *goal > 4)
+        fields.problem = u"Hedef GANO 0,01 ile 4,00 arasında olmalı"_s;
+    else if (!goalHundredths)
+        fields.problem = u"Hedef GANO en çok iki ondalıkla yazılır (ör. 3,50)"_s;
+    if (!fields.problem.isEmpty())
+        return fields;
+    fields.target = *goalHundredths;
+    const std::optional<long double> credits = number(creditText);
+    if (!credits)
+        fields.problem = u"Planlanan kredi \"%1\" bir sayı değil (ör. 30)"_s.arg(plannedCredits.trimmed());
+    else if (*credits <= 0)
+        fields.problem = u"Planlanan kredi sıfırdan büyük olmalı"_s;
+    else if (*credits > 1000)
+        fields.problem = u"Planlanan kredi en çok 1000 olabilir"_s;
+    else if (const std::optional<std::int64_t> hundredths = Degree::creditOf(creditText); !hundredths || *hundredths <= 0)
+        fields.problem = u"Planlanan kredi sıfırdan büyük olmalı"_s;
+    else
+        fields.credits = *hundredths;
+    return fields;
+}
+
+} // namespace
+
+QString goalText(const DegreeBook &book, const QString &target, const QString &plannedCredits)
+{
+    const std::optional<GoalFields> fields = goalFields(target, plannedCredits);
+    if (!fields)
         return {};
-    const std::optional<std::int64_t> goal = Hundredths::parse(target.trimmed());
-    if (!goal || *goal <= 0 || *goal > 400)
-        return u"Hedef GANO 0,01 ile 4,00 arasında olmalı"_s;
-    const std::optional<std::int64_t> credits = Degree::creditOf(plannedCredits);
-    if (!credits || *credits <= 0)
-        return u"Planlanan kredi sıfırdan büyük olmalı"_s;
+    if (!fields->problem.isEmpty())
+        return fields->problem;
     const Degree::Average sofar = Degree::cumulativeAverage(book.settings.profile, book.semesters);
-    return Degree::goalFor(sofar, *goal, *credits).text();
+    return Degree::goalFor(sofar, fields->target, fields->credits).text();
+}
+
+QString goalWorking(const DegreeBook &book, const QString &target, const QString &plannedCredits)
+{
+    const std::optional<GoalFields> fields = goalFields(target, plannedCredits);
+    if (!fields || !fields->problem.isEmpty())
+        return {};
+    const Degree::Average sofar = Degree::cumulativeAverage(book.settings.profile, book.semesters);
+    const std::int64_t credits = sofar.credits + fields->credits;
+    // The points the whole needs, in hundredths of a point, rounded up to them.
+    const std::int64_t needed = (Degree::raiseNeeded({0, credits}, fields->target) + 99) / 100;
+    return u"Hedef hesabı: şimdiye kadar %1 kredide %2 kalite puanı (kredi × katsayı). GANO iki ondalığa "
+           u"yarım yukarı yuvarlanır (%3 ve üstü %4 görünür; koşullu geçme eşiği de böyle okunur): %5 "
+           u"kredinin tümünde en az %6 puan gerekir, planlanan %7 kredide %6 − %2 puan."_s
+        .arg(Hundredths::text(sofar.credits), Hundredths::text((sofar.quality + 99) / 100),
+             Hundredths::text(fields->target - 1) + u'5', Hundredths::text(fields->target),
+             Hundredths::text(credits), Hundredths::text(needed), Hundredths::text(fields->credits));
 }
 
 QList<DegreeRow> tableRows(const DegreeBook &book)
@@ -366,8 +744,18 @@ QStringList remarks(const DegreeBook &book)
                 lines << u"%1, %2: %3 harfi \"%4\" profilinde yok, ortalamaya katılmıyor."_s.arg(
                     semester.label, course.name, letter, profile.name);
         }
+    for (const SemesterRecord &semester : book.semesters)
+        for (const Degree::Course &course : semester.courses)
+            if (const QString reason = Degree::leftOutReason(course); !reason.isEmpty())
+                lines << u"%1, %2: %3; ortalamalara katılmıyor."_s.arg(semester.label, course.name.simplified(),
+                                                                        reason);
     for (const QString &path : book.unreadPools)
         lines << u"%1 okunamadı."_s.arg(path);
+    if (book.semesters.size() > 2)
+        for (qsizetype s = 0; s < book.semesters.size(); s += 2)
+            if (!book.semesters.at(s).label.front().isDigit())
+                lines << u"\"%1\" havuzunun akademik yılı yazılmamış: dönemlerin sırası yıllarla kesinleşir. Yılı "
+                         u"\"Dönem\" sütununa 2025-2026 gibi yazın."_s.arg(poolName(book.semesters.at(s).poolPath));
     return lines;
 }
 

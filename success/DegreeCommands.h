@@ -13,14 +13,15 @@ class Notifier;
 struct ProgramState;
 
 // Everything the degree window shows, as plain data: its kept settings and the semesters
-// of the earlier pools and of the pool in use, oldest first, the typed letters applied.
+// of the record's pools in their order, the pool in use in its own place (the last two
+// semesters while the record does not hold it yet), the typed letters applied.
 struct DegreeBook
 {
     DegreeSettings settings;
     QList<Degree::SemesterRecord> semesters;
-    QString currentPool;     // the pool in use, always the last two semesters
+    QString currentPool;     // the pool in use
     CourseSheet current;     // its lines, with the rows the main window shows
-    QStringList unreadPools; // earlier pools that could not be read this time
+    QStringList unreadPools; // pools of the record that could not be read whole this time
 };
 
 // One line of the course table: "Dönem", "Ders", "Kredi", "Not", "Harf", "Katsayı", "Kod".
@@ -44,12 +45,40 @@ DegreeBook open(ProgramState &state, const CourseSheet &current, Notifier &notif
 // The semesters again from the pools and the pool in use, after a change of the settings.
 void reload(const ProgramState &state, DegreeBook &book);
 
-// An earlier year's pool file, after the ones there. The pool in use, one already there,
-// or one that cannot be read is told and not added. Returns true when it was added.
+// Whether two paths name one pool file, however they are written (the program's
+// "C:/Belgelerim\Y2.ntk" and the host path a file dialog gives, a link to it).
+bool samePool(const QString &a, const QString &b);
+
+// An earlier year's pool file. Its academic year is the one its file name holds ("2023"),
+// if any; it stands before the pool in use, or where that year puts it among the pools.
+// The pool in use, one already there, or one that cannot be read whole (cut short, a NUL
+// inside, another kind of file) is told and not added. A pool taken out before comes back
+// with its notes and year. Returns true when it was added.
 bool addPool(ProgramState &state, DegreeBook &book, const QString &path,
              Notifier &notifier);
-// Takes an earlier pool out again; the letters typed over its courses go with it.
-void removePool(ProgramState &state, DegreeBook &book, qsizetype index);
+// Whether a semester is one of a pool of the record other than the pool in use: one that
+// can be taken out or pointed to again.
+bool isEarlierPool(const DegreeBook &book, qsizetype semester);
+// What taking out the pool of a semester takes (its semesters and courses) and keeps (the
+// typed letters and codes, which come back with the pool).
+QString removeQuestion(const DegreeBook &book, qsizetype semester);
+// Takes the pool of a semester out after asking removeQuestion; the pool in use cannot be.
+// Returns true when it was taken out.
+bool removePool(ProgramState &state, DegreeBook &book, qsizetype semester, Notifier &notifier);
+// The academic year of a semester's pool, as typed in "Dönem": "2025-2026", "2025"
+// (a term's name after it is ignored), or empty for none. The pool moves to its year's
+// place among the record's pools. Another text is told. Returns true when taken.
+bool setYear(ProgramState &state, DegreeBook &book, qsizetype semester, const QString &text,
+             Notifier &notifier);
+// The academic year of a semester's pool as setYear takes it ("2025-2026"), or empty.
+QString yearOf(const DegreeBook &book, qsizetype semester);
+// A semester's pool one place earlier (-1) or later (+1) in the record, unless the years
+// of the two pools say otherwise (told). Returns true when it moved.
+bool movePool(ProgramState &state, DegreeBook &book, qsizetype semester, int step, Notifier &notifier);
+// A semester's pool found again at a new path (moved, renamed), its notes and year kept.
+// Checked as addPool. Returns true when taken.
+bool relocatePool(ProgramState &state, DegreeBook &book, qsizetype semester, const QString &path,
+                  Notifier &notifier);
 
 // A letter typed over the computed one of a course ("muaf", a letter of the profile, or
 // empty for the computed one). Another text is told and nothing changes. Returns true when
@@ -87,12 +116,18 @@ void exportCsv(const DegreeBook &book, const QString &path);
 void keepGoal(ProgramState &state, DegreeBook &book, const QString &target, const QString &plannedCredits);
 
 // What the result field of the goal shows for the fields as typed: the average needed,
-// out of reach, already reached, or what is wrong with a field.
+// out of reach, already reached, or what is wrong with a field. A point is taken as the
+// decimal comma, as in every number field of the program.
 QString goalText(const DegreeBook &book, const QString &target, const QString &plannedCredits);
+// How the goal's result comes about, for the remarks: the points so far, the rounding rule
+// and what the planned credits need; empty while the fields give no result.
+QString goalWorking(const DegreeBook &book, const QString &target, const QString &plannedCredits);
 
 // The table: every semester's courses under a line of its own with its DNO.
 QList<DegreeRow> tableRows(const DegreeBook &book);
-// The GANO ("2,57" or "—"), the 100-point equivalent and the remarks.
+// The GANO ("2,57" or "—"), the 100-point equivalent and the remarks (honours, conditional
+// passes, letters not in the profile, courses left out of the averages and why, pools
+// without a year or not read).
 QString gano(const DegreeBook &book);
 QString hundredPoint(const DegreeBook &book);
 QStringList remarks(const DegreeBook &book);

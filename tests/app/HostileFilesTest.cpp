@@ -175,7 +175,8 @@ std::vector<Case> cases()
     };
     const QString large = u"<too large>"_s;
     const std::vector<Common> common = {
-        {"empty", QByteArray(), Form::Bytes, {index.arg(0), index.arg(0), aside, index.arg(100), {}, index.arg(0)}},
+        // An empty degree file is the empty record: there is nothing in it to lose.
+        {"empty", QByteArray(), Form::Bytes, {index.arg(0), index.arg(0), aside, index.arg(100), {}, {}}},
         {"one byte", "x", Form::Bytes, {index.arg(1), index.arg(1), aside, index.arg(100), {}, index.arg(1)}},
         {"binary noise", binary, Form::Bytes, {index.arg(5), {}, aside, index.arg(100), {}, u"'"_s}},
         {"a 10 MB line", tenMegabyteLine, Form::Bytes, {large, large, large, large, large, large}},

@@ -6,7 +6,9 @@
 #include "support/DegreePools.h"
 #include "support/ProgramFixture.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -72,7 +74,7 @@ TEST_F(AgnoWindowTest, AnEarlierYearATypedLetterAndAGoal)
 
     type(child<QLineEdit>(&window(), u"targetAgno"_s), u"3"_s);
     type(child<QLineEdit>(&window(), u"plannedCredits"_s), u"30"_s);
-    EXPECT_EQ(fieldText(u"neededAverage"_s), u"3,60"_s);
+    EXPECT_EQ(fieldText(u"neededAverage"_s), u"3,59"_s);
     // Enter in a goal field presses no button (the first would open a file dialog).
     DialogSeams::takeRequests();
     QTest::keyClick(child<QLineEdit>(&window(), u"targetAgno"_s), Qt::Key_Return);
@@ -94,6 +96,7 @@ TEST_F(AgnoWindowTest, AnEarlierYearATypedLetterAndAGoal)
 
     // Taking the first year out again: the line chosen is one of its courses.
     table()->setCurrentCell(rowOf(u"Kimya"_s), 1);
+    MessageBoxes::setNextAnswer(true);
     child<QPushButton>(&window(), u"removePool"_s)->click();
     EXPECT_EQ(fieldText(u"agnoValue"_s), u"2,75"_s); // 66 / 24 with İstatistik's CC
     DialogSeams::setNextPath(drive.hostPath(FirstYear));
@@ -108,8 +111,10 @@ TEST_F(AgnoWindowTest, AnEarlierYearATypedLetterAndAGoal)
     EXPECT_EQ(after, before);
     ProgramState reread;
     const DegreeSettings kept = reread.readDegree();
-    EXPECT_EQ(kept.earlierPools, QStringList{drive.hostPath(FirstYear)});
-    EXPECT_EQ(kept.courseNotes.size(), 1);
+    ASSERT_EQ(kept.pools.size(), 2);
+    EXPECT_EQ(kept.pools[0].path, drive.hostPath(FirstYear));
+    EXPECT_EQ(kept.pools[1].path, SecondYear);
+    EXPECT_EQ(kept.pools[1].notes.size(), 1);
     EXPECT_EQ(kept.target, u"3"_s);
     EXPECT_EQ(kept.plannedCredits, u"30"_s);
 }
@@ -141,4 +146,55 @@ TEST_F(AgnoWindowTest, TheProfileEditorChecksBeforeItSaves)
     EXPECT_TRUE(MessageBoxes::takeShownTexts().isEmpty());
     EXPECT_EQ(window().book().settings.profile.bands[1].lowerBound, 84);
     EXPECT_TRUE(exists(DegreeList::FilePath));
+}
+
+// Adding a pool asks its academic year in its own line; a year typed in "Dönem" puts the
+// pool in its place, the focus following it; the order buttons keep to the years; the
+// remarks say how the goal is worked out.
+TEST_F(AgnoWindowTest, TheYearOfAPoolInTheTermColumn)
+{
+    layDown(DegreePools::secondYear().lines().lines(), u"1"_s, SecondYear);
+    putLines(FirstYear, DegreePools::firstYear().lines().lines());
+    start();
+    handOver();
+    window().load();
+    showWindow(&window());
+
+    DialogSeams::setNextPath(drive.hostPath(FirstYear));
+    child<QPushButton>(&window(), u"addPool"_s)->click();
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(table()->currentRow(), 0);
+    EXPECT_EQ(editor->text(), QString()); // no year in the file's name
+    QTest::keyClicks(editor, u"2024-2025"_s);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The table is shown anew once the editor has closed.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return table()->item(0, 0)->text() == u"2024-2025 Güz (Birinci Yıl)"_s; }));
+
+    // The pool in use given an earlier year moves before it, and the focus with it.
+    const int second = rowOf(u"DNO 2,62"_s);
+    ASSERT_GT(second, 0);
+    table()->setCurrentCell(second, 0);
+    table()->item(second, 0)->setText(u"2023"_s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return table()->item(0, 0)->text() == u"2023-2024 Güz (İkinci Yıl)"_s; }));
+    EXPECT_EQ(table()->currentRow(), 0);
+    EXPECT_EQ(fieldText(u"agnoValue"_s), u"2,33"_s); // the first year's FF is now the latest attempt
+
+    MessageBoxes::takeShownTexts();
+    child<QPushButton>(&window(), u"movePoolLater"_s)->click();
+    ASSERT_EQ(MessageBoxes::takeShownTexts().size(), 1); // the years decide
+    EXPECT_EQ(table()->item(0, 0)->text(), u"2023-2024 Güz (İkinci Yıl)"_s);
+
+    // "Hayır" to "Havuzu Çıkar" keeps the pool.
+    table()->setCurrentCell(rowOf(u"Kimya"_s), 1);
+    MessageBoxes::setNextAnswer(false);
+    child<QPushButton>(&window(), u"removePool"_s)->click();
+    EXPECT_EQ(MessageBoxes::takeShownTexts().size(), 1);
+    EXPECT_GE(rowOf(u"Kimya"_s), 0);
+
+    type(child<QLineEdit>(&window(), u"targetAgno"_s), u"2.5"_s);
+    type(child<QLineEdit>(&window(), u"plannedCredits"_s), u"30"_s);
+    EXPECT_EQ(fieldText(u"neededAverage"_s), u"2,76"_s); // 2,495 · 78 − 112 over 30, up
+    EXPECT_TRUE(child<QPlainTextEdit>(&window(), u"remarksText"_s)->toPlainText().contains(u"Hedef hesabı: "_s));
+    window().reject();
 }

@@ -6,6 +6,9 @@
 #include "support/FakeNotifier.h"
 #include "support/TempDriveC.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -14,6 +17,12 @@
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
+
+// Texts as texts in the failures' reports.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -39,6 +48,14 @@ protected:
     }
 
     DegreeBook opened() { return DegreeCommands::open(state, DegreePools::secondYear(), notifier); }
+
+    static qsizetype noteCount(const DegreeSettings &settings)
+    {
+        qsizetype count = 0;
+        for (const DegreePool &pool : settings.pools)
+            count += pool.notes.size();
+        return count;
+    }
 
     // The book's courses with their letters, "Kurs:HARF".
     static QStringList letters(const DegreeBook &book)
@@ -77,7 +94,7 @@ TEST_F(DegreeCommandsTest, TheRecordGrowsByEarlierPoolsAndTypedLetters)
     const qsizetype istatistik = 1;
     EXPECT_TRUE(DegreeCommands::typeLetter(state, book, 3, istatistik, u"cc"_s, notifier));
     EXPECT_EQ(DegreeCommands::gano(book), u"2,63"_s);
-    EXPECT_EQ(DegreeCommands::goalText(book, u"3"_s, u"30"_s), u"3,60"_s);
+    EXPECT_EQ(DegreeCommands::goalText(book, u"3"_s, u"30"_s), u"3,59"_s); // 2,995 · 78 − 126 over 30
     EXPECT_EQ(DegreeCommands::goalText(book, u"3,90"_s, u"10"_s), u"Bu dönem ulaşılamaz: en çok 2,86"_s);
     EXPECT_EQ(DegreeCommands::goalText(book, u"2,00"_s, u"10"_s), u"Hedefe zaten ulaşıldı"_s);
     EXPECT_EQ(DegreeCommands::goalText(book, u"4,5"_s, u"10"_s), u"Hedef GANO 0,01 ile 4,00 arasında olmalı"_s);
@@ -87,15 +104,17 @@ TEST_F(DegreeCommandsTest, TheRecordGrowsByEarlierPoolsAndTypedLetters)
     DegreeBook again = opened();
     EXPECT_EQ(again.settings, book.settings);
     EXPECT_EQ(letters(again), letters(book));
-    EXPECT_EQ(state.degree.settings().courseNotes,
-              (QList<CourseNote>{{SecondYear, Semester::Second, u"İstatistik"_s, u"CC"_s, {}}}));
+    // The pool in use is part of the record from its first change on, after the first year.
+    EXPECT_EQ(state.degree.settings().pools,
+              (QList<DegreePool>{{FirstYear, 0, {}},
+                                 {SecondYear, 0, {{Semester::Second, 2, u"İstatistik"_s, u"CC"_s, {}}}}}));
 
     // A code joins the second year's "Sayısal Analiz" to the first year's "Programlama" (as if
     // it had been renamed): its BB counts, Programlama's AA (16 over 4) no longer: 110 / 44.
     EXPECT_TRUE(DegreeCommands::giveCode(state, book, 1, 2, u"BIL101"_s, notifier));
     EXPECT_TRUE(DegreeCommands::giveCode(state, book, 3, 0, u" bil101 "_s, notifier));
     EXPECT_EQ(DegreeCommands::gano(book), u"2,50"_s);
-    EXPECT_EQ(opened().settings.courseNotes.size(), 3);
+    EXPECT_EQ(noteCount(opened().settings), 3);
     EXPECT_FALSE(DegreeCommands::giveCode(state, book, 3, 0, QString(21, u'X'), notifier));
     EXPECT_EQ(notifier.messageTexts(), QStringList{u"Ders kodu Türkçe ya da Latin harfleri ve rakamlarla en çok 20 karakter olmalı (ör. MAT101)."_s});
     notifier.take();
@@ -106,17 +125,21 @@ TEST_F(DegreeCommandsTest, TheRecordGrowsByEarlierPoolsAndTypedLetters)
     // Emptying the letter brings back the computed one; removing the pool takes its semesters.
     EXPECT_TRUE(DegreeCommands::typeLetter(state, book, 3, istatistik, QString(), notifier));
     EXPECT_EQ(DegreeCommands::gano(book), u"2,54"_s);
-    DegreeCommands::removePool(state, book, 0);
+    EXPECT_TRUE(DegreeCommands::removePool(state, book, 0, notifier));
+    EXPECT_EQ(notifier.take().size(), 1); // asked first
     EXPECT_EQ(book.semesters.size(), 2);
-    EXPECT_EQ(opened().settings.earlierPools, QStringList());
+    EXPECT_EQ(opened().settings.pools, (QList<DegreePool>{{SecondYear, 0, {}}}));
     EXPECT_TRUE(notifier.shown.isEmpty());
 
-    // An earlier year that becomes the pool in use is not listed twice.
+    // An earlier year that becomes the pool in use is listed once, in its own place, and
+    // the year that was in use stays in the record.
     ASSERT_TRUE(DegreeCommands::addPool(state, book, FirstYear, notifier));
     state.currentPoolPath = FirstYear;
     book = DegreeCommands::open(state, DegreePools::firstYear(), notifier);
-    EXPECT_EQ(book.semesters.size(), 2);
-    EXPECT_EQ(DegreeCommands::gano(book), u"2,07"_s); // 60 / 29
+    ASSERT_EQ(book.semesters.size(), 4);
+    EXPECT_EQ(book.semesters[0].label, u"Birinci Yıl I.Dönem"_s);
+    EXPECT_EQ(book.semesters[3].label, u"İkinci Yıl II.Dönem"_s);
+    EXPECT_EQ(DegreeCommands::gano(book), u"2,54"_s);
 }
 
 TEST_F(DegreeCommandsTest, WhatCannotBeTakenIsToldAndNothingChanges)
@@ -158,17 +181,20 @@ TEST_F(DegreeCommandsTest, TheFileHoldsItsLinesInOrder)
     DegreeBook book = opened();
     DegreeCommands::addPool(state, book, FirstYear, notifier);
     DegreeCommands::typeLetter(state, book, 3, 1, u"muaf"_s, notifier);
+    DegreeCommands::setYear(state, book, 0, u"2024-2025"_s, notifier);
     DegreeCommands::keepGoal(state, book, u"3,00"_s, u"30"_s);
-    QStringList lines = {u"Genel"_s, u"2,00"_s, u"DC DD"_s, u"3,00"_s, u"3,50"_s, u"3,00"_s, u"30"_s, u"8"_s,
-                         u"AA 90 4,00"_s, u"BA 85 3,50"_s, u"BB 80 3,00"_s, u"CB 75 2,50"_s, u"CC 70 2,00"_s,
-                         u"DC 60 1,50"_s, u"DD 50 1,00"_s, u"FF 0 0,00"_s, u"1"_s, FirstYear, u"1"_s,
-                         SecondYear, u"2"_s, u"İstatistik"_s, u"muaf"_s, QString()};
+    QStringList lines = {u"Genel"_s, u"Biçim 2"_s, u"2,00"_s, u"DC DD"_s, u"3,00"_s, u"3,50"_s, u"3,00"_s, u"30"_s,
+                         u"8"_s, u"AA 90 4,00"_s, u"BA 85 3,50"_s, u"BB 80 3,00"_s, u"CB 75 2,50"_s,
+                         u"CC 70 2,00"_s, u"DC 60 1,50"_s, u"DD 50 1,00"_s, u"FF 0 0,00"_s,
+                         u"2"_s, FirstYear, u"2024"_s, u"0"_s,
+                         SecondYear, QString(), u"1"_s, u"2"_s, u"2"_s, u"İstatistik"_s, u"muaf"_s, QString(),
+                         u"0"_s};
     EXPECT_EQ(drive.bytes(DegreeList::FilePath), TextFile::joinLines(lines));
     // Lines a later version put after the blocks stay.
     TextFile::write(DegreeList::FilePath, lines + QStringList{u"sonra"_s});
     book = opened();
     DegreeCommands::keepGoal(state, book, u"3,20"_s, u"30"_s);
-    lines[5] = u"3,20"_s;
+    lines[6] = u"3,20"_s;
     EXPECT_EQ(drive.bytes(DegreeList::FilePath), TextFile::joinLines(lines + QStringList{u"sonra"_s}));
 }
 
@@ -183,6 +209,12 @@ TEST_F(DegreeCommandsTest, ADamagedFileIsKeptAsItIs)
         "Genel\r\n2,00\r\nDC DD\r\n3,00\r\n3,50\r\n\r\n\r\n1\r\nAA 90\r\n",  // a band without coefficient
         "Genel\r\n2,00\r\nDC DD\r\n3,00\r\n3,50\r\n\r\n\r\n1\r\nAA 10 4,00\r\n0\r\n0\r\n", // last bound not 0
         "Genel\r\nx\r\n",                                                 // no number
+        // A later format, which this one cannot read: never written over.
+        "Genel\r\nBi\xE7im 3\r\n2,00\r\nDC DD\r\n3,00\r\n3,50\r\n\r\n\r\n1\r\nAA 0 4,00\r\n0\r\n0\r\n",
+        // Format 2 with a year that is no number, a row beyond the table's.
+        "Genel\r\nBi\xE7im 2\r\n2,00\r\n\r\n3,00\r\n3,50\r\n\r\n\r\n1\r\nAA 0 4,00\r\n1\r\nC:/a.ntk\r\n20x5\r\n0\r\n0\r\n",
+        "Genel\r\nBi\xE7im 2\r\n2,00\r\n\r\n3,00\r\n3,50\r\n\r\n\r\n1\r\nAA 0 4,00\r\n1\r\nC:/a.ntk\r\n\r\n1\r\n"
+        "1\r\n11\r\nFizik\r\nAA\r\n\r\n0\r\n",
     };
     for (const QByteArray &bytes : damaged) {
         SCOPED_TRACE(bytes.toStdString());
@@ -299,4 +331,356 @@ TEST_F(DegreeCommandsTest, TheProfileFromTheEditorsTexts)
     EXPECT_EQ(opened().settings.profile, book.settings.profile);
     // Olasılık (85, BA before) is BB now: 122 − 2 = 120 over 48.
     EXPECT_EQ(DegreeCommands::gano(book), u"2,50"_s);
+
+    // Letters with signs and digits, a word processor's minus sign written as the file's.
+    DegreeCommands::ProfileTexts signs = general;
+    signs.bands[0][0] = u"a−"_s;
+    signs.bands[1][0] = u"BA+"_s;
+    signs.bands[2][0] = u"B1"_s;
+    ASSERT_TRUE(DegreeCommands::setProfile(state, book, signs, notifier));
+    EXPECT_EQ(opened().settings.profile.bands[0].letter, u"A-"_s);
+    EXPECT_EQ(book.settings.profile.bands[1].letter, u"BA+"_s);
+    EXPECT_TRUE(DegreeCommands::typeLetter(state, book, 0, 1, u"b1"_s, notifier));
+}
+
+namespace {
+
+const QString Year2024 = u"C:/Belgelerim\\2024-2025.ntk"_s;
+const QString Year2025 = u"C:/Belgelerim\\2025-2026.ntk"_s;
+const QString ThirdYear = u"C:/Belgelerim\\Üçüncü Yıl.ntk"_s;
+
+QStringList labels(const DegreeBook &book)
+{
+    QStringList texts;
+    for (const Degree::SemesterRecord &semester : book.semesters)
+        texts << semester.label;
+    return texts;
+}
+
+} // namespace
+
+// The semesters stand in the order of their academic years whatever the order of adding,
+// the pool in use in its own place; the student sees the order and can change it.
+TEST_F(DegreeCommandsTest, SemestersStandInTheOrderOfTheirYears)
+{
+    state.writePool(DegreePools::firstYear(), Year2024);
+    state.writePool(DegreePools::secondYear(), Year2025);
+    state.writePool(DegreePools::pool({{u"Sayısal Tasarım"_s, u"80"_s, u"80"_s, u"3"_s}}, {}), ThirdYear);
+    state.currentPoolPath = ThirdYear;
+    const CourseSheet third = DegreePools::pool({{u"Sayısal Tasarım"_s, u"80"_s, u"80"_s, u"3"_s}}, {});
+    DegreeBook book = DegreeCommands::open(state, third, notifier);
+
+    // The second year first, then the first: the years in the names put them in order, and
+    // the first year's FF in Matematik I is replaced by the second year's CC.
+    ASSERT_TRUE(DegreeCommands::addPool(state, book, Year2025, notifier));
+    ASSERT_TRUE(DegreeCommands::addPool(state, book, Year2024, notifier));
+    const QStringList ordered = {u"2024-2025 Güz"_s,   u"2024-2025 Bahar"_s, u"2025-2026 Güz"_s,
+                                 u"2025-2026 Bahar"_s, u"Üçüncü Yıl I.Dönem"_s, u"Üçüncü Yıl II.Dönem"_s};
+    EXPECT_EQ(labels(book), ordered);
+    EXPECT_EQ(DegreeCommands::gano(book), u"2,57"_s); // 122 + 9 over 51
+    EXPECT_FALSE(book.semesters[0].courses.isEmpty());
+    EXPECT_FALSE(DegreeCommands::tableRows(book)[1].latest); // the FF, replaced
+
+    // Taken out and added back, the first year comes back first.
+    ASSERT_TRUE(DegreeCommands::removePool(state, book, 0, notifier));
+    ASSERT_TRUE(DegreeCommands::addPool(state, book, Year2024, notifier));
+    EXPECT_EQ(labels(book), ordered);
+    EXPECT_EQ(DegreeCommands::gano(book), u"2,57"_s);
+
+    // The pool in use has no year yet: it is said, and typing one gives it its place.
+    EXPECT_TRUE(DegreeCommands::remarks(book).contains(
+        u"\"Üçüncü Yıl\" havuzunun akademik yılı yazılmamış: dönemlerin sırası yıllarla kesinleşir. Yılı "
+        u"\"Dönem\" sütununa 2025-2026 gibi yazın."_s));
+    ASSERT_TRUE(DegreeCommands::setYear(state, book, 4, u"2023-2024 Bahar"_s, notifier));
+    EXPECT_EQ(labels(book).first(), u"2023-2024 Güz (Üçüncü Yıl)"_s);
+    ASSERT_TRUE(DegreeCommands::setYear(state, book, 1, u" 2026 "_s, notifier));
+    EXPECT_EQ(labels(book).last(), u"2026-2027 Bahar (Üçüncü Yıl)"_s);
+    EXPECT_EQ(DegreeCommands::gano(book), u"2,57"_s);
+    notifier.take();
+
+    // A year that is none is told and changes nothing.
+    const DegreeSettings kept = book.settings;
+    for (const QString &text : {u"2025-2027"_s, u"25"_s, u"ikibin"_s, u"1900"_s})
+        EXPECT_FALSE(DegreeCommands::setYear(state, book, 0, text, notifier)) << text.toStdString();
+    EXPECT_EQ(notifier.messageTexts().value(2),
+              u"\"ikibin\" bir akademik yıl değil. Yılı 2025-2026 ya da yalnız başladığı yılla 2025 diye yazın; "
+              u"yılı silmek için alanı boşaltın."_s);
+    EXPECT_EQ(book.settings, kept);
+    notifier.take();
+
+    // With the first year in use, it stands in its own place and the others stay.
+    state.currentPoolPath = Year2024;
+    book = DegreeCommands::open(state, DegreePools::firstYear(), notifier);
+    EXPECT_EQ(labels(book), (QStringList{u"2024-2025 Güz"_s, u"2024-2025 Bahar"_s, u"2025-2026 Güz"_s,
+                                         u"2025-2026 Bahar"_s, u"2026-2027 Güz (Üçüncü Yıl)"_s,
+                                         u"2026-2027 Bahar (Üçüncü Yıl)"_s}));
+    EXPECT_EQ(DegreeCommands::gano(book), u"2,57"_s);
+
+    // The order by hand: the years forbid the second before the first; a pool without a
+    // year moves freely.
+    EXPECT_FALSE(DegreeCommands::movePool(state, book, 2, -1, notifier));
+    EXPECT_EQ(notifier.messageTexts(),
+              QStringList{u"2024-2025 yılındaki \"2024-2025\", 2025-2026 yılındaki \"2025-2026\" havuzundan önce "
+                          u"gelir: sırayı yıllar belirler. Sırayı değiştirmek için \"Dönem\" sütunundaki yılı "
+                          u"düzeltin."_s});
+    ASSERT_TRUE(DegreeCommands::setYear(state, book, 4, QString(), notifier));
+    ASSERT_TRUE(DegreeCommands::movePool(state, book, 4, -1, notifier));
+    EXPECT_EQ(labels(book)[2], u"Üçüncü Yıl I.Dönem"_s);
+    EXPECT_EQ(opened().settings.pools.size(), 3);
+}
+
+// One pool is one pool however its path is written: the letters typed while it was in use
+// follow it when it is added by its host path, and when it is found again after a move.
+TEST_F(DegreeCommandsTest, OnePoolHoweverItsPathIsWritten)
+{
+    DegreeBook book = opened();
+    ASSERT_TRUE(DegreeCommands::typeLetter(state, book, 1, 1, u"CC"_s, notifier)); // İstatistik
+    EXPECT_EQ(DegreeCommands::gano(book), u"2,75"_s);
+
+    // A year later, another pool in use: the second year is in the record, its letter too,
+    // and adding it again by the file dialog's path is no second copy.
+    state.writePool(DegreePools::pool({{u"Sayısal Tasarım"_s, u"80"_s, u"80"_s, u"3"_s}}, {}), ThirdYear);
+    state.currentPoolPath = ThirdYear;
+    const CourseSheet third = DegreePools::pool({{u"Sayısal Tasarım"_s, u"80"_s, u"80"_s, u"3"_s}}, {});
+    book = DegreeCommands::open(state, third, notifier);
+    EXPECT_EQ(DegreeCommands::gano(book), u"2,78"_s); // 66 + 9 over 27
+    EXPECT_FALSE(DegreeCommands::addPool(state, book, drive.hostPath(SecondYear), notifier));
+    EXPECT_EQ(notifier.messageTexts(), QStringList{u"Bu ders havuzu zaten eklendi."_s});
+    notifier.take();
+
+    // A record of the earlier version named it twice: by its host path as an earlier pool,
+    // by the program's path for the letter typed while it was in use. One pool now.
+    const QByteArray general = "Genel\r\n2,00\r\nDC DD\r\n3,00\r\n3,50\r\n\r\n\r\n8\r\nAA 90 4,00\r\nBA 85 3,50\r\n"
+                               "BB 80 3,00\r\nCB 75 2,50\r\nCC 70 2,00\r\nDC 60 1,50\r\nDD 50 1,00\r\nFF 0 0,00\r\n";
+    drive.put(DegreeList::FilePath, general + "1\r\n" + Cp1254::encode(drive.hostPath(SecondYear)) + "\r\n1\r\n"
+                                        + Cp1254::encode(SecondYear) + "\r\n2\r\n" + Cp1254::encode(u"İstatistik"_s)
+                                        + "\r\nCC\r\n\r\n");
+    book = DegreeCommands::open(state, third, notifier);
+    EXPECT_TRUE(notifier.shown.isEmpty());
+    EXPECT_EQ(book.settings.pools.size(), 1);
+    EXPECT_EQ(DegreeCommands::gano(book), u"2,78"_s);
+
+    // Moved: not read, said; pointed to again, its letter is back.
+    ASSERT_TRUE(DegreeCommands::typeLetter(state, book, 0, 0, u"AA"_s, notifier)); // Matematik I
+    const QString moved = u"C:/Belgelerim\\Arşiv 2.ntk"_s;
+    ASSERT_TRUE(QFile::rename(drive.hostPath(SecondYear), drive.hostPath(moved)));
+    book = DegreeCommands::open(state, third, notifier);
+    EXPECT_EQ(notifier.take().size(), 1);
+    EXPECT_TRUE(book.semesters[0].courses.isEmpty());
+    EXPECT_FALSE(DegreeCommands::relocatePool(state, book, 2, moved, notifier)); // the pool in use
+    notifier.take();
+    ASSERT_TRUE(DegreeCommands::relocatePool(state, book, 0, moved, notifier));
+    EXPECT_EQ(book.settings.pools.size(), 2);
+    EXPECT_EQ(book.semesters[0].courses[0].typedLetter, u"AA"_s);
+    EXPECT_EQ(book.semesters[1].courses[1].typedLetter, u"CC"_s);
+    EXPECT_TRUE(book.unreadPools.isEmpty());
+    EXPECT_EQ(opened().settings.pools.first().path, moved);
+}
+
+// "Havuz Ekle..." refuses a pool it could read only in part, as the main window does, and
+// adds nothing.
+TEST_F(DegreeCommandsTest, APoolReadInPartIsNotAdded)
+{
+    const QByteArray whole = TextFile::joinLines(DegreePools::firstYear().lines().lines());
+    QByteArray nulInside = whole;
+    nulInside.insert(whole.indexOf("\r\n") + 2, '\0'); // before the second course
+    const QString text = QString::fromLatin1(whole);
+    QByteArray random(4000, '\0');
+    quint32 seed = 35;
+    for (char &byte : random) {
+        seed = seed * 1664525u + 1013904223u;
+        byte = char(seed >> 24);
+    }
+    const struct
+    {
+        const char *what;
+        QByteArray bytes;
+    } damaged[] = {
+        {"cut after 25 lines", TextFile::joinLines(DegreePools::firstYear().lines().lines().mid(0, 25))},
+        {"UTF-16", QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2)},
+        {"a NUL before the second course", nulInside},
+        {"random bytes", random},
+        {"a text file renamed", "Alışveriş listesi\r\nSüt\r\nEkmek\r\n"},
+        {"empty", QByteArray()},
+    };
+    DegreeBook book = opened();
+    const QString path = u"C:/Belgelerim\\Bozuk.ntk"_s;
+    for (const auto &d : damaged) {
+        SCOPED_TRACE(d.what);
+        drive.put(path, d.bytes);
+        EXPECT_FALSE(DegreeCommands::addPool(state, book, path, notifier));
+        EXPECT_EQ(notifier.messageTexts(),
+                  QStringList{u"\"C:/Belgelerim\\Bozuk.ntk\" ders havuzu okunamadı: dosya yarıda kesilmiş, bozuk ya da "
+                              u"bir Notakar ders havuzu değil. Havuz eklenmedi; dosyaya dokunulmadı."_s});
+        notifier.take();
+        EXPECT_EQ(book.semesters.size(), 2);
+        EXPECT_FALSE(DegreeList::fileExists());
+        EXPECT_EQ(drive.bytes(path), d.bytes);
+    }
+    // A pool of the record damaged since shows no courses and is said.
+    ASSERT_TRUE(DegreeCommands::addPool(state, book, FirstYear, notifier));
+    drive.put(FirstYear, nulInside);
+    book = opened();
+    EXPECT_EQ(notifier.messageTexts(),
+              QStringList{u"Şu ders havuzları okunamadı, dersleri gösterilmiyor:\n"_s + FirstYear
+                          + u"\nTaşınan ya da adı değişen bir havuzu, bir dönemini seçip \"Yeni Yerini Göster...\" "
+                            u"ile yeniden gösterin; harfleri ve yılı korunur."_s});
+    EXPECT_TRUE(book.semesters[0].courses.isEmpty());
+    EXPECT_EQ(DegreeCommands::gano(book), u"2,58"_s);
+}
+
+// "Havuzu Çıkar" asks first and says what goes; the letters and codes typed on the pool
+// stay in the record, and adding the pool back brings them.
+TEST_F(DegreeCommandsTest, TakingAPoolOutAsksAndKeepsItsLetters)
+{
+    DegreeBook book = opened();
+    ASSERT_TRUE(DegreeCommands::addPool(state, book, FirstYear, notifier));
+    ASSERT_TRUE(DegreeCommands::typeLetter(state, book, 0, 0, u"DD"_s, notifier)); // Matematik I
+    ASSERT_TRUE(DegreeCommands::typeLetter(state, book, 1, 3, u"CC"_s, notifier)); // Tarih
+    ASSERT_TRUE(DegreeCommands::giveCode(state, book, 1, 2, u"BIL101"_s, notifier));
+    const QString before = DegreeCommands::gano(book);
+    const QByteArray file = drive.bytes(DegreeList::FilePath);
+
+    notifier.answer = false;
+    EXPECT_FALSE(DegreeCommands::removePool(state, book, 2, notifier)); // the pool in use
+    EXPECT_FALSE(DegreeCommands::removePool(state, book, 1, notifier));
+    EXPECT_EQ(notifier.take(),
+              (QStringList{u"message: Çıkarmak için listeden önceki bir yılın dersini ya da dönemini seçin; kullanılan "
+                           u"ders havuzu her zaman listededir."_s,
+                           u"question: \""_s + QDir::toNativeSeparators(drive.hostPath(FirstYear))
+                               + u"\" ders havuzu kayıttan çıkarılsın mı? İki dönemi ve 8 dersi listeden ve "
+                                 u"ortalamalardan çıkar; havuz dosyasına dokunulmaz. Elle yazılan 2 harf notu ve 1 "
+                                 u"ders kodu kayıtta saklanır: havuzu yeniden eklediğinizde geri gelir."_s}));
+    EXPECT_EQ(drive.bytes(DegreeList::FilePath), file);
+
+    notifier.answer = true;
+    ASSERT_TRUE(DegreeCommands::removePool(state, book, 1, notifier));
+    EXPECT_EQ(book.semesters.size(), 2);
+    EXPECT_EQ(opened().settings.removedPools.size(), 1);
+    ASSERT_TRUE(DegreeCommands::addPool(state, book, drive.hostPath(FirstYear), notifier));
+    EXPECT_EQ(DegreeCommands::gano(book), before);
+    EXPECT_EQ(book.semesters[1].courses[3].typedLetter, u"CC"_s);
+    EXPECT_TRUE(book.settings.removedPools.isEmpty());
+}
+
+// A pool taken out keeps its year too: added back, it stands where it stood.
+TEST_F(DegreeCommandsTest, APoolTakenOutKeepsItsYear)
+{
+    DegreeBook book = opened();
+    ASSERT_TRUE(DegreeCommands::setYear(state, book, 0, u"2025-2026"_s, notifier));
+    ASSERT_TRUE(DegreeCommands::addPool(state, book, FirstYear, notifier));
+    ASSERT_TRUE(DegreeCommands::setYear(state, book, 0, u"2024-2025"_s, notifier));
+    ASSERT_TRUE(DegreeCommands::removePool(state, book, 0, notifier));
+    ASSERT_TRUE(DegreeCommands::addPool(state, book, FirstYear, notifier));
+    EXPECT_EQ(labels(book), (QStringList{u"2024-2025 Güz (Birinci Yıl)"_s, u"2024-2025 Bahar (Birinci Yıl)"_s,
+                                         u"2025-2026 Güz (İkinci Yıl)"_s, u"2025-2026 Bahar (İkinci Yıl)"_s}));
+}
+
+// A letter belongs to its row: two "Seçmeli" of one term keep their own. A letter of the
+// earlier version's record, kept for the name, is split over the rows at the first change.
+TEST_F(DegreeCommandsTest, ALetterBelongsToItsRow)
+{
+    const CourseSheet twice = DegreePools::pool({{u"Seçmeli"_s, u"90"_s, u"90"_s, u"2"_s},
+                                                 {u"Seçmeli"_s, u"60"_s, u"60"_s, u"2"_s}},
+                                                {});
+    DegreeBook book = DegreeCommands::open(state, twice, notifier);
+    EXPECT_EQ(letters(book), (QStringList{u"Seçmeli:AA"_s, u"Seçmeli:DC"_s}));
+    EXPECT_EQ(DegreeCommands::gano(book), u"2,75"_s); // both count
+    ASSERT_TRUE(DegreeCommands::typeLetter(state, book, 0, 1, u"BB"_s, notifier));
+    EXPECT_EQ(letters(book), (QStringList{u"Seçmeli:AA"_s, u"Seçmeli:BB"_s}));
+    EXPECT_EQ(DegreeCommands::gano(book), u"3,50"_s);
+
+    const QByteArray general = "Genel\r\n2,00\r\nDC DD\r\n3,00\r\n3,50\r\n\r\n\r\n8\r\nAA 90 4,00\r\nBA 85 3,50\r\n"
+                               "BB 80 3,00\r\nCB 75 2,50\r\nCC 70 2,00\r\nDC 60 1,50\r\nDD 50 1,00\r\nFF 0 0,00\r\n";
+    drive.put(DegreeList::FilePath, general + "0\r\n1\r\n" + Cp1254::encode(SecondYear) + "\r\n1\r\n"
+                                        + Cp1254::encode(u"Seçmeli"_s) + "\r\nCC\r\n\r\n");
+    book = DegreeCommands::open(state, twice, notifier);
+    EXPECT_EQ(letters(book), (QStringList{u"Seçmeli:CC"_s, u"Seçmeli:CC"_s}));
+    ASSERT_TRUE(DegreeCommands::typeLetter(state, book, 0, 0, QString(), notifier));
+    EXPECT_EQ(letters(book), (QStringList{u"Seçmeli:AA"_s, u"Seçmeli:CC"_s}));
+}
+
+// A course left out of the averages shows no letter, and a remark names it and why.
+TEST_F(DegreeCommandsTest, ACourseLeftOutIsNamed)
+{
+    const CourseSheet odd = DegreePools::pool({{u"Fizik"_s, u"80"_s, u"80"_s, u"2.5"_s},
+                                               {u"Kimya"_s, u"105"_s, u"80"_s, u"3"_s},
+                                               {u"Tarih"_s, u"80"_s, u"80"_s, u"2"_s}},
+                                              {});
+    const DegreeBook book = DegreeCommands::open(state, odd, notifier);
+    const QList<DegreeRow> rows = DegreeCommands::tableRows(book);
+    EXPECT_EQ(rows[1].cells.mid(4, 2), (QStringList{QString(), QString()}));
+    EXPECT_EQ(rows[2].cells.mid(4, 2), (QStringList{QString(), QString()}));
+    EXPECT_EQ(DegreeCommands::gano(book), u"3,00"_s); // Tarih alone
+    const QStringList remarks = DegreeCommands::remarks(book);
+    EXPECT_TRUE(remarks.contains(u"İkinci Yıl I.Dönem, Fizik: kredisi \"2.5\" 0 ile 1000 arasında bir sayı değil; "
+                                 u"ortalamalara katılmıyor."_s))
+        << remarks.join(u'\n').toStdString();
+    EXPECT_TRUE(remarks.contains(u"İkinci Yıl I.Dönem, Kimya: vize notu \"105\" 0 ile 100 arasında bir sayı değil; "
+                                 u"ortalamalara katılmıyor."_s));
+}
+
+// The goal's fields take a point as the comma; each message says what is wrong; the
+// working says the rounding rule the result follows.
+TEST_F(DegreeCommandsTest, TheGoalsFieldsAndWorking)
+{
+    DegreeBook book = opened(); // 62 over 24
+    const struct
+    {
+        QString target, credits, result;
+    } cases[] = {
+        {u"3.1"_s, u"17.5"_s, u"3,80"_s}, // 3,095 · 41,5 − 62 over 17,5 = 3,7967… up
+        {u"3,1"_s, u"17,5"_s, u"3,80"_s},
+        {u"abc"_s, u"10"_s, u"Hedef GANO \"abc\" bir sayı değil (ör. 3,00)"_s},
+        {u"3,505"_s, u"10"_s, u"Hedef GANO en çok iki ondalıkla yazılır (ör. 3,50)"_s},
+        {u"4,5"_s, u"10"_s, u"Hedef GANO 0,01 ile 4,00 arasında olmalı"_s},
+        {u"0"_s, u"10"_s, u"Hedef GANO 0,01 ile 4,00 arasında olmalı"_s},
+        {u"3"_s, u"1001"_s, u"Planlanan kredi en çok 1000 olabilir"_s},
+        {u"3"_s, u"99999999999"_s, u"Planlanan kredi en çok 1000 olabilir"_s},
+        {u"3"_s, u"on"_s, u"Planlanan kredi \"on\" bir sayı değil (ör. 30)"_s},
+        {u"3"_s, u"0"_s, u"Planlanan kredi sıfırdan büyük olmalı"_s},
+        {u"3"_s, u"-3"_s, u"Planlanan kredi sıfırdan büyük olmalı"_s},
+        {u"3"_s, u""_s, QString()},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(DegreeCommands::goalText(book, c.target, c.credits), c.result)
+            << c.target.toStdString() << " / " << c.credits.toStdString();
+    EXPECT_EQ(DegreeCommands::goalWorking(book, u"3"_s, u"30"_s),
+              u"Hedef hesabı: şimdiye kadar 24,00 kredide 62,00 kalite puanı (kredi × katsayı). GANO iki ondalığa "
+              u"yarım yukarı yuvarlanır (2,995 ve üstü 3,00 görünür; koşullu geçme eşiği de böyle okunur): 54,00 "
+              u"kredinin tümünde en az 161,73 puan gerekir, planlanan 30,00 kredide 161,73 − 62,00 puan."_s);
+    EXPECT_EQ(DegreeCommands::goalWorking(book, u"abc"_s, u"30"_s), QString());
+}
+
+// A record of no bytes is the empty record; a profile name longer than a line of the file
+// may hold is refused, and so is any save the reader would refuse, the old file whole.
+TEST_F(DegreeCommandsTest, AnEmptyFileAndAnOversizedSave)
+{
+    drive.put(DegreeList::FilePath, QByteArray());
+    DegreeBook book = opened();
+    EXPECT_TRUE(notifier.shown.isEmpty());
+    ASSERT_TRUE(DegreeCommands::addPool(state, book, FirstYear, notifier));
+    EXPECT_EQ(opened().settings.pools.size(), 2);
+
+    // A profile name of 1 MiB, or two goals of 600 000 characters.
+    const QByteArray kept = drive.bytes(DegreeList::FilePath);
+    const DegreeSettings before = book.settings;
+    DegreeCommands::ProfileTexts texts = DegreeCommands::textsOf(book.settings.profile);
+    texts.name = QString(TextFile::MaxFileBytes, u'A');
+    const std::function<void()> saves[] = {
+        [&] { DegreeCommands::setProfile(state, book, texts, notifier); },
+        [&] { DegreeCommands::keepGoal(state, book, QString(600000, u'3'), QString(600000, u'9')); },
+    };
+    for (const auto &save : saves) {
+        try {
+            save();
+            ADD_FAILURE() << "a record the reader refuses was written";
+        } catch (const NotakarError &error) {
+            EXPECT_EQ(error.text(),
+                      u"C:/Agno.dll kaydedilmedi: kayıt, programın okuyabildiği 1048576 baytı aşıyor."_s);
+        }
+        EXPECT_EQ(drive.bytes(DegreeList::FilePath), kept);
+        EXPECT_EQ(book.settings, before);
+    }
+    EXPECT_EQ(opened().settings, before);
 }

@@ -127,8 +127,43 @@ TEST(Degree, CumulativeAverageCountsTheLatestAttemptOnce)
          {first, semester({typed(u"Spor"_s, u"2"_s, u"DD"_s)})}, u"1,70"_s},
         {"an attempt not graded yet leaves the earlier one standing",
          {first, semester({{u"Fizik"_s, u"5"_s, u"40"_s, {}, {}, {}}})}, u"1,90"_s},
-        {"an exempt attempt leaves it standing too", {first, semester({typed(u"Fizik"_s, u"5"_s, u"muaf"_s)})},
+        // An exemption after an FF replaces it: the course counts in no average, 57 / 25.
+        {"an exempt attempt replaces the earlier one", {first, semester({typed(u"Fizik"_s, u"5"_s, u"muaf"_s)})},
+         u"2,28"_s},
+        {"a graded attempt after the exemption counts again",
+         {first, semester({typed(u"Fizik"_s, u"5"_s, u"muaf"_s)}), semester({typed(u"Fizik"_s, u"5"_s, u"AA"_s)})},
+         u"2,57"_s},
+        // Credit 0 is a retake whose credit is not filled in yet: Kimya's BB stands.
+        {"a retake at credit 0 leaves the earlier one standing",
+         {first, semester({typed(u"Kimya"_s, u"0"_s, u"FF"_s)})}, u"1,90"_s},
+        // A credit that is no credit counts nowhere, and its attempt replaces nothing.
+        {"a retake with a credit that is no number", {first, semester({typed(u"Kimya"_s, u"2.5"_s, u"FF"_s)})},
          u"1,90"_s},
+        // Two "Seçmeli" of one term are two courses: 4 + 1 over 2.
+        {"the same name twice in one term",
+         {semester({typed(u"Seçmeli"_s, u"1"_s, u"AA"_s), typed(u"Seçmeli"_s, u"1"_s, u"DD"_s)})}, u"2,50"_s},
+        // ... and a later one of that name is the retake of the last of them: AA and BB.
+        {"the retake of a name twice in one term",
+         {semester({typed(u"Seçmeli"_s, u"1"_s, u"AA"_s), typed(u"Seçmeli"_s, u"1"_s, u"DD"_s)}),
+          semester({typed(u"Seçmeli"_s, u"1"_s, u"BB"_s)})},
+         u"3,50"_s},
+        // Different codes are different courses whatever the name: AA and DD both count.
+        {"one name under two codes",
+         {semester({{u"Teknik Seçmeli"_s, u"3"_s, {}, {}, u"AA"_s, u"BIL401"_s}}),
+          semester({{u"Teknik Seçmeli"_s, u"3"_s, {}, {}, u"DD"_s, u"BIL402"_s}})},
+         u"2,50"_s},
+        // A name without a code after them is the retake of the latest: BIL402's DD becomes CC.
+        {"one name under two codes, then without",
+         {semester({{u"Teknik Seçmeli"_s, u"3"_s, {}, {}, u"AA"_s, u"BIL401"_s}}),
+          semester({{u"Teknik Seçmeli"_s, u"3"_s, {}, {}, u"DD"_s, u"BIL402"_s}}),
+          semester({typed(u"Teknik Seçmeli"_s, u"3"_s, u"CC"_s)})},
+         u"3,00"_s},
+        // A code joins a renamed course, and its old name then joins an uncoded first attempt.
+        {"a code, then the old name under that code",
+         {semester({typed(u"Matematik I"_s, u"5"_s, u"FF"_s)}),
+          semester({{u"Calculus"_s, u"5"_s, {}, {}, u"DD"_s, u"MAT101"_s}}),
+          semester({{u"Matematik I"_s, u"5"_s, {}, {}, u"BB"_s, u"MAT101"_s}})},
+         u"3,00"_s},
         {"the same name with Turkish capitals", {semester({typed(u"İŞLETME"_s, u"3"_s, u"FF"_s)}),
                                                  semester({typed(u"işletme"_s, u"3"_s, u"BB"_s)})},
          u"3,00"_s},
@@ -165,16 +200,23 @@ TEST(Degree, WhatAGoalNeeds)
         std::int64_t target, planned;
         QString result;
     } cases[] = {
-        {sixtyAt280, 300, 3000, u"3,40"_s},
-        {sixtyAt280, 350, 3000, u"Bu dönem ulaşılamaz: en çok 3,20"_s}, // R = 4,90
-        {sixtyAt280, 280, 3000, u"2,80"_s},
-        {sixtyAt280, 285, 700, u"3,28"_s},                               // 3,2785… up
+        // The target is met as the GANO is shown, from 2,995 on for 3,00: R = (2,995 · 90 − 168) / 30.
+        {sixtyAt280, 300, 3000, u"3,39"_s},                              // 3,385 up
+        {sixtyAt280, 350, 3000, u"Bu dönem ulaşılamaz: en çok 3,20"_s}, // R = 4,885
+        {sixtyAt280, 280, 3000, u"2,79"_s},
+        {sixtyAt280, 285, 700, u"3,24"_s},                               // 3,2396… up
         {sixtyAt280, 300, 700, u"Bu dönem ulaşılamaz: en çok 2,93"_s}, // 2,9253… half up
-        {sixtyAt280, 200, 3000, u"0,40"_s}, // all FF would bring it to 1,87
+        {sixtyAt280, 200, 3000, u"0,39"_s}, // all FF would bring it to 1,87
         {sixtyAt280, 180, 3000, u"Hedefe zaten ulaşıldı"_s},            // R below 0
-        {{220'0000, 10000}, 200, 1000, u"Hedefe zaten ulaşıldı"_s},      // R exactly 0
-        {{}, 300, 3000, u"3,00"_s},                                      // no record yet
+        {{220'0000, 10000}, 200, 1000, u"Hedefe zaten ulaşıldı"_s},      // R below 0
+        {{}, 300, 3000, u"3,00"_s},                                      // no record yet: 2,995 up
         {{}, 400, 3000, u"4,00"_s},
+        // 199 credits at 2,99, one more credit: 3,99 there shows the GANO as 3,00 (2,995), so
+        // the target is within reach, not named as the highest reachable while out of it.
+        {{299 * 19900, 19900}, 300, 100, u"3,99"_s},
+        // At 1,996 the GANO shows 2,00 and no conditional remark is made: 10 more credits
+        // need only 1,99 to keep it there, not the 2,04 the exact average would ask.
+        {{1996000, 10000}, 200, 1000, u"1,99"_s},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.result.toStdString());
@@ -246,6 +288,13 @@ TEST(Degree, ProfileChecks)
     EXPECT_EQ(General.problem(), QString());
     EXPECT_EQ(with([](GradeProfile &p) { p.bands.removeAt(1); }), QString()); // BA left out
     EXPECT_EQ(with([](GradeProfile &p) { p.bands.insert(7, {u"FD"_s, 40, 50}); }), QString());
+    // Letters as universities write them.
+    EXPECT_EQ(with([](GradeProfile &p) {
+                  p.bands[0].letter = u"BA+"_s;
+                  p.bands[1].letter = u"B1"_s;
+                  p.bands[2].letter = u"A-"_s;
+              }),
+              QString());
     const struct
     {
         std::function<void(GradeProfile &)> change;
@@ -258,7 +307,15 @@ TEST(Degree, ProfileChecks)
          u"Katsayılar yukarıdan aşağı artmamalı: BB katsayısı BA katsayısından büyük."_s},
         {[](GradeProfile &p) { p.bands[7].lowerBound = 10; }, u"En alttaki harf notunun (FF) alt sınırı 0 olmalı."_s},
         {[](GradeProfile &p) { p.bands[3].letter = u"aa"_s; }, u"aa harf notu iki kez yazılmış."_s},
-        {[](GradeProfile &p) { p.bands[3].letter = u"C B"_s; }, u"Harf notu \"C B\" geçersiz: en çok 4 harf olmalı."_s},
+        {[](GradeProfile &p) { p.bands[3].letter = u"C B"_s; },
+         u"Harf notu \"C B\" geçersiz: en çok 4 karakter olmalı; harfle başlar, harf, rakam, \"+\" ve \"-\" "
+         u"içerebilir (ör. AA, BA+, B1, A-)."_s},
+        {[](GradeProfile &p) { p.bands[3].letter = u"+B"_s; },
+         u"Harf notu \"+B\" geçersiz: en çok 4 karakter olmalı; harfle başlar, harf, rakam, \"+\" ve \"-\" "
+         u"içerebilir (ör. AA, BA+, B1, A-)."_s},
+        {[](GradeProfile &p) { p.bands[3].letter = u"BA+++"_s; },
+         u"Harf notu \"BA+++\" geçersiz: en çok 4 karakter olmalı; harfle başlar, harf, rakam, \"+\" ve \"-\" "
+         u"içerebilir (ör. AA, BA+, B1, A-)."_s},
         {[](GradeProfile &p) { p.conditionalLetters << u"FD"_s; }, u"Koşullu geçilen harf FD profilde yok."_s},
         {[](GradeProfile &p) { p.honoursThreshold = 360; }, u"Onur eşiği Yüksek Onur eşiğinden büyük olamaz."_s},
         {[](GradeProfile &p) { p.conditionalThreshold = 401; }, u"Eşik değerleri 0,00 ile 4,00 arasında olmalı."_s},
@@ -280,4 +337,35 @@ TEST(Degree, HundredthsTexts)
     EXPECT_EQ(Hundredths::text(204), u"2,04"_s);
     EXPECT_EQ(Hundredths::text(5), u"0,05"_s);
     EXPECT_EQ(Hundredths::text(-10), u"-0,10"_s);
+}
+
+// A course with a credit or a grade that is no number of its range counts in no average,
+// shows no letter, and says why.
+TEST(Degree, ARowLeftOutSaysWhy)
+{
+    const struct
+    {
+        Course course;
+        QString reason;
+    } cases[] = {
+        {{u"Fizik"_s, u"2.5"_s, u"80"_s, u"80"_s, {}, {}}, u"kredisi \"2.5\" 0 ile 1000 arasında bir sayı değil"_s},
+        {{u"Fizik"_s, u"1001"_s, u"80"_s, u"80"_s, {}, {}}, u"kredisi \"1001\" 0 ile 1000 arasında bir sayı değil"_s},
+        {{u"Fizik"_s, u"-3"_s, u"80"_s, u"80"_s, {}, {}}, u"kredisi \"-3\" 0 ile 1000 arasında bir sayı değil"_s},
+        // Even with a letter typed over it: a credit is needed to count.
+        {{u"Fizik"_s, u"üç"_s, {}, {}, u"BB"_s, {}}, u"kredisi \"üç\" 0 ile 1000 arasında bir sayı değil"_s},
+        {{u"Fizik"_s, u"3"_s, u"105"_s, u"80"_s, {}, {}}, u"vize notu \"105\" 0 ile 100 arasında bir sayı değil"_s},
+        {{u"Fizik"_s, u"3"_s, u"80"_s, u"abc"_s, {}, {}}, u"final notu \"abc\" 0 ile 100 arasında bir sayı değil"_s},
+        // A typed letter stands over grades that are no numbers; sound rows say nothing.
+        {{u"Fizik"_s, u"3"_s, u"80"_s, u"abc"_s, u"BB"_s, {}}, QString()},
+        {{u"Fizik"_s, u"3"_s, u"80"_s, u""_s, {}, {}}, QString()},
+        {{u"Fizik"_s, u""_s, u"80"_s, u"80"_s, {}, {}}, QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.course.credit.toStdString() + " " + c.course.midterm.toStdString());
+        EXPECT_EQ(leftOutReason(c.course), c.reason);
+        if (!c.reason.isEmpty()) {
+            EXPECT_EQ(letterOf(General, c.course), QString());
+            EXPECT_EQ(coefficientOf(General, c.course), std::nullopt);
+        }
+    }
 }
