@@ -200,14 +200,6 @@ void ProgramState::writeDegree(const DegreeSettings &settings)
         throw FileNotReadError(DegreeList::FilePath);
     DegreeList next = degree;
     next.setSettings(settings);
-    // What is written must be read back: a file the reader refuses as too large would keep
-    // every typed letter out of reach from the next opening on.
-    if (TextFile::joinLines(next.lines().lines()).size() > TextFile::MaxFileBytes)
-        throw NotakarError(u"%1 kaydedilmedi: kayıt, programın okuyabildiği %2 baytı aşıyor."_s
-                               .arg(DegreeList::FilePath)
-                               .arg(TextFile::MaxFileBytes),
-                           u"Eski kayıt olduğu gibi duruyor. Çok uzun bir ad ya da alan kısaltılırsa kayıt "
-                           u"yapılabilir."_s);
     next.write();
     degree = next;
 }

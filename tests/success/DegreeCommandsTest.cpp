@@ -1,5 +1,6 @@
 #include "success/DegreeCommands.h"
 
+#include "base/Errors.h"
 #include "base/TextFile.h"
 #include "pools/ProgramState.h"
 #include "support/DegreePools.h"
@@ -675,9 +676,7 @@ TEST_F(DegreeCommandsTest, AnEmptyFileAndAnOversizedSave)
         try {
             save();
             ADD_FAILURE() << "a record the reader refuses was written";
-        } catch (const NotakarError &error) {
-            EXPECT_EQ(error.text(),
-                      u"C:/Agno.dll kaydedilmedi: kayıt, programın okuyabildiği 1048576 baytı aşıyor."_s);
+        } catch (const FileTooLargeToSaveError &) {
         }
         EXPECT_EQ(drive.bytes(DegreeList::FilePath), kept);
         EXPECT_EQ(book.settings, before);
