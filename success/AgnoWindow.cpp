@@ -272,7 +272,9 @@ void AgnoWindow::removePool()
 
 void AgnoWindow::printTranscript()
 {
-    m_print.setLines(DegreeCommands::transcript(m_book));
+    QList<qsizetype> headings;
+    const QStringList lines = DegreeCommands::transcript(m_book, &headings);
+    m_print.setLines(lines, headings);
     m_print.showModal();
 }
 
