@@ -286,6 +286,11 @@ void DegreeChart::paintEvent(QPaintEvent *)
     };
     const qsizetype count = m_points.size();
 
+    // The chosen semester stands out while the chart has the focus.
+    if (hasFocus() && m_current >= 0 && m_current < count) {
+        const QRect area = pointArea(m_current);
+        painter.fillRect(QRect(area.left() + 1, plot.top(), area.width() - 2, plot.height()), QColor(255, 244, 200));
+    }
     // The scale: a line and a figure at every whole point.
     painter.setPen(QColor(210, 210, 210));
     for (int whole = 0; whole <= 4; ++whole) {
@@ -295,11 +300,6 @@ void DegreeChart::paintEvent(QPaintEvent *)
         painter.drawText(QRectF(0, y - metrics.height() / 2.0, left - 4, metrics.height()),
                          Qt::AlignRight | Qt::AlignVCenter, u"%1,0"_s.arg(whole));
         painter.setPen(QColor(210, 210, 210));
-    }
-    // The chosen semester stands out while the chart has the focus.
-    if (hasFocus() && m_current >= 0 && m_current < count) {
-        const QRect area = pointArea(m_current);
-        painter.fillRect(QRect(area.left() + 1, plot.top(), area.width() - 2, plot.height()), QColor(255, 244, 200));
     }
     // Each semester by its name under its points, shortened in the middle where it is long.
     painter.setPen(palette().color(QPalette::WindowText));

@@ -208,6 +208,10 @@ TEST_F(AgnoWindowTest, TheWindowCanBeEnlarged)
     handOver();
     window().load();
     showWindow(&window());
+    auto *scroll = child<QScrollArea>(&window(), u"ClientScroll"_s);
+    EXPECT_EQ(scroll->geometry(), window().rect());
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible()) << "nothing to scroll at the size it was made";
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
     const QRect designed = table()->geometry();
     auto *chart = child<DegreeChart>(&window(), u"agnoChart"_s);
     const QRect chartAt = chart->geometry();
@@ -231,7 +235,6 @@ TEST_F(AgnoWindowTest, TheWindowCanBeEnlarged)
 
     window().resize(600, 400);
     QCoreApplication::processEvents();
-    auto *scroll = child<QScrollArea>(&window(), u"ClientScroll"_s);
     EXPECT_EQ(table()->geometry(), designed);
     EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
     EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible());
