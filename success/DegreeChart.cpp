@@ -6,7 +6,10 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QToolTip>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -60,12 +63,13 @@ private:
     qsizetype m_index;
 };
 
-// The chart with its semesters as its items; they are made once per index and kept, as a
-// screen reader keeps asking for the same ones.
+// The chart as a screen reader reads it: a list of its semesters, which says how many there
+// are as the focus enters it (Orca passes over a chart's name there). The items are made
+// once per index and kept, as a screen reader keeps asking for the same ones.
 class ChartInterface : public QAccessibleWidget
 {
 public:
-    explicit ChartInterface(DegreeChart *chart) : QAccessibleWidget(chart, QAccessible::Chart) {}
+    explicit ChartInterface(DegreeChart *chart) : QAccessibleWidget(chart, QAccessible::List) {}
     ~ChartInterface() override
     {
         for (QAccessibleInterface *point : std::as_const(m_points))

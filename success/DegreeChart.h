@@ -8,8 +8,8 @@
 // target GANO as a dashed line across, drawn with QPainter, each semester named under its
 // points. A point says its values when the mouse rests on it (a tooltip) and when it is
 // chosen from the keyboard: the chart takes the focus, the arrow keys (and Home, End) move
-// between the semesters, and a screen reader reads each semester as an item of the chart
-// whose name is its values; the chart's description holds them all.
+// between the semesters, and a screen reader reads the chart as a list of its semesters,
+// each an item named by its values; the chart's description holds them all.
 class DegreeChart : public QWidget
 {
     Q_OBJECT
