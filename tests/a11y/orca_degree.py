@@ -14,7 +14,9 @@ import sys
 
 import pyatspi
 
-# The helpers of the main Orca test: the speech file, the waits, the keys, the bus.
+# The helpers of the main Orca test: the speech file, the waits, the keys, the bus (read
+# without leaving a bytecode cache in the source tree).
+sys.dont_write_bytecode = True
 _spec = importlib.util.spec_from_file_location(
     "orca_speech", os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_speech.py"))
 orca_speech = importlib.util.module_from_spec(_spec)
