@@ -10,8 +10,9 @@ class PrintOutput
 public:
     virtual ~PrintOutput() = default;
     virtual QStringList lines() const = 0;
-    // Replaces the whole text; the font chosen for it stays.
-    virtual void setLines(const QStringList &lines) = 0;
+    // Replaces the whole text; the font chosen for it stays. Each line whose index is in
+    // keptWithNext (a heading) is printed on the page of the line after it.
+    virtual void setLines(const QStringList &lines, const QList<qsizetype> &keptWithNext = {}) = 0;
     // Shows the text modally; returns when the window is closed.
     virtual void showModal() = 0;
 };

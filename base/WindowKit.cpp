@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QVBoxLayout>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTimer>
@@ -167,6 +168,7 @@ void fixedWindow(QWidget *window, const QString &name, const QString &caption, Q
 namespace {
 
 constexpr char ClientSizeProperty[] = "notakarClientSize";
+constexpr char ResizableProperty[] = "notakarResizable";
 
 // The frame around a shown window; before it is first shown, room for a title bar and
 // borders as window managers draw them.
@@ -272,6 +274,10 @@ void fitToScreen(QWidget *window)
         main->setFixedSize(main->sizeHint());
         return;
     }
+    if (window->property(ResizableProperty).toBool()) {
+        window->resize(window->size().boundedTo(room));
+        return;
+    }
     const QSize client = window->property(ClientSizeProperty).toSize();
     if (!client.isValid())
         return;
@@ -290,6 +296,24 @@ void fitToScreen(QWidget *window)
         if (QWidget *focus = window->focusWidget(); focus && area->widget()->isAncestorOf(focus))
             area->ensureWidgetVisible(focus);
     });
+}
+
+QWidget *makeResizable(QWidget *window)
+{
+    const QSize client = window->property(ClientSizeProperty).toSize();
+    window->setProperty(ClientSizeProperty, QVariant());
+    window->setProperty(ResizableProperty, true);
+    QScrollArea *area = scrollArea(window);
+    area->setWidgetResizable(true);
+    area->setFocusPolicy(Qt::NoFocus); // the Tab walk is the controls'
+    area->widget()->setMinimumSize(client);
+    auto *layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(area);
+    window->setMinimumSize(0, 0);
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window->resize(client);
+    return area->widget();
 }
 
 QFrame *panel(QWidget *parent, const QString &name, int frameStyle, const QRect &at, int lineWidth)

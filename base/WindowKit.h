@@ -41,6 +41,14 @@ void setClientSize(QWidget *window, QSize clientSize);
 void fitToScreen(QWidget *window);
 inline const QString ClientScrollName = QStringLiteral("ClientScroll");
 
+// Makes a window made as a fixed one (its controls already in their places) one that the
+// student can enlarge: its controls move into a widget that fills a scroll area
+// (ClientScroll) as large as the window and is never smaller than the window's client size,
+// so that a window made smaller, or opened on a screen with less room, scrolls. The window
+// opens at its client size, or the screen's room where that is less. Returns the widget
+// that holds the controls: the window lays them out again when it is resized.
+QWidget *makeResizable(QWidget *window);
+
 // A panel: a frame of the given QFrame style (shape and shadow) around a part of a window.
 QFrame *panel(QWidget *parent, const QString &name, int frameStyle, const QRect &at, int lineWidth = 1);
 

@@ -1,7 +1,10 @@
 #include "pools/DegreeList.h"
 
 #include "base/Errors.h"
+#include "base/DriveC.h"
 #include "base/TextFile.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -202,7 +205,8 @@ void DegreeList::setSettings(const DegreeSettings &settings)
 
 bool DegreeList::fileExists()
 {
-    return TextFile::exists(FilePath);
+    const QFileInfo there(DriveC::toHost(FilePath));
+    return there.exists() || there.isSymLink();
 }
 
 void DegreeList::read()

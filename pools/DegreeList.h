@@ -87,6 +87,8 @@ public:
     // The lines of the settings, keeping whatever followed the last block.
     void setSettings(const DegreeSettings &settings);
 
+    // Whether anything stands at the file's path: a file, or what cannot be one (a folder,
+    // a link to nothing), which the reader then refuses with its message.
     static bool fileExists();
 
 private:

@@ -16,11 +16,47 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextEdit>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace WindowKit;
+
+namespace {
+
+// The page a line of the paged document ends on.
+int pageOfLineEnd(const QTextDocument &document, const QTextBlock &block, int line)
+{
+    const QTextLine shown = block.layout()->lineAt(line);
+    const double bottom = document.documentLayout()->blockBoundingRect(block).top() + shown.y() + shown.height();
+    return int((bottom - 0.5) / document.pageSize().height());
+}
+
+// A heading that would end a page, with the line it heads on the next, starts that page.
+// In order: each page break moves the lines after it.
+void keepHeadingsWithTheirLines(QTextDocument &document, const QList<qsizetype> &headings)
+{
+    for (const qsizetype index : headings) {
+        const QTextBlock heading = document.findBlockByNumber(int(index));
+        const QTextBlock next = heading.next();
+        if (!heading.isValid() || !next.isValid())
+            continue;
+        document.documentLayout()->blockBoundingRect(next); // lays the lines out up to it
+        if (heading.layout()->lineCount() == 0 || next.layout()->lineCount() == 0)
+            continue;
+        const int headingPage = pageOfLineEnd(document, heading, heading.layout()->lineCount() - 1);
+        if (pageOfLineEnd(document, next, 0) == headingPage)
+            continue;
+        QTextBlockFormat format = heading.blockFormat();
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(heading).setBlockFormat(format);
+    }
+}
+
+} // namespace
 
 PrintWindow::PrintWindow(QWidget *parent) : QDialog(parent), m_commands(this)
 {
@@ -78,8 +114,9 @@ QStringList PrintWindow::lines() const
     return m_lines;
 }
 
-void PrintWindow::setLines(const QStringList &lines)
+void PrintWindow::setLines(const QStringList &lines, const QList<qsizetype> &keptWithNext)
 {
+    m_keptWithNext = keptWithNext;
     if (lines == m_lines)
         return;
     m_lines = lines;
@@ -159,6 +196,7 @@ bool PrintWindow::drawPages(QPrinter &printer, int copies) const
     document.setPlainText(m_lines.join(u'\n'));
     const QRectF page = printer.pageRect(QPrinter::DevicePixel);
     document.setPageSize(page.size());
+    keepHeadingsWithTheirLines(document, m_keptWithNext);
 
     QPainter painter;
     if (!painter.begin(&printer))

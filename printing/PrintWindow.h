@@ -27,7 +27,7 @@ public:
     explicit PrintWindow(QWidget *parent);
 
     QStringList lines() const override;
-    void setLines(const QStringList &lines) override;
+    void setLines(const QStringList &lines, const QList<qsizetype> &keptWithNext = {}) override;
     void showModal() override;
 
     QFont textFont() const { return m_font; }
@@ -43,6 +43,7 @@ private:
 
     QTextEdit *m_text = nullptr; // RichEdit1
     QStringList m_lines;
+    QList<qsizetype> m_keptWithNext; // headings, each printed on the page of the line after it
     QFont m_font;
     CommandRunner m_commands;
 };

@@ -17,7 +17,7 @@ install_missing at-spi2-core python3-pyatspi xvfb xauth dbus
 # positions reads the windows' places with xwininfo (x11-utils). Where they cannot be
 # installed, those tests are skipped and say why.
 install_missing orca speech-dispatcher xdotool x11-utils \
-    || echo "Orca, speech-dispatcher, xdotool or x11-utils could not be installed: a11y_orca_speech_test and a11y_atspi_positions_*_test will be skipped"
+    || echo "Orca, speech-dispatcher, xdotool or x11-utils could not be installed: a11y_orca_speech_test, a11y_orca_degree_test and a11y_atspi_positions_*_test will be skipped"
 export QT_QPA_PLATFORM=offscreen
 
 source scripts/locales.sh

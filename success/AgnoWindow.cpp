@@ -10,6 +10,7 @@
 #include "success/GradeProfileDialog.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,7 @@ using namespace WindowKit;
 namespace {
 
 constexpr int TermColumn = 0;
+constexpr QSize DesignedSize(780, 600);
 constexpr int LetterColumn = 4;
 constexpr int CodeColumn = 6;
 // "Kod" joins attempts under other names into one course.
@@ -41,7 +43,7 @@ QLineEdit *captioned(QWidget *parent, const QString &name, const QString &captio
 AgnoWindow::AgnoWindow(ProgramState &state, ShownRows &rows, PrintOutput &print, QWidget *parent)
     : QDialog(parent), m_state(state), m_rows(rows), m_print(print), m_commands(this)
 {
-    fixedWindow(this, u"AgnoWindow"_s, u"Genel Not Ortalaması"_s, {780, 600});
+    fixedWindow(this, u"AgnoWindow"_s, u"Genel Not Ortalaması"_s, DesignedSize); // made resizable at the end
 
     m_table = new QTableWidget(0, int(TableColumns.size()), this);
     m_table->setObjectName(u"coursesTable"_s);
@@ -133,8 +135,61 @@ AgnoWindow::AgnoWindow(ProgramState &state, ShownRows &rows, PrintOutput &print,
     ScreenReader::nameControls(this, {{u"coursesTable"_s, u"Dersler ve harf notları"_s},
                                       {u"remarksText"_s, u"Açıklamalar"_s},
                                       {u"agnoChart"_s, u"Dönem ve genel ortalama grafiği"_s}});
+    // The student may enlarge the window: the table shows more rows.
+    m_client = makeResizable(this);
+    for (QWidget *control : m_client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        m_designed.insert(control, control->geometry());
+    m_client->installEventFilter(this);
     tabOrder(QList<QWidget *>{m_table} + QList<QWidget *>(m_buttons.begin(), m_buttons.end())
-             + QList<QWidget *>{close, m_agno, m_hundredPoint, m_target, m_planned, m_needed, m_remarks});
+             + QList<QWidget *>{close, m_agno, m_hundredPoint, m_target, m_planned, m_needed, m_remarks, m_chart});
+}
+
+bool AgnoWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_client && event->type() == QEvent::Resize)
+        arrange();
+    return QDialog::eventFilter(watched, event);
+}
+
+void AgnoWindow::arrange()
+{
+    const QSize grown = (m_client->size() - DesignedSize).expandedTo(QSize(0, 0));
+    const QRect table = m_designed.value(m_table);
+    // The chart takes a third of the height gained, the table the rest.
+    const int chartGrows = grown.height() / 3, tableGrows = grown.height() - chartGrows;
+    for (auto at = m_designed.cbegin(); at != m_designed.cend(); ++at) {
+        QRect place = at.value();
+        if (at.key() == m_table)
+            place.adjust(0, 0, grown.width(), tableGrows);
+        else if (place.left() > table.right())
+            place.translate(grown.width(), 0); // beside the table
+        else if (place.top() > table.bottom())
+            place = QRect(place.left(), place.top() + tableGrows, place.width() + grown.width(),
+                          place.height() + (at.key() == m_chart ? chartGrows : 0)); // under it
+        at.key()->setGeometry(place);
+    }
+}
+
+bool AgnoWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate && !m_openingTold) {
+        m_openingTold = true;
+        // Queued: the screen reader first reads the window and the control with the focus,
+        // which would cut short a notice made before.
+        QMetaObject::invokeMethod(this, &AgnoWindow::tellOpening, Qt::QueuedConnection);
+    } else if (event->type() == QEvent::Hide) {
+        m_openingTold = false;
+    }
+    return QDialog::event(event);
+}
+
+void AgnoWindow::tellOpening()
+{
+    QStringList averages;
+    for (const QLineEdit *field : {m_agno, m_hundredPoint})
+        averages << field->accessibleName() + u": "_s + field->text();
+    ScreenReader::announce(this, averages.join(u", "_s) + u". "_s + m_remarks->accessibleName() + u": "_s
+                                     + m_remarks->toPlainText().replace(u'\n', u' '));
 }
 
 AgnoWindow::~AgnoWindow() = default;
@@ -183,6 +238,10 @@ void AgnoWindow::showBook()
             if (row.course >= 0 ? c == LetterColumn || c == CodeColumn : c == TermColumn)
                 flags |= Qt::ItemIsEditable;
             item->setFlags(flags);
+            // A screen reader reads a cell with its column, so a line read whole says what each
+            // value is ("Harf: CC").
+            item->setData(Qt::AccessibleTextRole,
+                          QString(TableColumns.at(c) + u": "_s + (row.cells.at(c).isEmpty() ? u"boş"_s : row.cells.at(c))));
             if (c <= 1)
                 item->setToolTip(row.cells.at(c)); // a long name shows whole
             if (row.course < 0) {
@@ -360,7 +419,9 @@ void AgnoWindow::movePoolLater()
 
 void AgnoWindow::printTranscript()
 {
-    m_print.setLines(DegreeCommands::transcript(m_book));
+    QList<qsizetype> headings;
+    const QStringList lines = DegreeCommands::transcript(m_book, &headings);
+    m_print.setLines(lines, headings);
     m_print.showModal();
 }
 

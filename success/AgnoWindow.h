@@ -4,6 +4,7 @@
 #include "success/DegreeCommands.h"
 
 #include <QDialog>
+#include <QHash>
 
 class DegreeChart;
 class GradeProfileDialog;
@@ -47,7 +48,17 @@ public:
     void editProfile();      // "Harf Profili..."
     void done(int result) override; // keeps the goal fields
 
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // The controls in their places for the window's size: the table grows with the window,
+    // what stands beside it moves along, the remarks and the chart under it move down and
+    // widen, and the chart takes a share of the height.
+    void arrange();
+    // What the window says when it opens: the GANO, its 100-point equivalent and the remarks.
+    void tellOpening();
     void cellTyped(int row, int column); // a letter, a code or a pool's year
     void movePool(int step);
     // The semester of the line chosen in the table, or -1.
@@ -84,4 +95,8 @@ private:
     GradeProfileDialog *m_profileDialog = nullptr;
     // The needed average is told once the student stops typing a goal (goalTellTimer).
     QTimer *m_goalTell = nullptr;
+    // What holds the controls, and where each stands at the window's first size.
+    QWidget *m_client = nullptr;
+    QHash<QWidget *, QRect> m_designed;
+    bool m_openingTold = false; // since the window was last shown
 };

@@ -1,6 +1,7 @@
 #include "success/Degree.h"
 
 #include "base/Errors.h"
+#include "base/TurkishOrder.h"
 #include "grading/Numbers.h"
 #include "grading/Regulation.h"
 #include "pools/CourseSheet.h"
@@ -321,7 +322,7 @@ QString conditionalRemark(const GradeProfile &profile, const QList<SemesterRecor
     }
     if (notPassed.isEmpty())
         return {};
-    notPassed.sort(Qt::CaseInsensitive);
+    TurkishOrder::sort(notPassed);
     const std::int64_t raise = ceilDivide(raiseNeeded(gano, profile.conditionalThreshold), 100);
     return u"GANO %1, koşullu geçme eşiği %2 altında: %3 geçilmiş sayılmaz. GANO'nun %2 olması için "
            u"en az %4 kalite puanı (kredi × katsayı) daha gerekir."_s

@@ -3,6 +3,7 @@
 #include "base/Errors.h"
 #include "base/Notifier.h"
 #include "base/TextFile.h"
+#include "base/Version.h"
 #include "grading/Numbers.h"
 #include "pools/CourseSheet.h"
 #include "pools/ProgramState.h"
@@ -243,6 +244,17 @@ QString coefficientText(const GradeProfile &profile, const Degree::Course &cours
 {
     const std::optional<std::int64_t> coefficient = Degree::coefficientOf(profile, course);
     return coefficient ? Hundredths::text(*coefficient) : QString();
+}
+
+// A sum of credits as a spreadsheet and a reader take it: "14", "2,5".
+QString creditsText(std::int64_t hundredths)
+{
+    QString text = Hundredths::text(hundredths);
+    if (text.endsWith(u",00"_s))
+        text.chop(3);
+    else if (text.contains(u',') && text.endsWith(u'0'))
+        text.chop(1);
+    return text;
 }
 
 QString semesterLine(const GradeProfile &profile, const SemesterRecord &semester)
@@ -769,7 +781,7 @@ QList<ChartPoint> chartPoints(const DegreeBook &book)
     return points;
 }
 
-QStringList transcript(const DegreeBook &book)
+QStringList transcript(const DegreeBook &book, QList<qsizetype> *headings)
 {
     // One line per course, readable in whatever font the print window shows: no columns
     // lined up with blanks.
@@ -779,6 +791,8 @@ QStringList transcript(const DegreeBook &book)
     bool replaced = false;
     for (qsizetype s = 0; s < book.semesters.size(); ++s) {
         const SemesterRecord &semester = book.semesters.at(s);
+        if (headings)
+            headings->append(lines.size()); // printed on the page of its first course
         lines << semester.label;
         for (qsizetype c = 0; c < semester.courses.size(); ++c) {
             const Degree::Course &course = semester.courses.at(c);
@@ -798,12 +812,17 @@ QStringList transcript(const DegreeBook &book)
                 line += u" ("_s + coefficient + u')';
             lines << line;
         }
-        lines << semesterLine(profile, semester) << Separator;
+        lines << semesterLine(profile, semester)
+              << u"Dönem kredisi: %1, GANO'ya sayılan toplam kredi: %2"_s.arg(
+                     creditsText(Degree::semesterAverage(profile, semester).credits),
+                     creditsText(Degree::cumulativeAverage(profile, book.semesters, s + 1).credits))
+              << Separator;
     }
-    lines << u"GANO: %1 (100'lük karşılığı: %2)"_s.arg(gano(book), hundredPoint(book));
+    lines << u"GANO: %1 (100'lük karşılığı: %2)"_s.arg(gano(book), hundredPoint(book))
+          << u"Toplam kredi: %1"_s.arg(creditsText(Degree::cumulativeAverage(profile, book.semesters).credits));
     if (replaced)
         lines << u"* Sonra yeniden alınan ders: GANO'ya son denemesi katılır."_s;
-    lines << remarks(book) << Separator << u"Notakar v2.0"_s;
+    lines << remarks(book) << Separator << u"Notakar v"_s + Version::text();
     return lines;
 }
 
@@ -824,12 +843,45 @@ QByteArray csv(const DegreeBook &book)
             quoted << cell(text);
         bytes += quoted.join(u';').toUtf8() + "\r\n";
     };
-    line({u"Dönem"_s, u"Ders"_s, u"Kredi"_s, u"Not"_s, u"Harf"_s, u"Katsayı"_s, u"Kod"_s});
-    for (const DegreeRow &row : tableRows(book))
-        line(row.cells);
-    const Degree::Average all = Degree::cumulativeAverage(book.settings.profile, book.semesters);
-    line({u"Tüm dönemler"_s, u"GANO %1"_s.arg(all.text()), Hundredths::text(all.credits), QString(), QString(),
-          all.text(), QString()});
+    // The courses' columns, then "Sayılır" (whether the attempt is in the GANO), then the
+    // totals' own columns, which only the total lines fill: summing "Kredi" and
+    // "Kredi × Katsayı" over the lines that count gives the GANO's credits and the GANO.
+    const QStringList courseColumns = {u"Dönem"_s, u"Ders"_s, u"Kredi"_s, u"Not"_s,
+                                       u"Harf"_s,  u"Katsayı"_s, u"Kod"_s};
+    const QStringList totalColumns = {u"Dönem kredisi"_s, u"DNO"_s, u"Toplam kredi"_s, u"GANO"_s};
+    line(courseColumns + QStringList{u"Sayılır"_s} + totalColumns);
+    const QStringList noCourse(courseColumns.size() - 2), noTotals(totalColumns.size());
+    const GradeProfile &profile = book.settings.profile;
+    const auto semesterTotal = [&](qsizetype s) {
+        const SemesterRecord &semester = book.semesters.at(s);
+        const Degree::Average average = Degree::semesterAverage(profile, semester);
+        const Degree::Average sofar = Degree::cumulativeAverage(profile, book.semesters, s + 1);
+        const QString honours = Degree::honoursOf(profile, semester);
+        line(QStringList{semester.label, honours.isEmpty() ? u"Dönem toplamı"_s : u"Dönem toplamı — "_s + honours}
+             + noCourse + QStringList{QString()}
+             + QStringList{creditsText(average.credits), average.text(), creditsText(sofar.credits), sofar.text()});
+    };
+    qsizetype open = -1; // the semester whose courses are being written
+    for (const DegreeRow &row : tableRows(book)) {
+        if (row.course < 0) {
+            if (open >= 0)
+                semesterTotal(open);
+            open = row.semester;
+            continue;
+        }
+        QStringList cells = row.cells;
+        const Degree::Course &course = book.semesters.at(row.semester).courses.at(row.course);
+        const bool counts = Degree::isLatestAttempt(profile, book.semesters, row.semester, row.course);
+        // The credit that counts as a number a spreadsheet reads, whatever blanks it was typed with.
+        if (const std::optional<std::int64_t> credit = Degree::creditOf(course.credit); credit && counts)
+            cells[2] = creditsText(*credit);
+        line(cells + QStringList{counts ? u"Evet"_s : u"Hayır"_s} + noTotals);
+    }
+    if (open >= 0)
+        semesterTotal(open);
+    const Degree::Average all = Degree::cumulativeAverage(profile, book.semesters);
+    line(QStringList{u"Tüm dönemler"_s, u"Genel toplam"_s} + noCourse + QStringList{QString()}
+         + QStringList{QString(), QString(), creditsText(all.credits), all.text()});
     return bytes;
 }
 

@@ -142,10 +142,16 @@ struct ChartPoint
 };
 QList<ChartPoint> chartPoints(const DegreeBook &book);
 
-// The letter transcript of every semester, for the print window.
-QStringList transcript(const DegreeBook &book);
+// The letter transcript of every semester, for the print window: each semester's courses,
+// its DNO and credits, the GANO and the credits in it, the remarks, this version. headings,
+// when given, receives the index of each semester's heading line, which the print window
+// keeps on the page of the course after it.
+QStringList transcript(const DegreeBook &book, QList<qsizetype> *headings = nullptr);
 // The table as a spreadsheet file: UTF-8 with a byte-order mark, ";" between cells, the
-// decimal comma, CR LF after every line.
+// decimal comma, CR LF after every line. Each course line says whether it counts in the
+// GANO ("Sayılır": "Evet" or "Hayır"); each semester's totals (its credits and DNO, the
+// credits and GANO so far) follow its courses on a line of their own, in columns of their
+// own, and the whole degree's close the file.
 QByteArray csv(const DegreeBook &book);
 
 } // namespace DegreeCommands

@@ -358,7 +358,7 @@ def session(program):
     mark = len(speech())
     typed("BB")
     keys("Return")
-    wait_for(lambda: (lambda at: at is not None and at[:2] == (2, 4) and at[2].name == "BB")(focused_cell(table)),
+    wait_for(lambda: (lambda at: at is not None and at[:2] == (2, 4) and at[2].name == "Harf: BB")(focused_cell(table)),
              'the cell (2, 4) to show the letter "BB" after Enter')
     wait_for(lambda: text_of(gano_field) == gano(("DC", "BB")), f'the GANO {gano(("DC", "BB"))} after the letter BB')
     expect_spoken(mark, [f"GANO: {gano(('DC', 'BB'))}"])

@@ -190,14 +190,16 @@ std::vector<Case> cases()
          {u"'"_s, {}, aside, u"\""_s, {}, u"'"_s}},
         {"UTF-8 text", utf8Text, Form::Bytes,
          {noFloat.arg(utf8Shown), {}, aside, installed.arg(utf8Shown), {}, noFloat.arg(utf8Shown)}},
-        // Not a file: a pool, system or degree file that is not there is no error; the settings
+        // Not a file: a pool or system file that is not there is no error; the settings
         // would be written anew, but nothing that is not a file is replaced (a folder, a
-        // link to nowhere); the setup file is not found.
+        // link to nowhere); the setup file is not found; the degree window says that what
+        // stands in its file's place cannot be read.
         {"a directory", {}, Form::Directory,
          {{}, u"Cannot create file C:/Notakar.dll"_s, {}, notFound, u"Cannot open file C:/Dersprog.dll"_s,
-          {}}},
+          u"Cannot open file C:/Agno.dll"_s}},
         {"a symlink loop", {}, Form::SymlinkLoop,
-         {{}, u"Cannot create file C:/Notakar.dll"_s, {}, notFound, u"Cannot open file C:/Dersprog.dll"_s, {}}},
+         {{}, u"Cannot create file C:/Notakar.dll"_s, {}, notFound, u"Cannot open file C:/Dersprog.dll"_s,
+          u"Cannot open file C:/Agno.dll"_s}},
         {"no read permission", crlfLines(100), Form::NoReadPermission,
          {u"Cannot open file C:/Belgelerim/Özel.ntk"_s, u"Cannot open file C:/Notakar.dll"_s, systemLeftAlone,
           u"Cannot open file C:/Gelen/Kurulum.klm"_s, u"Cannot open file C:/Dersprog.dll"_s,

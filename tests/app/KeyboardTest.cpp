@@ -114,7 +114,7 @@ TEST_F(MainWindowTest, TabWalksEveryWindowInReadingOrder)
          {u"coursesTable"_s, u"addPool"_s, u"removePool"_s, u"relocatePool"_s, u"editProfile"_s,
           u"movePoolEarlier"_s, u"movePoolLater"_s, u"printTranscript"_s, u"exportCsv"_s,
           u"closeButton"_s, u"agnoValue"_s, u"hundredPointValue"_s, u"targetAgno"_s, u"plannedCredits"_s,
-          u"neededAverage"_s, u"remarksText"_s}},
+          u"neededAverage"_s, u"remarksText"_s, u"agnoChart"_s}},
         {&form.windows().agnoWindow().profileDialog(),
          {u"profileName"_s, u"bandsTable"_s, u"addBand"_s, u"removeBand"_s, u"conditionalThreshold"_s,
           u"conditionalLetters"_s, u"honoursThreshold"_s, u"highHonoursThreshold"_s, u"saveProfile"_s,

@@ -13,6 +13,7 @@
 
 #include <QAccessible>
 #include <QDeadlineTimer>
+#include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -285,6 +286,44 @@ TEST_F(ScreenReaderAnnouncementTest, TheDegreeWindowTellsTheGanoAndTheNeededAver
     ASSERT_FALSE(text(u"neededAverage"_s).isEmpty());
     EXPECT_EQ(Listening::notices(), QStringList{u"Gereken ortalama: "_s + text(u"neededAverage"_s)});
     window.hide();
+}
+
+// Opened, the degree window says the GANO, its 100-point equivalent and the remarks once,
+// wherever the focus is; its chart, reached from the keyboard, tells the semester chosen
+// as the focused item, named by its values.
+TEST_F(ScreenReaderAnnouncementTest, TheDegreeWindowSaysItsAveragesWhenItOpensAndItsChartIsRead)
+{
+    showMatematik();
+    AgnoWindow &window = main().windows().agnoWindow();
+    const Listening listening;
+    const auto shown = onModal(u"AgnoWindow"_s, [&](QDialog *) {
+        const QDeadlineTimer deadline(10000);
+        while (Listening::notices().isEmpty() && !deadline.hasExpired())
+            QTest::qWait(20);
+        const auto text = [&window](const QString &name) {
+            return WindowDriver::child<QLineEdit>(&window, name)->text();
+        };
+        ASSERT_EQ(text(u"agnoValue"_s), u"1,50"_s); // DC over 3 credits
+        EXPECT_EQ(Listening::notices(),
+                  QStringList{u"GANO: 1,50, 100'lük karşılığı: "_s + text(u"hundredPointValue"_s)
+                              + u". Açıklamalar: "_s + WindowDriver::child<QPlainTextEdit>(&window, u"remarksText"_s)
+                                                         ->toPlainText().replace(u'\n', u' ')});
+
+        auto *chart = WindowDriver::child<QWidget>(&window, u"agnoChart"_s);
+        heardEvents().clear();
+        chart->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QTest::keyClick(chart, Qt::Key_Right);
+        QStringList focused; // the last focus event of each step is where the screen reader stands
+        for (const Heard &event : Listening::of(QAccessible::Focus, chart))
+            focused << event.name;
+        const QString semester = main().windows().agnoWindow().book().semesters.at(0).label;
+        const QString second = main().windows().agnoWindow().book().semesters.at(1).label;
+        EXPECT_EQ(focused, (QStringList{u"Dönem ve genel ortalama grafiği"_s, semester + u": DNO 1,50, GANO 1,50"_s,
+                                        second + u": DNO —, GANO 1,50"_s}));
+    });
+    window.openFromMain();
+    ASSERT_TRUE(shown->shown);
 }
 
 // The message after a save comes as an alert, which a screen reader speaks at once.

@@ -143,6 +143,45 @@ TEST_F(PrintWindowTest, LongTextInTheChosenFontOverSeveralPages)
     EXPECT_FALSE(fonts.contains(u"DejaVuSans"_s)) << fonts.toStdString();
 }
 
+// A heading is never the last line of a page: it goes over with the line it heads. Pairs
+// of a heading and its line, then one line alone and pairs again, put a heading on the
+// last line of a page whatever the number of lines a page holds, odd or even.
+TEST_F(PrintWindowTest, AHeadingStaysOnThePageOfItsLine)
+{
+    QStringList lines;
+    QList<qsizetype> headings;
+    const auto pairs = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            headings.append(lines.size());
+            lines << u"Dönem %1"_s.arg(headings.size()) << u"Ders %1: 4 kredi, AA (4,00)"_s.arg(headings.size());
+        }
+    };
+    pairs(60);
+    lines << u"Ayırıcı satır"_s;
+    pairs(60);
+    window.setLines(lines, headings);
+
+    const QString pdf = folder.filePath(u"headings.pdf"_s);
+    printTo(pdf);
+    QStringList expected;
+    for (const QString &line : lines)
+        expected.append(simplified(line));
+    EXPECT_EQ(pdfLines(pdf), expected) << "every line, in order";
+    const int pages = pdfInfo(pdf, u"Pages"_s).toInt();
+    ASSERT_GE(pages, 3);
+    for (int page = 1; page <= pages; ++page) {
+        const QString number = QString::number(page);
+        QStringList shown;
+        for (const QString &line : poppler(u"pdftotext"_s, {u"-layout"_s, u"-enc"_s, u"UTF-8"_s, u"-f"_s, number,
+                                                           u"-l"_s, number, pdf, u"-"_s})
+                                       .split(u'\n'))
+            if (!line.simplified().remove(u'\f').isEmpty())
+                shown.append(line.simplified());
+        ASSERT_FALSE(shown.isEmpty()) << "page " << page;
+        EXPECT_FALSE(shown.last().startsWith(u"Dönem"_s)) << "page " << page << " ends on " << shown.last().toStdString();
+    }
+}
+
 TEST_F(PrintWindowTest, CancellingTheDialogsChangesNothing)
 {
     window.setLines(report());

@@ -263,25 +263,123 @@ TEST_F(DegreeCommandsTest, TranscriptAndSpreadsheet)
 {
     DegreeBook book = opened();
     DegreeCommands::addPool(state, book, FirstYear, notifier);
-    const QStringList transcript = DegreeCommands::transcript(book);
+    QList<qsizetype> headings;
+    const QStringList transcript = DegreeCommands::transcript(book, &headings);
     EXPECT_EQ(transcript.front(), u"Genel Not Ortalaması - Harf Transkripti"_s);
     EXPECT_TRUE(transcript.contains(u"Matematik I *: 5 kredi, not 43, FF (0,00)"_s));
     EXPECT_TRUE(transcript.contains(u"DNO 2,62"_s));
+    // Each semester's credits and those of the GANO so far; Matematik I's 5 credits once.
+    EXPECT_TRUE(transcript.contains(u"Dönem kredisi: 14, GANO'ya sayılan toplam kredi: 14"_s));
+    EXPECT_TRUE(transcript.contains(u"Dönem kredisi: 13, GANO'ya sayılan toplam kredi: 37"_s));
     EXPECT_TRUE(transcript.contains(u"GANO: 2,54 (100'lük karşılığı: 65,93)"_s));
-    EXPECT_EQ(transcript.back(), u"Notakar v2.0"_s);
+    EXPECT_TRUE(transcript.contains(u"Toplam kredi: 48"_s));
+    EXPECT_EQ(transcript.back(), u"Notakar v"_s + QStringLiteral(NOTAKAR_TEST_PROJECT_VERSION));
+    // The headings the print window keeps with their first course: every semester's label.
+    QStringList headed;
+    for (const qsizetype at : headings)
+        headed << transcript.at(at) + u" / "_s + transcript.at(at + 1);
+    EXPECT_EQ(headed, (QStringList{u"Birinci Yıl I.Dönem / Matematik I *: 5 kredi, not 43, FF (0,00)"_s,
+                                   u"Birinci Yıl II.Dönem / Matematik II: 5 kredi, not 61, DC (1,50)"_s,
+                                   u"İkinci Yıl I.Dönem / Matematik I: 5 kredi, not 73, CC (2,00)"_s,
+                                   u"İkinci Yıl II.Dönem / Sayısal Analiz: 4 kredi, not 80, BB (3,00)"_s}));
 
     const QByteArray csv = DegreeCommands::csv(book);
-    ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF" "Dönem;Ders;Kredi;Not;Harf;Katsayı;Kod\r\n"));
-    EXPECT_TRUE(csv.contains("\r\nBirinci Yıl I.Dönem;Fizik I;4;76;CB;2,50;\r\n"));
-    EXPECT_TRUE(csv.endsWith("\r\nTüm dönemler;GANO 2,54;48,00;;;2,54;\r\n"));
+    ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF" "Dönem;Ders;Kredi;Not;Harf;Katsayı;Kod;Sayılır;Dönem kredisi;DNO;"
+                               "Toplam kredi;GANO\r\n"));
+    EXPECT_TRUE(csv.contains("\r\nBirinci Yıl I.Dönem;Matematik I;5;43;FF;0,00;;Hayır;;;;\r\n"));
+    EXPECT_TRUE(csv.contains("\r\nBirinci Yıl I.Dönem;Fizik I;4;76;CB;2,50;;Evet;;;;\r\n"));
+    EXPECT_TRUE(csv.contains("\r\nBirinci Yıl I.Dönem;Dönem toplamı;;;;;;;14;1,61;14;1,61\r\n"));
+    EXPECT_TRUE(csv.endsWith("\r\nTüm dönemler;Genel toplam;;;;;;;;;48;2,54\r\n"));
 
     // A name a spreadsheet would run as a formula, or with the separator, stays text.
     CourseSheet odd = DegreePools::pool({{u"=SUM(A1)"_s, u"90"_s, u"90"_s, u"2"_s},
                                          {u"Fizik; Lab \"B\""_s, u"90"_s, u"90"_s, u"2"_s}}, {});
     book = DegreeCommands::open(state, odd, notifier);
     const QByteArray oddCsv = DegreeCommands::csv(book);
-    EXPECT_TRUE(oddCsv.contains(";'=SUM(A1);2;90;AA;4,00;\r\n"));
-    EXPECT_TRUE(oddCsv.contains(";\"Fizik; Lab \"\"B\"\"\";2;90;AA;4,00;\r\n"));
+    EXPECT_TRUE(oddCsv.contains(";'=SUM(A1);2;90;AA;4,00;;Evet;;;;\r\n"));
+    EXPECT_TRUE(oddCsv.contains(";\"Fizik; Lab \"\"B\"\"\";2;90;AA;4,00;;Evet;;;;\r\n"));
+}
+
+// The file read back as a spreadsheet reads it (the byte-order mark, ";" between cells, the
+// decimal comma): the lines marked "Sayılır" sum to the GANO and the credits the window
+// shows, with retakes, a course joined by its code, "muaf", a course not graded yet and a
+// half credit typed with blanks; each semester's courses sum to its DNO.
+TEST_F(DegreeCommandsTest, TheCountedLinesOfTheSpreadsheetSumToTheGano)
+{
+    const CourseSheet third = DegreePools::pool({{u"Matematik I"_s, u"80"_s, u"85"_s, u" 5 "_s}, // a third attempt
+                                                 {u"Staj"_s, u"80"_s, u"80"_s, u"2,5"_s},
+                                                 {u"Seminer"_s, u"70"_s, u""_s, u"2"_s},      // no final yet
+                                                 {u"Kimya Lab"_s, u"60"_s, u"70"_s, u"1"_s}},
+                                                {{u"Tarih"_s, u"70"_s, u"70"_s, u"2"_s}}); // retaken
+    state.writePool(third, u"C:/Belgelerim\\Üçüncü Yıl.ntk"_s);
+    state.currentPoolPath = u"C:/Belgelerim\\Üçüncü Yıl.ntk"_s;
+    DegreeBook book = DegreeCommands::open(state, third, notifier);
+    ASSERT_TRUE(DegreeCommands::addPool(state, book, FirstYear, notifier));
+    ASSERT_TRUE(DegreeCommands::addPool(state, book, SecondYear, notifier));
+    ASSERT_EQ(book.semesters.size(), 6);
+    ASSERT_EQ(book.semesters[3].label, u"İkinci Yıl II.Dönem"_s);
+    ASSERT_TRUE(DegreeCommands::typeLetter(state, book, 3, 2, u"muaf"_s, notifier));   // Algoritmalar
+    ASSERT_TRUE(DegreeCommands::giveCode(state, book, 0, 2, u"KIM101"_s, notifier));  // Kimya ...
+    ASSERT_TRUE(DegreeCommands::giveCode(state, book, 4, 3, u"KIM101"_s, notifier));  // ... retaken as Kimya Lab
+
+    QByteArray bytes = DegreeCommands::csv(book);
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    QStringList lines = QString::fromUtf8(bytes.mid(3)).split(u"\r\n"_s);
+    ASSERT_EQ(lines.takeLast(), QString());
+    const QStringList header = lines.takeFirst().split(u';');
+    const qsizetype credit = header.indexOf(u"Kredi"_s), coefficient = header.indexOf(u"Katsayı"_s),
+                    counts = header.indexOf(u"Sayılır"_s), semesterCredits = header.indexOf(u"Dönem kredisi"_s),
+                    dno = header.indexOf(u"DNO"_s), totalCredits = header.indexOf(u"Toplam kredi"_s),
+                    ganoColumn = header.indexOf(u"GANO"_s);
+    ASSERT_GE(std::min({credit, coefficient, counts, semesterCredits, dno, totalCredits, ganoColumn}), 0)
+        << header.join(u" | "_s).toStdString();
+    const auto number = [](const QString &cell) {
+        bool ok = false;
+        const double value = QString(cell).replace(u',', u'.').toDouble(&ok);
+        EXPECT_TRUE(ok) << "a number: \"" << cell.toStdString() << '"';
+        return value;
+    };
+    const auto hundredths = [](double value) { return QString::number(value, 'f', 2).replace(u'.', u','); };
+
+    double quality = 0, credits = 0, semesterQuality = 0, semesterSum = 0;
+    int counted = 0, totals = 0;
+    QStringList last;
+    for (const QString &line : lines) {
+        const QStringList cells = line.split(u';');
+        ASSERT_EQ(cells.size(), header.size()) << line.toStdString();
+        last = cells;
+        if (cells[counts].isEmpty()) { // a total: its own columns, none of the courses'
+            for (const qsizetype column : {credit, coefficient})
+                EXPECT_EQ(cells[column], QString()) << line.toStdString();
+            if (cells[0] == u"Tüm dönemler"_s)
+                continue;
+            ++totals;
+            EXPECT_EQ(hundredths(semesterSum), hundredths(number(cells[semesterCredits]))) << line.toStdString();
+            EXPECT_EQ(cells[dno], semesterSum > 0 ? hundredths(semesterQuality / semesterSum + 1e-9) : u"—"_s)
+                << line.toStdString();
+            semesterQuality = semesterSum = 0;
+            continue;
+        }
+        ASSERT_TRUE(cells[counts] == u"Evet"_s || cells[counts] == u"Hayır"_s) << line.toStdString();
+        for (const qsizetype column : {semesterCredits, dno, totalCredits, ganoColumn})
+            EXPECT_EQ(cells[column], QString()) << line.toStdString();
+        if (!cells[coefficient].isEmpty()) {
+            semesterQuality += number(cells[credit]) * number(cells[coefficient]);
+            semesterSum += number(cells[credit]);
+        }
+        if (cells[counts] == u"Evet"_s) {
+            ++counted;
+            quality += number(cells[credit]) * number(cells[coefficient]);
+            credits += number(cells[credit]);
+        }
+    }
+    EXPECT_EQ(totals, 6);
+    EXPECT_EQ(counted, 13); // of 19: two attempts of Matematik I, the first Tarih and Kimya, muaf, Seminer
+    EXPECT_EQ(hundredths(quality / credits + 1e-9), DegreeCommands::gano(book));
+    EXPECT_EQ(last[ganoColumn], DegreeCommands::gano(book));
+    EXPECT_EQ(hundredths(credits), hundredths(number(last[totalCredits])));
+    EXPECT_EQ(hundredths(credits),
+              hundredths(Degree::cumulativeAverage(book.settings.profile, book.semesters).credits / 100.0));
 }
 
 // The profile editor's texts: a text that is no number, or a profile with a fault, is told

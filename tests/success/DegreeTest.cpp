@@ -273,6 +273,14 @@ TEST(Degree, ConditionalPassRemark)
     EXPECT_EQ(conditionalRemark(General, reached), QString());
     const QList<SemesterRecord> noConditional = {semester({typed(u"Tarih"_s, u"2"_s, u"FF"_s)})};
     EXPECT_EQ(conditionalRemark(General, noConditional), QString());
+    // The courses named in the order of the Turkish alphabet: İ after H, Ş after S.
+    const QList<SemesterRecord> several = {semester({typed(u"Tarih"_s, u"2"_s, u"DD"_s),
+                                                    typed(u"Şehir Planlama"_s, u"2"_s, u"DC"_s),
+                                                    typed(u"İngilizce II"_s, u"2"_s, u"DD"_s),
+                                                    typed(u"Sosyoloji"_s, u"2"_s, u"DD"_s)})};
+    EXPECT_TRUE(conditionalRemark(General, several)
+                    .contains(u": İngilizce II (DD), Sosyoloji (DD), Şehir Planlama (DC), Tarih (DD) geçilmiş"_s))
+        << conditionalRemark(General, several).toStdString();
     // A DD retaken as CC is no longer conditional.
     const QList<SemesterRecord> retaken = {below.front(), semester({typed(u"Fizik"_s, u"4"_s, u"CC"_s)})};
     EXPECT_EQ(conditionalRemark(General, retaken), QString()); // 16 / 10 = 1,60, but nothing conditional

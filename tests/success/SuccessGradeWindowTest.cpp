@@ -24,7 +24,7 @@ public:
     int shows = 0;
 
     QStringList lines() const override { return text; }
-    void setLines(const QStringList &lines) override { text = lines; }
+    void setLines(const QStringList &lines, const QList<qsizetype> & = {}) override { text = lines; }
     void showModal() override { ++shows; }
 };
 

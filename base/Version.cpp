@@ -1,0 +1,6 @@
+#include "base/Version.h"
+
+QString Version::text()
+{
+    return QStringLiteral(NOTAKAR_VERSION);
+}
