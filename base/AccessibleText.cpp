@@ -56,12 +56,14 @@ QList<qsizetype> shownLines(const QTextDocument &document, qsizetype size, bool 
     return cuts;
 }
 
+// Qt's run holds the offset (the text's end in the last run).
 bool isRun(const AttributeRun &run, qsizetype offset, qsizetype size)
 {
-    return 0 <= run.start && run.start <= offset && offset < run.end && run.end <= size;
+    return 0 <= run.start && run.start <= offset && run.end <= size
+           && (offset < run.end || (offset == size && run.start < run.end));
 }
 
-QAccessible::UpdateHandler before = nullptr;
+QAccessible::UpdateHandler earlierHandler = nullptr;
 
 // Hands an event on to the handler that was there before, or to the platform's bridge.
 void passOn(QAccessibleEvent *event);
@@ -72,7 +74,7 @@ void passOn(QAccessibleEvent *event);
 void tellWithoutSecrets(QAccessibleEvent *event)
 {
     const QAccessible::Event type = event->type();
-    if (type == QAccessible::TableModelChanged && !before)
+    if (type == QAccessible::TableModelChanged && !earlierHandler)
         return;
     QAccessibleInterface *object = nullptr;
     if (type == QAccessible::TextInserted || type == QAccessible::TextRemoved || type == QAccessible::TextUpdated)
@@ -102,8 +104,8 @@ void tellWithoutSecrets(QAccessibleEvent *event)
 
 void passOn(QAccessibleEvent *event)
 {
-    if (before) {
-        before(event);
+    if (earlierHandler) {
+        earlierHandler(event);
         return;
     }
     // Without a handler, Qt hands the event to the platform's bridge.
@@ -147,24 +149,17 @@ AttributeRun attributeRun(QAccessibleInterface *object, qsizetype offset)
     run.start = start;
     run.end = end;
     run.ownRun = isRun(run, offset, size);
-    if (run.ownRun)
-        return run;
-    if (offset == size && size > 0) {
-        AttributeRun last;
-        last.attributes = text->attributes(size - 1, &start, &end);
-        last.start = start;
-        last.end = end;
-        if (isRun(last, size - 1, size))
-            return last; // not Qt's answer at the end
-
+    if (!run.ownRun) {
+        // Qt keeps no runs for this text: it is one.
+        run.start = 0;
+        run.end = size;
     }
-    // Qt keeps no runs for this text: it is one.
-    return {run.attributes, 0, size, false};
+    return run;
 }
 
 void keepPasswordsSecret()
 {
-    before = QAccessible::installUpdateHandler(tellWithoutSecrets);
+    earlierHandler = QAccessible::installUpdateHandler(tellWithoutSecrets);
 }
 
 } // namespace AccessibleText

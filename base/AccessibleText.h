@@ -32,9 +32,9 @@ struct AttributeRun
     bool ownRun = false; // the run Qt itself answers at that offset
 };
 
-// The attribute run holding offset: Qt's own where it has one (a text view's formats), the
-// last run at the text's end, and the whole text where Qt keeps no runs (a field: its
-// attributes are those of its font throughout).
+// The attribute run holding offset: Qt's own where it has one (a text view's formats), and
+// the whole text where Qt keeps no runs (a field: its attributes are those of its font
+// throughout).
 AttributeRun attributeRun(QAccessibleInterface *object, qsizetype offset);
 
 // From the call on, the events that tell what was typed into, deleted from or set in a
