@@ -185,6 +185,16 @@ QList<QVariant> textAnswer(QAccessibleInterface *object, const QDBusMessage &mes
             return {};
         return {QVariant::fromValue(QMap<QString, QString>()), int(run.start), int(run.end)};
     }
+    // Qt answers with the first byte of the character's local 8-bit text.
+    if (method == "GetCharacterAtOffset"_L1 && in.size() == 1) {
+        const QString told = AccessibleText::told(object);
+        if (offset < 0 || offset >= told.size())
+            return {0};
+        const QChar first = told.at(offset);
+        if (first.isHighSurrogate() && offset + 1 < told.size() && told.at(offset + 1).isLowSurrogate())
+            return {int(QChar::surrogateToUcs4(first, told.at(offset + 1)))};
+        return {int(first.unicode())};
+    }
     if (!object->state().passwordEdit)
         return {};
     // A password field's characters, as bullets.
@@ -193,10 +203,6 @@ QList<QVariant> textAnswer(QAccessibleInterface *object, const QDBusMessage &mes
         const qsizetype start = std::clamp<qsizetype>(offset, 0, told.size());
         const qsizetype end = in.at(1).toInt() == -1 ? told.size() : std::clamp<qsizetype>(in.at(1).toInt(), start, told.size());
         return {told.mid(start, end - start)};
-    }
-    if (method == "GetCharacterAtOffset"_L1 && in.size() == 1) {
-        const QString told = AccessibleText::told(object);
-        return {offset >= 0 && offset < told.size() ? int(AccessibleText::Bullet) : 0};
     }
     return {};
 }
@@ -333,7 +339,7 @@ void standInFrontOfTheBridge()
     auto *answers = new BridgeAnswers(bridge, convertPositions);
     bus.unregisterObject(TreePath, QDBusConnection::UnregisterTree);
     if (!bus.registerVirtualObject(TreePath, answers, QDBusConnection::SubPath)) {
-        // The bridge's own object goes back: unconverted positions beat none.
+        // The bridge's own object goes back: its answers beat none.
         delete answers;
         bus.registerVirtualObject(TreePath, bridge, QDBusConnection::SubPath);
     }

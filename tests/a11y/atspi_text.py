@@ -3,13 +3,13 @@
 every window, every object with a text (fields, number fields, labels, text views) is asked,
 at every offset, for the character, word, sentence and line at it, before it and after it
 (GetTextAtOffset, GetTextBeforeOffset, GetTextAfterOffset with each boundary kind,
-GetStringAtOffset with each granularity) and for the attribute run there. Each question has
-a time limit: a program that does not answer in it hangs, and the test fails. Each answer
-must be a piece of the text inside it that holds the offset where it should; each attribute
-run must hold its offset, and a field's run reaches from its first character to its last,
-so that a screen reader reads a value whole. Before the windows, the keys of a student who
-moves by words in a course name (Ctrl+Left, Ctrl+Right) are pressed, and at each caret the
-word is asked for as Orca asks it.
+GetStringAtOffset with each granularity), for its character and for its attribute run. Each
+question has a time limit: a program that does not answer in it hangs, and the test fails.
+Each answer must be a piece of the text inside it that holds the offset where it should;
+each attribute run must hold its offset, and a field's run reaches from its first character
+to its last, so that a screen reader reads a value whole. Before the windows, the keys of a
+student who moves by words in a course name (Ctrl+Left, Ctrl+Right) are pressed, and at each
+caret the word is asked for as Orca asks it.
 
 Usage: atspi_text.py PROGRAM. Run it through tests/a11y/atspi_session.sh; without xdotool
 the test is skipped."""
@@ -122,6 +122,10 @@ def ask_everything(node):
             answer = (piece.content, piece.start_offset, piece.end_offset)
             holds = not (granularity == Atspi.TextGranularity.CHAR and offset == count)
             faults.append(check_piece(f"{name}: {label} string", whole, answer, offset, holds))
+        if offset < count:
+            character = asked(f"{name}: the character at {offset}", lambda: text.getCharacterAtOffset(offset))
+            if character != ord(whole[offset]):
+                faults.append(f"{name}: the character at {offset} is told as {character}, not {whole[offset]!r}")
         _, start, end = asked(f"{name}: the attributes at {offset}", lambda: text.getAttributeRun(offset, True))
         if not (0 <= start <= offset <= end <= count) or (count and start == end):
             faults.append(f"{name}: the attribute run at {offset} is {start}..{end}, in a text of {count}")
