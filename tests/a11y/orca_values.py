@@ -3,7 +3,8 @@
 are typed into the first course row, the focus leaves each field and comes back, and Orca
 must say the whole value as the focus arrives, and again when asked for the current line
 (the keypad's 8). A value read one character short ("7" for 70, nothing for a credit of 3)
-fails the test.
+fails the test. Then a course name is typed and walked by words with Ctrl+Left and
+Ctrl+Right, as the student did when the program hung: Orca must say the word each time.
 
 Usage: orca_values.py PROGRAM. Run it through tests/a11y/orca_session.sh."""
 
@@ -46,6 +47,29 @@ def session(program):
         mark = len(speech())
         keys("KP_Up")  # Orca's "say the current line"
         wait_for(lambda: said_whole(mark, value), f'Orca to read the line of "{name}" as "{value}"')
+    words(window)
+
+
+def words(window):
+    """A course name typed, the focus back into its field with Shift+Tab, then Ctrl+Left and
+    Ctrl+Right: Orca says the word each key moves over, and the program goes on answering."""
+    focus(window, pyatspi.ROLE_TEXT, "1. ders adı")
+    field = [n for n in pyatspi.findAllDescendants(window, lambda n: n.name == "1. ders adı"
+                                                   and n.getRole() == pyatspi.ROLE_TEXT)][0]
+    typed("Matematik")
+    wait_for(lambda: field.queryText().getText(0, -1) == "Matematik", '"1. ders adı" to show Matematik')
+    keys("Tab")
+    wait_for(lambda: not field.getState().contains(pyatspi.STATE_FOCUSED), 'the focus to leave "1. ders adı"')
+    keys("shift+Tab")
+    wait_for(lambda: field.getState().contains(pyatspi.STATE_FOCUSED), 'the focus back on "1. ders adı"')
+    # Shift+Tab selects the name; Ctrl+Left drops the selection, and Orca says the character
+    # at the caret; Ctrl+Right moves over the word to the end of the text, where Qt's own
+    # answer for the word never came.
+    for key, caret, said in (("ctrl+Left", 0, "M"), ("ctrl+Right", 9, "Matematik")):
+        mark = len(speech())
+        keys(key)
+        wait_for(lambda: field.queryText().caretOffset == caret, f"{key} to move the caret to {caret}")
+        wait_for(lambda: said_whole(mark, said), f'Orca to say "{said}" after {key}')
 
 
 def main():
