@@ -36,8 +36,9 @@ GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(ar
     // The keyboard's place is always seen, and comes back where it was when a dialog closes.
     new FocusRing(this);
     installEventFilter(new FocusReturn(this));
-    // A magnifier follows the focus to the place it really is at 150 % and 200 % too.
-    AccessiblePositions::keepInScreenPixels();
+    // A magnifier follows the focus to the place it really is at 150 % and 200 % too; a
+    // screen reader gets every piece of a text it asks for, and no password.
+    AccessiblePositions::standInForTheBridge();
 }
 
 bool GuardedApplication::notify(QObject *receiver, QEvent *event)

@@ -12,9 +12,11 @@ namespace AccessiblePositions {
 
 // From the moment Qt's AT-SPI bridge comes up, the positions it is asked for (a control's
 // extents, a character's, the control or character at a point) are answered in the screen's
-// pixels; every other question goes to the bridge as before. Called once, by the
-// application object. Nothing to do where there is no AT-SPI bus.
-void keepInScreenPixels();
+// pixels (on X11), and the questions about a text's pieces and attribute runs are answered
+// by AccessibleText, a password field's text as bullets; every other question goes to the
+// bridge as before. Called once, by the application object, before any window is made.
+// Nothing to do where there is no AT-SPI bus.
+void standInForTheBridge();
 
 // A screen's scale: its top-left corner, where Qt's device-independent geometry of the
 // screen starts at the same point as the screen's own, and its factor.

@@ -1,12 +1,20 @@
-// The positions Qt's AT-SPI bridge answers, in the screen's pixels. The bridge registers
-// one D-Bus object for the whole tree of accessible objects
+// What Qt's AT-SPI bridge answers about positions and texts, answered here. The bridge
+// registers one D-Bus object for the whole tree of accessible objects
 // (/org/a11y/atspi/accessible/<id>, on the accessibility bus connection it names "a11y").
-// That object is put behind one of ours: the questions about positions are answered here
-// from the same accessible objects, as the bridge does but converted with the window's
-// screen scale, and every other message goes on to the bridge untouched. (At 100 % too:
-// the bridge's extents in window coordinates move the left and top edges and keep the
-// right and bottom ones, so its widths and heights there are wrong.)
+// That object is put behind one of ours, which answers from the same accessible objects:
+// - the questions about positions, as the bridge does but converted with the window's screen
+//   scale (on X11; at 100 % too: the bridge's extents in window coordinates move the left
+//   and top edges and keep the right and bottom ones, so its widths and heights are wrong);
+// - the pieces of a text (the character, word, sentence or line at, before or after an
+//   offset), which the bridge asks of Qt's QAccessibleTextInterface, where a word or a
+//   sentence at the end of a text never returns;
+// - the attribute runs, which Qt tells as empty for a field;
+// - a password field's text, as bullets (AccessibleText).
+// Every other message goes on to the bridge untouched.
 #include "base/AccessiblePositions.h"
+
+#include "base/AccessibleText.h"
+#include "base/TextUnits.h"
 
 #include <QAccessible>
 #include <QDBusArgument>
@@ -21,6 +29,9 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+#include <iterator>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -30,6 +41,19 @@ const QString RootPath = u"/org/a11y/atspi/accessible/root"_s;
 const QString NullPath = u"/org/a11y/atspi/null"_s;
 const QString ComponentInterface = u"org.a11y.atspi.Component"_s;
 const QString TextInterface = u"org.a11y.atspi.Text"_s;
+// AT-SPI's text boundaries (GetTextAtOffset and its siblings) in their order, and its
+// granularities (GetStringAtOffset): a character, a word, a sentence, a line (each from its
+// start to the next one's), a paragraph (a line between line breaks).
+constexpr TextUnits::Unit Boundaries[] = {
+    TextUnits::Unit::Character,     TextUnits::Unit::WordStart,   TextUnits::Unit::WordEnd,
+    TextUnits::Unit::SentenceStart, TextUnits::Unit::SentenceEnd, TextUnits::Unit::LineStart,
+    TextUnits::Unit::LineEnd,
+};
+constexpr TextUnits::Unit Granularities[] = {
+    TextUnits::Unit::Character, TextUnits::Unit::WordStart, TextUnits::Unit::SentenceStart,
+    TextUnits::Unit::LineStart,
+};
+constexpr uint ParagraphGranularity = 4;
 // AT-SPI's coordinate types: the screen's corner; anything else is the window's (or the
 // parent's, which the bridge also answers with the window's).
 constexpr uint ScreenCoordinates = 0;
@@ -120,10 +144,76 @@ AccessiblePositions::ScreenScale scaleOf(QAccessibleInterface *object)
     return {screen->geometry().topLeft(), screen->devicePixelRatio()};
 }
 
-class ScreenPixelAnswers final : public QDBusVirtualObject
+// The answers of a text's pieces and attributes; empty for every other message.
+QList<QVariant> textAnswer(QAccessibleInterface *object, const QDBusMessage &message)
+{
+    const QList<QVariant> in = message.arguments();
+    const QString &method = message.member();
+    if (message.interface() != TextInterface || !object->textInterface() || in.isEmpty())
+        return {};
+    const qsizetype offset = in.at(0).toInt();
+    const auto pieceReply = [&](TextUnits::Piece (*which)(const QList<qsizetype> &, qsizetype, TextUnits::Unit),
+                                TextUnits::Unit unit, bool shownLines) -> QList<QVariant> {
+        const QString told = AccessibleText::told(object);
+        const QList<qsizetype> cuts = shownLines ? AccessibleText::cuts(object, told, unit) : TextUnits::cuts(told, unit);
+        const TextUnits::Piece piece = which(cuts, offset, unit);
+        return {told.mid(piece.start, piece.end - piece.start), int(piece.start), int(piece.end)};
+    };
+    if (in.size() == 2 && (method == "GetTextAtOffset"_L1 || method == "GetTextBeforeOffset"_L1
+                           || method == "GetTextAfterOffset"_L1)) {
+        const uint boundary = in.at(1).toUInt();
+        if (boundary >= std::size(Boundaries))
+            return {};
+        const auto which = method == "GetTextAtOffset"_L1       ? TextUnits::at
+                           : method == "GetTextBeforeOffset"_L1 ? TextUnits::before
+                                                                : TextUnits::after;
+        return pieceReply(which, Boundaries[boundary], true);
+    }
+    if (method == "GetStringAtOffset"_L1 && in.size() == 2) {
+        const uint granularity = in.at(1).toUInt();
+        if (granularity == ParagraphGranularity)
+            return pieceReply(TextUnits::at, TextUnits::Unit::LineStart, false);
+        if (granularity >= std::size(Granularities))
+            return {};
+        return pieceReply(TextUnits::at, Granularities[granularity], true);
+    }
+    if ((method == "GetAttributeRun"_L1 && in.size() == 2) || (method == "GetAttributes"_L1 && in.size() == 1)) {
+        // Qt's own runs (a text view's formats) go on to the bridge, which names their
+        // attributes as AT-SPI does; a field's one run has none.
+        const AccessibleText::AttributeRun run = AccessibleText::attributeRun(object, offset);
+        if (run.ownRun || !run.attributes.isEmpty())
+            return {};
+        return {QVariant::fromValue(QMap<QString, QString>()), int(run.start), int(run.end)};
+    }
+    // Qt answers with the first byte of the character's local 8-bit text.
+    if (method == "GetCharacterAtOffset"_L1 && in.size() == 1) {
+        const QString told = AccessibleText::told(object);
+        if (offset < 0 || offset >= told.size())
+            return {0};
+        const QChar first = told.at(offset);
+        if (first.isHighSurrogate() && offset + 1 < told.size() && told.at(offset + 1).isLowSurrogate())
+            return {int(QChar::surrogateToUcs4(first, told.at(offset + 1)))};
+        return {int(first.unicode())};
+    }
+    if (!object->state().passwordEdit)
+        return {};
+    // A password field's characters, as bullets.
+    if (method == "GetText"_L1 && in.size() == 2) {
+        const QString told = AccessibleText::told(object);
+        const qsizetype start = std::clamp<qsizetype>(offset, 0, told.size());
+        const qsizetype end = in.at(1).toInt() == -1 ? told.size() : std::clamp<qsizetype>(in.at(1).toInt(), start, told.size());
+        return {told.mid(start, end - start)};
+    }
+    return {};
+}
+
+class BridgeAnswers final : public QDBusVirtualObject
 {
 public:
-    ScreenPixelAnswers(QDBusVirtualObject *bridge) : QDBusVirtualObject(bridge), bridge_(bridge) {}
+    BridgeAnswers(QDBusVirtualObject *bridge, bool convertPositions)
+        : QDBusVirtualObject(bridge), bridge_(bridge), convertPositions_(convertPositions)
+    {
+    }
 
     QString introspect(const QString &path) const override
     {
@@ -136,7 +226,9 @@ public:
             return false;
         QAccessibleInterface *object = interfaceAt(message.path());
         if (object && object->isValid() && message.type() == QDBusMessage::MethodCallMessage) {
-            const QList<QVariant> reply = answer(object, scaleOf(object), message, connection);
+            QList<QVariant> reply = textAnswer(object, message);
+            if (reply.isEmpty() && convertPositions_)
+                reply = answer(object, scaleOf(object), message, connection);
             if (!reply.isEmpty())
                 return connection.send(message.createReply(reply));
         }
@@ -228,22 +320,26 @@ private:
     }
 
     QPointer<QDBusVirtualObject> bridge_;
+    bool convertPositions_;
 };
 
 // Puts the answers in front of the bridge's object once the bridge has registered it; again
 // should the bridge register a new one.
 void standInFrontOfTheBridge()
 {
+    // Only X11 has positions on one screen in pixels; on Wayland a program does not know
+    // where its windows are, and the bridge's positions are left as they are.
+    const bool convertPositions = QGuiApplication::platformName() == "xcb"_L1;
     QDBusConnection bus(u"a11y"_s);
     if (!bus.isConnected())
         return;
     auto *bridge = qobject_cast<QDBusVirtualObject *>(bus.objectRegisteredAt(TreePath));
-    if (!bridge || dynamic_cast<ScreenPixelAnswers *>(bridge))
+    if (!bridge || dynamic_cast<BridgeAnswers *>(bridge))
         return;
-    auto *answers = new ScreenPixelAnswers(bridge);
+    auto *answers = new BridgeAnswers(bridge, convertPositions);
     bus.unregisterObject(TreePath, QDBusConnection::UnregisterTree);
     if (!bus.registerVirtualObject(TreePath, answers, QDBusConnection::SubPath)) {
-        // The bridge's own object goes back: unconverted positions beat none.
+        // The bridge's own object goes back: its answers beat none.
         delete answers;
         bus.registerVirtualObject(TreePath, bridge, QDBusConnection::SubPath);
     }
@@ -265,13 +361,11 @@ public:
 
 namespace AccessiblePositions {
 
-void keepInScreenPixels()
+void standInForTheBridge()
 {
-    // Only X11 has positions on one screen in pixels; on Wayland a program does not know
-    // where its windows are, and the bridge's answers are left as they are.
-    if (QGuiApplication::platformName() != "xcb"_L1)
-        return;
     qDBusRegisterMetaType<ObjectReference>();
+    qDBusRegisterMetaType<QMap<QString, QString>>();
+    AccessibleText::keepPasswordsSecret();
     static BridgeWatch watch;
     QAccessible::installActivationObserver(&watch);
     QTimer::singleShot(0, qApp, standInFrontOfTheBridge);

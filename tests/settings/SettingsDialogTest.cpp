@@ -4,6 +4,7 @@
 
 #include "base/DialogSeams.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QCheckBox>
 #include <QMenu>
@@ -426,6 +427,28 @@ TEST_F(PasswordTabTest, SwitchedOffAndOnAgainTheOldPasswordIsAsked)
     EXPECT_EQ(shownControls(), u"10000"_s) << "set before: the old password is asked";
     button(u"SpeedButton1"_s)->click();
     EXPECT_EQ(shownControls(), u"11111"_s);
+}
+
+// What Qt's accessible interface tells of a password field, all that Windows' UI Automation
+// reads (its value, its text, that it is a password), holds no character of it.
+TEST_F(PasswordTabTest, AScreenReaderIsToldNoCharacterOfAPassword)
+{
+    startWithSystem(u"T"_s, u"eski"_s);
+    open();
+    button(u"SpeedButton1"_s)->click();
+    typePasswords(u"eski"_s, u"gizli"_s, u"gizli"_s);
+    for (const QString &name : {u"LabeledEdit3"_s, u"LabeledEdit1"_s, u"LabeledEdit2"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        QAccessibleInterface *field = QAccessible::queryAccessibleInterface(edit(name));
+        ASSERT_TRUE(field && field->textInterface());
+        EXPECT_TRUE(field->state().passwordEdit);
+        QAccessibleTextInterface *text = field->textInterface();
+        EXPECT_EQ(text->characterCount(), edit(name)->text().size());
+        for (const QString &told : {field->text(QAccessible::Value), text->text(0, text->characterCount())}) {
+            for (const QChar typed : edit(name)->text())
+                EXPECT_FALSE(told.contains(typed)) << told.toStdString();
+        }
+    }
 }
 
 // Enter in a password field presses the tab's own "Tamam", never "Uygula" (which closed the
