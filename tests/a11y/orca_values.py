@@ -8,16 +8,22 @@ Ctrl+Right, as the student did when the program hung: Orca must say the word eac
 
 Usage: orca_values.py PROGRAM. Run it through tests/a11y/orca_session.sh."""
 
+import importlib.util
 import os
 import re
-import signal
-import subprocess
 import sys
 
 import pyatspi
 
-from orca_speech import (MAIN_CAPTION, SPEECH, Failure, focus, keys, said_since, speech, speech_environment,
-                         typed, wait_for, window_of)
+# The helpers of the main Orca test: the speech file, the waits, the keys, the bus (read
+# without leaving a bytecode cache in the source tree).
+sys.dont_write_bytecode = True
+_loader = importlib.util.spec_from_file_location(
+    "orca_speech", os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_speech.py"))
+orca_speech = importlib.util.module_from_spec(_loader)
+_loader.loader.exec_module(orca_speech)
+from orca_speech import (MAIN_CAPTION, caret_to_end, edit, focus, keys, said_since, speech,  # noqa: E402
+                         text_of, type_into, wait_for, window_of)
 
 # The field, the value typed into it, and the field the focus goes to in between.
 VALUES = [("1. ders final notu", "70", "2. ders kredisi"), ("1. ders kredisi", "3", "1. ders adı")]
@@ -34,12 +40,15 @@ def session(program):
     wait_for(lambda: window.getState().contains(pyatspi.STATE_ACTIVE), "the main window to become active")
     wait_for(lambda: "1. ders kredisi" in speech(), 'Orca to read the first field, "1. ders kredisi"')
     for name, value, elsewhere in VALUES:
-        focus(window, pyatspi.ROLE_TEXT, name)
-        field = [n for n in pyatspi.findAllDescendants(window, lambda n: n.name == name
-                                                       and n.getRole() == pyatspi.ROLE_TEXT)][0]
-        keys("End", "shift+Home", "BackSpace")
-        typed(value)
-        wait_for(lambda: field.queryText().getText(0, -1) == value, f'"{name}" to show {value}')
+        field = focus(window, pyatspi.ROLE_TEXT, name)
+        # The whole value selected and taken back: a grade field is left empty, a credit
+        # field puts its 0 back, selected, so that the typed digit replaces it.
+        caret_to_end(field)
+        shown = text_of(field)
+        edit(field, "shift+Home", shown, selected=bool(shown))
+        after = "0" if name.endswith("kredisi") else ""
+        edit(field, "BackSpace", after, selected=bool(after))
+        type_into(field, value, value)
         focus(window, pyatspi.ROLE_TEXT, elsewhere)
         mark = len(speech())
         focus(window, pyatspi.ROLE_TEXT, name)
@@ -53,11 +62,8 @@ def session(program):
 def words(window):
     """A course name typed, the focus back into its field with Shift+Tab, then Ctrl+Left and
     Ctrl+Right: Orca says the word each key moves over, and the program goes on answering."""
-    focus(window, pyatspi.ROLE_TEXT, "1. ders adı")
-    field = [n for n in pyatspi.findAllDescendants(window, lambda n: n.name == "1. ders adı"
-                                                   and n.getRole() == pyatspi.ROLE_TEXT)][0]
-    typed("Matematik")
-    wait_for(lambda: field.queryText().getText(0, -1) == "Matematik", '"1. ders adı" to show Matematik')
+    field = focus(window, pyatspi.ROLE_TEXT, "1. ders adı")
+    type_into(field, "Matematik", "Matematik")
     keys("Tab")
     wait_for(lambda: not field.getState().contains(pyatspi.STATE_FOCUSED), 'the focus to leave "1. ders adı"')
     keys("shift+Tab")
@@ -72,42 +78,8 @@ def words(window):
         wait_for(lambda: said_whole(mark, said), f'Orca to say "{said}" after {key}')
 
 
-def main():
-    if len(sys.argv) != 2 or not SPEECH:
-        sys.exit(__doc__)
-    launch = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_launch.py")
-    orca = subprocess.Popen([sys.executable, launch], env=speech_environment(),
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    program = None
-    try:
-        wait_for(lambda: speech().strip(), "Orca to start speaking")
-        program = subprocess.Popen([sys.argv[1]])
-        session(program)
-        print("Orca said:")
-        print(speech())
-        return 0
-    except Failure as failure:
-        print(f"FAIL: {failure}")
-        print("Orca said:")
-        print(speech())
-        return 1
-    finally:
-        for process in (program, orca):
-            if process is not None:
-                process.send_signal(signal.SIGTERM)
-                try:
-                    process.wait(timeout=10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-        # Orca started speech-dispatcher; it leaves with the session.
-        pid_file = os.path.join(os.environ.get("XDG_RUNTIME_DIR", ""), "speech-dispatcher", "pid",
-                                "speech-dispatcher.pid")
-        try:
-            with open(pid_file) as pid:
-                os.kill(int(pid.read().strip()), signal.SIGTERM)
-        except (OSError, ValueError):
-            pass
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    # The main Orca test's start and end (Orca in the test's language, then the program; a
+    # failure says what Orca said and what the windows showed), with this session.
+    orca_speech.session = session
+    sys.exit(orca_speech.main())
