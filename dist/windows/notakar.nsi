@@ -1,5 +1,5 @@
 ; The Turkish installer of Notakar for Windows, made by scripts/windows-package.sh:
-;   makensis -DVERSION=2.2 -DSOURCE=<folder of the program> -DOUTFILE=<installer> notakar.nsi
+;   makensis -DVERSION=<version> -DSOURCE=<folder of the program> -DOUTFILE=<installer> notakar.nsi
 ; It installs for the one user who runs it, without administrator rights, into
 ; %LOCALAPPDATA%\Programs\Notakar. The uninstaller removes the program's own files only:
 ; the student's pools (Belgeler\Notakar), settings and password (the drive-C folder in
