@@ -122,8 +122,13 @@ for value in Publisher:MAKER URLInfoAbout:WEB_ADDRESS; do
     $wine reg query "$uninstall_key" /v "${value%%:*}" | tr -d '\r' | grep -qF "$expected" \
         || fail "the entry's ${value%%:*} is not \"$expected\""
 done
-ls "$users/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Notakar.lnk" >/dev/null \
-    || fail "no Start-menu entry"
+shortcut="$users/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Notakar.lnk"
+[ -f "$shortcut" ] || fail "no Start-menu entry"
+# Its description (what the menu shows as the entry's tip), held in UTF-16 in the link.
+description=$(sed -n 's/^!define DESCRIPTION "\(.*\)"$/\1/p' "$product")
+hex() { od -An -v -tx1 | tr -d ' \n'; }
+hex <"$shortcut" | grep -qF "$(printf '%s' "$description" | iconv -f UTF-8 -t UTF-16LE | hex)" \
+    || fail "the Start-menu entry has no description"
 
 # The installed program started (offscreen: this Wine has no display) and ended: it makes
 # the student's drive C and working folder and stays running until it is ended.
