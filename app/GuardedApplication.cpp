@@ -6,6 +6,7 @@
 #include "base/DialogPlacement.h"
 #include "base/FocusReturn.h"
 #include "base/FocusRing.h"
+#include "base/Version.h"
 
 #include <csignal>
 #include <cstdio>
@@ -21,7 +22,7 @@ GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(ar
     // and the old file stays whole.
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
-    setApplicationName(u"Notakar v2.2"_s);
+    setApplicationName(Version::programName());
     // Desktops match the window to the installed launcher and icon by this name.
     setDesktopFileName(u"io.github.notakar.Notakar"_s);
     // The program ends when the main window closes, not when its last window does.

@@ -6,6 +6,7 @@
 #include "app/StartupShutdown.h"
 #include "base/Errors.h"
 #include "base/ScreenReader.h"
+#include "base/Version.h"
 #include "base/WindowKit.h"
 #include "grading/WorkingLines.h"
 #include "pools/PoolCommands.h"
@@ -47,7 +48,7 @@ MainWindow::MainWindow(ProgramState &state, QWidget *parent)
     : QMainWindow(parent), m_state(state), m_commands(this), m_windows(state, *this, this)
 {
     setObjectName(u"TForm1"_s);
-    setWindowTitle(u"KiLoVa Corp. Notakar v2.2"_s);
+    setWindowTitle(Version::mainWindowTitle());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);

@@ -1,6 +1,7 @@
 #include "app/SplashWindow.h"
 
 #include "base/ScreenReader.h"
+#include "base/Version.h"
 #include "base/WindowKit.h"
 
 #include <QCloseEvent>
@@ -47,7 +48,7 @@ SplashWindow::SplashWindow()
     titleLabel(back, Silver, {0, 16, 8, 0}); // the silver shadow, below and left of the title
     titleLabel(back, Qt::red, {8, 0, 0, 16});
 
-    auto *signature = new QLabel(u"KiLoVa Corp. — Notakar v2.2"_s, back);
+    auto *signature = new QLabel(Version::maker() + u" — "_s + Version::programName(), back);
     QFont bold = signature->font();
     bold.setPixelSize(16);
     bold.setBold(true);
@@ -76,7 +77,7 @@ SplashWindow::SplashWindow()
     m_handOverTimer->setInterval(4000);
     connect(m_handOverTimer, &QTimer::timeout, this, &SplashWindow::handOver);
 
-    ScreenReader::nameControls(this, {{u"TForm7"_s, u"Notakar v2.2"_s}, {u"Gauge1"_s, u"Yükleniyor"_s}});
+    ScreenReader::nameControls(this, {{u"TForm7"_s, Version::programName()}, {u"Gauge1"_s, u"Yükleniyor"_s}});
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

@@ -7,7 +7,10 @@
 #include <QFontDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QQueue>
+
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -19,7 +22,7 @@ struct Seam
 {
     QQueue<QString> paths;
     QQueue<QFont> fonts;
-    QQueue<QString> printFiles;
+    QQueue<std::optional<QString>> printFiles; // no value: no printer installed
     QStringList requests;
 };
 
@@ -107,25 +110,30 @@ bool chooseFont(QWidget *parent, QFont &font)
     return ok;
 }
 
-bool setUpPrinter(QWidget *parent, QPrinter &printer)
+PrinterSetup setUpPrinter(QWidget *parent, QPrinter &printer)
 {
     seam().requests.append(u"print | "_s + printer.docName());
     if (!seam().printFiles.isEmpty()) {
-        const QString pdf = seam().printFiles.dequeue();
-        if (pdf.isEmpty())
-            return false;
+        const std::optional<QString> pdf = seam().printFiles.dequeue();
+        if (!pdf)
+            return PrinterSetup::NoPrinter;
+        if (pdf->isEmpty())
+            return PrinterSetup::Cancelled;
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        return true;
+        printer.setOutputFileName(*pdf);
+        return PrinterSetup::Ready;
     }
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        return PrinterSetup::NoPrinter;
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName(u"PrintDialog1"_s);
-    return dialog.exec() == QDialog::Accepted;
+    return dialog.exec() == QDialog::Accepted ? PrinterSetup::Ready : PrinterSetup::Cancelled;
 }
 
 void setNextPath(const QString &path) { seam().paths.enqueue(path); }
 void setNextFont(const QFont &font) { seam().fonts.enqueue(font); }
 void setNextPrintFile(const QString &pdf) { seam().printFiles.enqueue(pdf); }
+void setNextWithoutPrinter() { seam().printFiles.enqueue(std::nullopt); }
 QStringList takeRequests() { return std::exchange(seam().requests, {}); }
 void resetAnswers() { seam() = Seam{}; }
 

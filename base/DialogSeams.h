@@ -30,14 +30,17 @@ QString openFile(QWidget *parent, const FileDialogRequest &request);
 QString saveFile(QWidget *parent, const FileDialogRequest &request);
 // A font; false when cancelled (the font is then unchanged).
 bool chooseFont(QWidget *parent, QFont &font);
-// The print dialog over the printer; false when cancelled. A test's answer is a PDF file
-// the printer then prints into (empty for "İptal").
-bool setUpPrinter(QWidget *parent, QPrinter &printer);
+// The print dialog over the printer. Where no printer is installed no dialog opens
+// (Windows' would show nothing to choose): NoPrinter then. A test's answer is a PDF file the
+// printer then prints into (empty for "İptal"), or no printer.
+enum class PrinterSetup { Ready, Cancelled, NoPrinter };
+PrinterSetup setUpPrinter(QWidget *parent, QPrinter &printer);
 
 // --- test seam ---------------------------------------------------------------------------
 void setNextPath(const QString &path);     // next openFile or saveFile answer
 void setNextFont(const QFont &font);       // next chooseFont; an empty family cancels
 void setNextPrintFile(const QString &pdf); // next setUpPrinter; empty cancels
+void setNextWithoutPrinter();              // next setUpPrinter finds no printer installed
 // What the dialogs shown since the last call were asked (titles and filters), for checks.
 QStringList takeRequests();
 void resetAnswers();

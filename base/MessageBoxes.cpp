@@ -1,6 +1,7 @@
 #include "base/MessageBoxes.h"
 
 #include "base/Errors.h"
+#include "base/Version.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -18,7 +19,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace MessageBoxes {
 
-const QString AppTitle = u"Notakar v2.2"_s;
+const QString AppTitle = Version::programName();
 
 namespace {
 

@@ -14,7 +14,7 @@ class QWidget;
 // them, read what would have been shown, and give the answer of the next question.
 namespace MessageBoxes {
 
-extern const QString AppTitle; // "Notakar v2.2"
+extern const QString AppTitle; // Version::programName(): "Notakar vX.Y"
 
 // A plain message with an OK button and no icon.
 void showMessage(QWidget *parent, const QString &text);

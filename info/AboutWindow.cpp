@@ -1,5 +1,6 @@
 #include "info/AboutWindow.h"
 
+#include "base/Version.h"
 #include "base/WebAddress.h"
 #include "base/WebLinks.h"
 #include "base/ScreenReader.h"
@@ -68,9 +69,9 @@ AboutWindow::AboutWindow(IntroPictureWindow &intro, QWidget *parent)
     QFrame *contact =
         panel(this, u"Panel1"_s, QFrame::Panel | QFrame::Raised, {12, 170, ClientWidth - 24, 180}, 2);
     const int width = contact->width() - 20;
-    label(contact, u"Label3"_s, u"Hazırlayan: KiLoVa Corp."_s, QRect(10, 8, width, 18));
+    label(contact, u"Label3"_s, u"Hazırlayan: "_s + Version::maker(), QRect(10, 8, width, 18));
     label(contact, u"Label4"_s, u"E-posta: notakar@kilova.example.org"_s, QRect(10, 28, width, 18));
-    label(contact, u"Label5"_s, u"Versiyon numarası : 2.2"_s, QRect(10, 52, width, 18));
+    label(contact, u"Label5"_s, u"Versiyon numarası : "_s + Version::number(), QRect(10, 52, width, 18));
     struct Link
     {
         const char16_t *name, *caption, *address;

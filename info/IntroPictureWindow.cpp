@@ -1,6 +1,7 @@
 #include "info/IntroPictureWindow.h"
 
 #include "base/ScreenReader.h"
+#include "base/Version.h"
 #include "base/WindowKit.h"
 
 #include "info/Pictures.h"
@@ -33,6 +34,6 @@ IntroPictureWindow::IntroPictureWindow(QWidget *parent) : QDialog(parent)
     ok->setStyleSheet(u"QPushButton { color: red; background: rgba(255, 255, 255, 90); border: none; }"_s);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     // The window has no caption; the picture says what is written on it.
-    ScreenReader::nameControls(this, {{u"TForm14"_s, u"Notakar v2.2"_s},
-                                      {u"Image1"_s, u"Notakar v2.2. Vize %40 · Final %60 · Geçme notu 50"_s}});
+    ScreenReader::nameControls(this, {{u"TForm14"_s, Version::programName()},
+                                      {u"Image1"_s, Version::programName() + u". Vize %40 · Final %60 · Geçme notu 50"_s}});
 }

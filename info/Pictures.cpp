@@ -1,5 +1,7 @@
 #include "info/Pictures.h"
 
+#include "base/Version.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -63,7 +65,7 @@ QPixmap intro(QSize size)
     p.setFont(title);
     p.setPen(QColor(255, 255, 220));
     p.drawText(QRectF(0, size.height() * 0.06, size.width(), size.height() / 6.0), Qt::AlignCenter,
-               u"Notakar v2.2"_s);
+               Version::programName());
     QFont motto(u"Sans Serif"_s);
     motto.setPixelSize(size.height() / 24);
     p.setFont(motto);

@@ -3,8 +3,9 @@
 #include "base/DialogSeams.h"
 #include "base/DriveC.h"
 #include "base/Errors.h"
-#include "base/TextFile.h"
 #include "base/ScreenReader.h"
+#include "base/TextFile.h"
+#include "base/WebLinks.h"
 #include "base/WindowKit.h"
 
 #include <QAction>
@@ -135,8 +136,16 @@ void PrintWindow::print()
 {
     QPrinter printer;
     printer.setDocName(QString::fromUtf16(JobTitle));
-    if (!DialogSeams::setUpPrinter(this, printer))
+    switch (DialogSeams::setUpPrinter(this, printer)) {
+    case DialogSeams::PrinterSetup::Cancelled:
         return;
+    case DialogSeams::PrinterSetup::NoPrinter:
+        if (m_commands.notifier().askYesNo(QString::fromUtf16(NoPrinterQuestion)))
+            saveAsPdf();
+        return;
+    case DialogSeams::PrinterSetup::Ready:
+        break;
+    }
     // A printer that cannot make copies itself gets the job as often as asked.
     drawPages(printer, printer.supportsMultipleCopies() ? 1 : printer.copyCount());
     // A printer that could not start has reported it through the printing layer.
@@ -179,8 +188,11 @@ void PrintWindow::saveAsPdf()
         m_commands.notifier().error(failed);
         return;
     }
-    // Nothing else shows that the file was written, nor where.
-    m_commands.notifier().message(u"PDF dosyası kaydedildi:\n"_s + QDir::toNativeSeparators(path));
+    // Nothing else shows that the file was written, nor where; the student most often wants
+    // to see it next.
+    if (m_commands.notifier().askYesNo(u"PDF dosyası kaydedildi:\n"_s + QDir::toNativeSeparators(path)
+                                       + u"\n\nDosya şimdi açılsın mı?"_s))
+        WebLinks::openFile(m_commands.notifier(), path);
 }
 
 bool PrintWindow::drawPages(QPrinter &printer, int copies) const

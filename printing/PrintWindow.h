@@ -23,6 +23,11 @@ public:
     static constexpr char16_t JobTitle[] = u"Notakar sonuçları";
     static constexpr char16_t PdfFilter[] = u"PDF Dosyaları (*.pdf)";
     static constexpr char16_t PdfDefaultName[] = u"Notakar sonuçları.pdf";
+    // Asked when "Çıktı Al" finds no printer installed; Yes saves the pages as a PDF.
+    static constexpr char16_t NoPrinterQuestion[] =
+        u"Bu bilgisayarda kurulu bir yazıcı bulunamadı, bu yüzden çıktı alınamıyor.\n\n"
+        u"Sonuçlar \"PDF Olarak Kaydet\" ile bir PDF dosyasına kaydedilip daha sonra "
+        u"yazdırılabilir. Şimdi PDF olarak kaydetmek ister misiniz?";
 
     explicit PrintWindow(QWidget *parent);
 
@@ -32,8 +37,8 @@ public:
 
     QFont textFont() const { return m_font; }
 
-    void print();       // "Çıktı Al"
-    void saveAsPdf();   // "PDF Olarak Kaydet"
+    void print();       // "Çıktı Al"; with no printer installed, offers "PDF Olarak Kaydet"
+    void saveAsPdf();   // "PDF Olarak Kaydet"; then offers to open the file
     void chooseFont();  // "Yazı Seçenekleri"
 
 private:

@@ -32,6 +32,8 @@ rm -f "$build"/notakar_*.deb
 deb=$(ls "$build"/notakar_*.deb)
 echo "Package: $deb"
 dpkg-deb -f "$deb" Depends
+# The main window's caption carries the version the package was built with.
+caption="KiLoVa Corp. Notakar v$(dpkg-deb -f "$deb" Version | cut -d- -f1)"
 
 # 2. A fresh Debian 12 with nothing but its minimal base.
 if [ ! -x "$root/usr/bin/apt-get" ]; then
@@ -72,10 +74,10 @@ set -e
 export HOME=\$(mktemp -d)
 gio launch $launcher &
 for i in \$(seq 1 60); do
-    if xdotool search --onlyvisible --name "^KiLoVa Corp. Notakar v2.2\$" >/dev/null 2>&1; then
+    if xdotool search --onlyvisible --name "^$caption\$" >/dev/null 2>&1; then
         sleep 6 # the splash hands over to the main window after four seconds
         # A course typed into the first row, then Alt+F (midterm-final evaluation).
-        window=\$(xdotool search --onlyvisible --name "^KiLoVa Corp. Notakar v2.2\$" | head -1)
+        window=\$(xdotool search --onlyvisible --name "^$caption\$" | head -1)
         xdotool windowfocus --sync "\$window"
         xdotool key BackSpace type --delay 40 "4"
         for text in "Fizik I" "45" "70"; do

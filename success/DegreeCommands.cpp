@@ -822,7 +822,7 @@ QStringList transcript(const DegreeBook &book, QList<qsizetype> *headings)
           << u"Toplam kredi: %1"_s.arg(creditsText(Degree::cumulativeAverage(profile, book.semesters).credits));
     if (replaced)
         lines << u"* Sonra yeniden alınan ders: GANO'ya son denemesi katılır."_s;
-    lines << remarks(book) << Separator << u"Notakar v"_s + Version::text();
+    lines << remarks(book) << Separator << Version::programName();
     return lines;
 }
 

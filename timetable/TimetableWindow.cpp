@@ -2,6 +2,7 @@
 
 #include "base/ScriptFont.h"
 #include "base/ScreenReader.h"
+#include "base/Version.h"
 #include "base/WindowKit.h"
 #include "pools/ProgramState.h"
 #include "timetable/TimetableCommands.h"
@@ -86,7 +87,7 @@ TimetableWindow::TimetableWindow(ProgramState &state, QWidget *parent)
             ->setText(DefaultClockTimes[period].toString());
     }
 
-    auto *caption = new QLabel(u"Notakar v2.2"_s, this);
+    auto *caption = new QLabel(Version::programName(), this);
     caption->setObjectName(u"Label7"_s);
     caption->setFont(scriptFont(30));
     caption->setStyleSheet(u"color: blue;"_s);

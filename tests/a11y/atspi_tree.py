@@ -9,6 +9,7 @@ Usage: atspi_tree.py PROGRAM. Run it through tests/a11y/atspi_session.sh, which 
 X display, a session bus with the accessibility bus up, and Qt's accessibility on. The keys
 go through xdotool; without it the test is skipped."""
 
+import os
 import shutil
 import signal
 import subprocess
@@ -17,7 +18,8 @@ import time
 
 import pyatspi
 
-MAIN_CAPTION = "KiLoVa Corp. Notakar v2.2"
+# The version is CMake's (ctest passes it on).
+MAIN_CAPTION = f"KiLoVa Corp. Notakar v{os.environ['NOTAKAR_VERSION']}"
 
 # Names the main window must offer, read off the screen's captions and hints.
 EXPECTED = (

@@ -22,7 +22,8 @@ import time
 
 import pyatspi
 
-MAIN_CAPTION = "KiLoVa Corp. Notakar v2.2"
+# The version is CMake's (ctest passes it on).
+MAIN_CAPTION = f"KiLoVa Corp. Notakar v{os.environ['NOTAKAR_VERSION']}"
 SPEECH = os.environ.get("NOTAKAR_SPEECH_FILE", "")
 # Orca's own log, written only when asked for: it slows Orca down several times.
 ORCA_LOG = os.environ.get("NOTAKAR_ORCA_LOG", "")

@@ -143,9 +143,9 @@ TEST_F(MainWindowTest, EnterInTheSuccessGradeWindowPressesNoButton)
 // (it used to stand higher at its first, by the height the frame was guessed to have).
 TEST_F(MainWindowTest, DialogsShowCentredOverTheMainWindow)
 {
-    QMessageBox box(QMessageBox::NoIcon, u"Notakar v2.2"_s, u"Değer 40 tan büyük olamaz"_s, QMessageBox::Ok, &form);
+    QMessageBox box(QMessageBox::NoIcon, MessageBoxes::AppTitle, u"Değer 40 tan büyük olamaz"_s, QMessageBox::Ok, &form);
     // An error box, which sizes itself to its long text only as it shows.
-    QMessageBox errorBox(QMessageBox::Critical, u"Notakar v2.2"_s,
+    QMessageBox errorBox(QMessageBox::Critical, MessageBoxes::AppTitle,
                          u"\"C:/Belgelerim/Özel.ntk\" ders havuzu okunamadığı için üzerine yazılmadı; içindeki "
                          "notlar korunuyor. Çalışmanızı \"Farklı Kaydet\" ile başka bir adla kaydedebilirsiniz."_s,
                          QMessageBox::Ok, &form);

@@ -8,6 +8,8 @@
 #include "support/TempDriveC.h"
 #include "support/WindowDriver.h"
 
+#include <QToolButton>
+
 namespace MainWindowTesting {
 
 using namespace Qt::Literals::StringLiterals;

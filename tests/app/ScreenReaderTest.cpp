@@ -15,6 +15,7 @@
 #include "settings/SettingsDialog.h"
 #include "success/SuccessGradeWindow.h"
 #include "timetable/TimetableWindow.h"
+#include "base/Version.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -116,7 +117,7 @@ TEST_F(ScreenReaderTest, EveryControlOfEveryWindowHasAName)
     };
     for (const auto &show : shows) {
         onMessageBox(show, [](QMessageBox *box) {
-            EXPECT_EQ(nameOf(box), u"Notakar v2.2"_s);
+            EXPECT_EQ(nameOf(box), u"Notakar v"_s + Version::number());
             EXPECT_EQ(unnamedControls(box), QStringList());
         });
     }
@@ -159,7 +160,7 @@ TEST_F(ScreenReaderTest, ControlsHaveTheirNames)
         SCOPED_TRACE(e.control.toStdString());
         EXPECT_EQ(nameOf(WindowDriver::child<QWidget>(e.window, e.control)), e.name);
     }
-    EXPECT_EQ(nameOf(&main()), u"KiLoVa Corp. Notakar v2.2"_s);
+    EXPECT_EQ(nameOf(&main()), u"KiLoVa Corp. Notakar v"_s + Version::number());
     EXPECT_EQ(nameOf(&program->passwordWindow()), u"Giriş"_s);
     EXPECT_EQ(nameOf(&main().windows().targetAverageWindow()), u"Özel Hesaplama"_s);
 

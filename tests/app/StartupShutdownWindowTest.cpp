@@ -2,6 +2,7 @@
 // window, and closing with and without saving. Files are checked byte by byte.
 
 #include "support/ProgramFixture.h"
+#include "base/Version.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -62,7 +63,7 @@ TEST_F(StartupTest, FirstStartWritesDefaultSettingsMakesFoldersAndShowsEmptySeme
     EXPECT_EQ(results(), QStringList(10));
     EXPECT_EQ(state().currentPoolPath, DefaultPool);
     EXPECT_FALSE(state().newPoolPending());
-    EXPECT_EQ(main().windowTitle(), u"KiLoVa Corp. Notakar v2.2"_s);
+    EXPECT_EQ(main().windowTitle(), u"KiLoVa Corp. Notakar v"_s + Version::number());
     // The credit check ran on the sheet of a start without a pool.
     EXPECT_EQ(sheetLines(), emptySheet());
 

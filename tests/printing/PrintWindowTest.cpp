@@ -4,6 +4,7 @@
 #include "support/WindowDriver.h"
 #include "support/WindowShots.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
+#include <QUrl>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace WindowDriver;
@@ -63,6 +65,26 @@ QStringList report()
             u"Notakar v2.0"_s, u"https://www.notakar.example/"_s, u"Notakar ile hesaplanmıştır."_s};
 }
 
+// Stands in for the desktop's program for a file: records the files handed over.
+class FileOpener : public QObject
+{
+    Q_OBJECT
+
+public:
+    FileOpener() { QDesktopServices::setUrlHandler(u"file"_s, this, "openUrl"); }
+    ~FileOpener() override { QDesktopServices::unsetUrlHandler(u"file"_s); }
+    QStringList opened;
+
+public slots:
+    void openUrl(const QUrl &url) { opened.append(url.toLocalFile()); }
+};
+
+QString savedQuestion(const QString &pdf)
+{
+    return u"question: PDF dosyası kaydedildi:\n"_s + QDir::toNativeSeparators(pdf)
+        + u"\n\nDosya şimdi açılsın mı?"_s;
+}
+
 class PrintWindowTest : public ::testing::Test
 {
 protected:
@@ -77,6 +99,7 @@ protected:
     }
 
     RecordedMessages recorded;
+    FileOpener opener;
     QTemporaryDir folder;
     WindowShots::ProgramFont font;
     PrintWindow window{nullptr};
@@ -223,16 +246,48 @@ TEST_F(PrintWindowTest, SavesThePagesAsAPdfFile)
     EXPECT_TRUE(requests.constFirst().endsWith(
         QDir(DriveC::toHost(u"C:/Belgelerim"_s)).filePath(u"Notakar sonuçları.pdf"_s)))
         << "the working folder, where the student's files are";
-    EXPECT_EQ(takeShownBoxes(), QStringList{u"message: PDF dosyası kaydedildi:\n"_s + QDir::toNativeSeparators(pdf)})
-        << "where the file went";
+    EXPECT_EQ(takeShownBoxes(), QStringList{savedQuestion(pdf)}) << "where the file went";
+    EXPECT_TRUE(opener.opened.isEmpty()) << "answered No";
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files) == QStringList{u"sonuçlar.pdf"_s});
 
-    // A name that already ends in .pdf is taken as it is; a file there is replaced.
+    // A name that already ends in .pdf is taken as it is; a file there is replaced, and
+    // opened on Yes.
     window.setLines({u"Yıl Sonu Ortalaması :63"_s});
     DialogSeams::setNextPath(pdf);
+    MessageBoxes::setNextAnswer(true);
     button->click();
     EXPECT_EQ(pdfLines(pdf), QStringList{u"Yıl Sonu Ortalaması :63"_s});
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(takeShownBoxes(), QStringList{savedQuestion(pdf)});
+    EXPECT_EQ(opener.opened, QStringList{pdf});
+}
+
+// "Çıktı Al" with no printer installed says so and offers "PDF Olarak Kaydet": No leaves
+// everything as it was, Yes goes on as that button does, up to the offer to open the file.
+TEST_F(PrintWindowTest, WithoutAPrinterPrintingOffersThePdf)
+{
+    window.setLines(report());
+    const QString question = u"question: "_s + QString::fromUtf16(PrintWindow::NoPrinterQuestion);
+    EXPECT_TRUE(question.contains(u"yazıcı bulunamadı"_s) && question.contains(u"\"PDF Olarak Kaydet\""_s));
+
+    DialogSeams::setNextWithoutPrinter();
+    child<QAbstractButton>(&window, u"BitBtn1"_s)->click();
+    EXPECT_EQ(takeShownBoxes(), QStringList{question});
+    EXPECT_EQ(DialogSeams::takeRequests(), QStringList{u"print | Notakar sonuçları"_s});
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+
+    const QString pdf = folder.filePath(u"sonuçlar.pdf"_s);
+    DialogSeams::setNextWithoutPrinter();
+    DialogSeams::setNextPath(pdf);
+    MessageBoxes::setNextAnswer(true);
+    MessageBoxes::setNextAnswer(true);
+    child<QAbstractButton>(&window, u"BitBtn1"_s)->click();
+    EXPECT_EQ(takeShownBoxes(), (QStringList{question, savedQuestion(pdf)}));
+    const QStringList requests = DialogSeams::takeRequests();
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_TRUE(requests.at(1).startsWith(u"PDF Olarak Kaydet | "_s)) << requests.at(1).toStdString();
+    EXPECT_TRUE(QFileInfo(pdf).size() > 0);
+    EXPECT_EQ(opener.opened, QStringList{pdf});
 }
 
 // "Yazı Seçenekleri" opens Qt's font dialog on the font the text is drawn in: "MS Sans
@@ -333,3 +388,5 @@ TEST_F(PrintWindowTest, CancelClosesWithTheAbortResult)
 }
 
 } // namespace
+
+#include "PrintWindowTest.moc"

@@ -1,6 +1,0 @@
-#include "base/Version.h"
-
-QString Version::text()
-{
-    return QStringLiteral(NOTAKAR_VERSION);
-}
