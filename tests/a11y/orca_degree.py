@@ -8,19 +8,16 @@ tests/a11y/orca_session.sh sets up).
 
 Usage: orca_degree.py PROGRAM. Run it through tests/a11y/orca_session.sh."""
 
-import importlib.util
 import os
 import sys
 
 import pyatspi
 
-# The helpers of the main Orca test: the speech file, the waits, the keys, the bus (read
-# without leaving a bytecode cache in the source tree).
+# The helpers of the main Orca test: the speech file, the waits, the keys, the bus. One
+# module object, so that its main catches the failures its waits raise here (and no
+# bytecode cache is left in the source tree).
 sys.dont_write_bytecode = True
-_spec = importlib.util.spec_from_file_location(
-    "orca_speech", os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_speech.py"))
-orca_speech = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(orca_speech)
+import orca_speech  # noqa: E402
 from orca_speech import (MAIN_CAPTION, Failure, click, expect_spoken, find, focused_cell, keys,  # noqa: E402
                          said_since, speech, wait_for, window_of)
 

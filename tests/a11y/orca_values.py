@@ -3,27 +3,25 @@
 are typed into the first course row, the focus leaves each field and comes back, and Orca
 must say the whole value as the focus arrives, and again when asked for the current line
 (the keypad's 8). A value read one character short ("7" for 70, nothing for a credit of 3)
-fails the test. Then a course name is typed and walked by words with Ctrl+Left and
+fails the test. A decimal typed into a grade field is refused, and Orca says the note
+beneath the field. Then a course name is typed and walked by words with Ctrl+Left and
 Ctrl+Right, as the student did when the program hung: Orca must say the word each time.
 
 Usage: orca_values.py PROGRAM. Run it through tests/a11y/orca_session.sh."""
 
-import importlib.util
 import os
 import re
 import sys
 
 import pyatspi
 
-# The helpers of the main Orca test: the speech file, the waits, the keys, the bus (read
-# without leaving a bytecode cache in the source tree).
+# The helpers of the main Orca test: the speech file, the waits, the keys, the bus. One
+# module object, so that its main catches the failures its waits raise here (and no
+# bytecode cache is left in the source tree).
 sys.dont_write_bytecode = True
-_loader = importlib.util.spec_from_file_location(
-    "orca_speech", os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_speech.py"))
-orca_speech = importlib.util.module_from_spec(_loader)
-_loader.loader.exec_module(orca_speech)
-from orca_speech import (MAIN_CAPTION, caret_to_end, edit, focus, keys, said_since, speech,  # noqa: E402
-                         text_of, type_into, wait_for, window_of)
+import orca_speech  # noqa: E402
+from orca_speech import (MAIN_CAPTION, caret_to_end, edit, expect_spoken, focus, keys, said_since,  # noqa: E402
+                         speech, text_of, type_into, typed, wait_for, window_of)
 
 # The field, the value typed into it, and the field the focus goes to in between.
 VALUES = [("1. ders final notu", "70", "2. ders kredisi"), ("1. ders kredisi", "3", "1. ders adı")]
@@ -56,7 +54,28 @@ def session(program):
         mark = len(speech())
         keys("KP_Up")  # Orca's "say the current line"
         wait_for(lambda: said_whole(mark, value), f'Orca to read the line of "{name}" as "{value}"')
+    refused_decimal(window)
     words(window)
+
+
+# The note beneath a grade field that refuses a point or a comma.
+WHOLE_GRADES_NOTE = "Notlar tam sayıdır: virgül ya da nokta yazılmaz."
+
+
+def refused_decimal(window):
+    """"72,5" typed into a midterm field: the field keeps 72 and Orca says the note. Each key
+    is waited for: the digits by the field's text, the comma by the note, the 5 after it
+    (left out) by Orca's echo of the key, the field still showing 72."""
+    field = focus(window, pyatspi.ROLE_TEXT, "2. ders vize notu")
+    type_into(field, "72", "72")
+    mark = len(speech())
+    typed(",")
+    expect_spoken(mark, [WHOLE_GRADES_NOTE])
+    mark = len(speech())
+    typed("5")
+    wait_for(lambda: said_whole(mark, "5"), "Orca to echo the 5 typed after the comma")
+    if text_of(field) != "72":
+        raise orca_speech.Failure(f'"2. ders vize notu" shows "{text_of(field)}" after "72,5": the 72 alone was expected')
 
 
 def words(window):
@@ -66,16 +85,23 @@ def words(window):
     type_into(field, "Matematik", "Matematik")
     keys("Tab")
     wait_for(lambda: not field.getState().contains(pyatspi.STATE_FOCUSED), 'the focus to leave "1. ders adı"')
+    mark = len(speech())
     keys("shift+Tab")
     wait_for(lambda: field.getState().contains(pyatspi.STATE_FOCUSED), 'the focus back on "1. ders adı"')
-    # Shift+Tab selects the name; Ctrl+Left drops the selection, and Orca says the character
-    # at the caret; Ctrl+Right moves over the word to the end of the text, where Qt's own
-    # answer for the word never came.
-    for key, caret, said in (("ctrl+Left", 0, "M"), ("ctrl+Right", 9, "Matematik")):
+    # Orca has read the name in the field, selected (and the field's name, unless it takes
+    # the focus's coming back for no move), before the next mark is taken.
+    wait_for(lambda: said_whole(mark, "Matematik"), "Orca to read the name in the field")
+    # Shift+Tab selects the name; Ctrl+Left drops the selection, and Orca says the word or
+    # the character at the caret, or only that the selection is gone (which, depends on
+    # how it takes the key); Ctrl+Right moves over the word to the end of the text, where
+    # Qt's own answer for the word never came.
+    dropped = ("M", "Matematik", "unselected", "kaldırıldı")
+    for key, caret, said in (("ctrl+Left", 0, dropped), ("ctrl+Right", 9, ("Matematik",))):
         mark = len(speech())
         keys(key)
         wait_for(lambda: field.queryText().caretOffset == caret, f"{key} to move the caret to {caret}")
-        wait_for(lambda: said_whole(mark, said), f'Orca to say "{said}" after {key}')
+        wait_for(lambda: any(said_whole(mark, word) for word in said),
+                 f'Orca to say {" or ".join(said)} after {key}')
 
 
 if __name__ == "__main__":
