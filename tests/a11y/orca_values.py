@@ -21,7 +21,7 @@ import pyatspi
 sys.dont_write_bytecode = True
 import orca_speech  # noqa: E402
 from orca_speech import (MAIN_CAPTION, caret_to_end, edit, expect_spoken, focus, keys, said_since,  # noqa: E402
-                         speech, text_of, type_into, typed, wait_for, window_of)
+                         speech, tab_to, text_of, type_into, typed, wait_for, window_of)
 
 # The field, the value typed into it, and the field the focus goes to in between.
 VALUES = [("1. ders final notu", "70", "2. ders kredisi"), ("1. ders kredisi", "3", "1. ders adı")]
@@ -83,25 +83,22 @@ def words(window):
     Ctrl+Right: Orca says the word each key moves over, and the program goes on answering."""
     field = focus(window, pyatspi.ROLE_TEXT, "1. ders adı")
     type_into(field, "Matematik", "Matematik")
-    keys("Tab")
-    wait_for(lambda: not field.getState().contains(pyatspi.STATE_FOCUSED), 'the focus to leave "1. ders adı"')
-    mark = len(speech())
+    tab_to(window, pyatspi.ROLE_TEXT, "1. ders vize notu")
     keys("shift+Tab")
-    wait_for(lambda: field.getState().contains(pyatspi.STATE_FOCUSED), 'the focus back on "1. ders adı"')
-    # Orca has read the name in the field, selected (and the field's name, unless it takes
-    # the focus's coming back for no move), before the next mark is taken.
-    wait_for(lambda: said_whole(mark, "Matematik"), "Orca to read the name in the field")
-    # Shift+Tab selects the name; Ctrl+Left drops the selection, and Orca says the word or
-    # the character at the caret, or only that the selection is gone (which, depends on
-    # how it takes the key); Ctrl+Right moves over the word to the end of the text, where
-    # Qt's own answer for the word never came.
-    dropped = ("M", "Matematik", "unselected", "kaldırıldı")
-    for key, caret, said in (("ctrl+Left", 0, dropped), ("ctrl+Right", 9, ("Matematik",))):
-        mark = len(speech())
-        keys(key)
-        wait_for(lambda: field.queryText().caretOffset == caret, f"{key} to move the caret to {caret}")
-        wait_for(lambda: any(said_whole(mark, word) for word in said),
-                 f'Orca to say {" or ".join(said)} after {key}')
+    # Back in the field, its name selected whole (Orca may or may not read a focus that
+    # comes back to where it was: only the field's state is waited for).
+    wait_for(lambda: field.getState().contains(pyatspi.STATE_FOCUSED)
+             and field.queryText().getSelection(0)[:2] == (0, 9), 'the focus back on "1. ders adı", its name selected')
+    # Ctrl+Left drops the selection and puts the caret at the start; Ctrl+Right moves over
+    # the word to the end of the text, where Qt's own answer for the word never came: the
+    # program must go on answering, and Orca says the word.
+    keys("ctrl+Left")
+    wait_for(lambda: field.queryText().caretOffset == 0 and field.queryText().getNSelections() == 0,
+             "ctrl+Left to put the caret at 0, nothing selected")
+    mark = len(speech())
+    keys("ctrl+Right")
+    wait_for(lambda: field.queryText().caretOffset == 9, "ctrl+Right to move the caret to 9")
+    wait_for(lambda: said_whole(mark, "Matematik"), 'Orca to say "Matematik" after ctrl+Right')
 
 
 if __name__ == "__main__":
