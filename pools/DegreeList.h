@@ -45,6 +45,19 @@ struct DegreeSettings
 //   4  the high-honours DNO          then the number of course notes K, then K × 5 lines:
 //                                        pool path, semester ("1" or "2"), course, letter, code
 //
+// That first layout is written while it holds the profile whole (grading's "Genel" and any
+// profile of its shape: letters only, one GANO rule, "Onur" and "Yüksek Onur"), so that the
+// version before the profile text form reads the file as it always did. Any other profile
+// is written in the second layout, whose line 1 is the mark the version before cannot read
+// as a number (it then refuses the file and never writes over it):
+//
+//   0  the profile's name
+//   1  "HARF-PROFİLİ 2"
+//   2  the number of rules R, then R lines of the profile's text form (grading/GradeProfileText.h)
+//   then the target GANO and the planned credits as typed, then the pools and the notes as above
+//
+// A later mark ("HARF-PROFİLİ 3") is refused with a message, never read as far as it goes.
+//
 // Lines after the last block are kept as they were read.
 class DegreeList
 {

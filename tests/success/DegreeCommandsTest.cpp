@@ -259,8 +259,9 @@ TEST_F(DegreeCommandsTest, TheProfileFromTheEditorsTexts)
     ASSERT_TRUE(DegreeCommands::addPool(state, book, FirstYear, notifier));
     const QByteArray kept = drive.bytes(DegreeList::FilePath);
     const DegreeCommands::ProfileTexts general = DegreeCommands::textsOf(GradeProfile::general());
-    EXPECT_EQ(general.bands.front(), (QStringList{u"AA"_s, u"90"_s, u"4,00"_s}));
-    EXPECT_EQ(general.conditionalLetters, u"DC DD"_s);
+    EXPECT_EQ(general.bands.front(), (QStringList{u"AA"_s, u"90"_s, u"4,00"_s, u"geçer"_s}));
+    EXPECT_EQ(general.bands[5], (QStringList{u"DC"_s, u"60"_s, u"1,50"_s, u"koşullu"_s}));
+    EXPECT_EQ(general.rules, (QStringList{u"koşul GANO 2,00"_s, u"onur 3,00 Onur"_s, u"onur 3,50 Yüksek Onur"_s}));
 
     const struct
     {
@@ -268,11 +269,22 @@ TEST_F(DegreeCommandsTest, TheProfileFromTheEditorsTexts)
         QString message;
     } faults[] = {
         {[](auto &t) { t.bands[0][2] = u"4,5"_s; }, u"AA için katsayı 0,00 ile 4,00 arasında olmalı."_s},
-        {[](auto &t) { t.bands[0][2] = u"dört"_s; }, u"AA katsayısı için \"dört\" bir sayı değil (ör. 2,00)."_s},
-        {[](auto &t) { t.bands[1][1] = u"85,5"_s; }, u"BA için alt sınır \"85,5\" bir tam sayı değil."_s},
+        {[](auto &t) { t.bands[0][2] = u"dört"_s; },
+         u"Harf profilinin \"bant AA 90 dört geçer\" satırı okunamadı: \"dört\" bir sayı değil (ör. 2,00)."_s},
+        {[](auto &t) { t.bands[1][1] = u"85,5"_s; },
+         u"Harf profilinin \"bant BA 85,5 3,50 geçer\" satırı okunamadı: \"85,5\" 0 ile 100 arasında bir tam "
+         u"sayı değil."_s},
+        {[](auto &t) { t.bands[1][3] = u"geçmez"_s; },
+         u"Harf profilinin \"bant BA 85 3,50 geçmez\" satırı okunamadı: \"geçmez\" yerine geçer, koşullu, kalır "
+         u"ya da etkisiz olmalı."_s},
+        {[](auto &t) { t.rules << u"onr 3,00"_s; },
+         u"Harf profilinin \"onr 3,00\" satırı okunamadı: bilinmeyen kural."_s},
+        {[](auto &t) { t.rules << u"onur-engel FD Ω"_s; },
+         u"Profilin harfleri ve onur adları Türkçe ya da Latin harfleriyle yazılmalı."_s},
         {[](auto &t) { t.bands[2][1] = u"88"_s; },
          u"Alt sınırlar yukarıdan aşağı azalmalı: BB (88), BA (85) sınırından küçük olmalı."_s},
-        {[](auto &t) { t.honoursThreshold = u"3.0"_s; }, u"Onur eşiği için \"3.0\" bir sayı değil (ör. 2,00)."_s},
+        {[](auto &t) { t.rules[1] = u"onur 3.0 Onur"_s; },
+         u"Harf profilinin \"onur 3.0 Onur\" satırı okunamadı: \"3.0\" bir sayı değil (ör. 2,00)."_s},
         {[](auto &t) { t.name = u"  "_s; }, u"Profilin bir adı olmalı."_s},
     };
     for (const auto &f : faults) {
