@@ -1,6 +1,7 @@
 #include "success/DegreeCommands.h"
 
 #include "base/TextFile.h"
+#include "grading/GradeProfileText.h"
 #include "pools/ProgramState.h"
 #include "support/DegreePools.h"
 #include "support/FakeNotifier.h"
@@ -170,6 +171,44 @@ TEST_F(DegreeCommandsTest, TheFileHoldsItsLinesInOrder)
     DegreeCommands::keepGoal(state, book, u"3,20"_s, u"30"_s);
     lines[5] = u"3,20"_s;
     EXPECT_EQ(drive.bytes(DegreeList::FilePath), TextFile::joinLines(lines + QStringList{u"sonra"_s}));
+}
+
+// A profile the first layout cannot hold (Ankara's F1 fails with 1,50, its F2 for a low
+// final, NA-like letters without a band, named honours) is written in the second layout:
+// the mark on line 1, where the version before reads a number and so refuses the file
+// instead of reading F1 as a pass. The file reads back the same profile; typed letters of
+// the profile are taken, one it lacks is refused with its letters.
+TEST_F(DegreeCommandsTest, AProfileTheFirstLayoutCannotHoldIsMarked)
+{
+    DegreeBook book = opened();
+    ASSERT_TRUE(DegreeCommands::addPool(state, book, FirstYear, notifier));
+    GradeProfile ankara;
+    for (const GradeProfile &ready : GradeProfileText::readyProfiles())
+        if (ready.name == u"Ankara Üniversitesi"_s)
+            ankara = ready;
+    ASSERT_TRUE(DegreeCommands::setProfile(state, book, ankara, notifier));
+    DegreeCommands::keepGoal(state, book, u"3,00"_s, u"30"_s);
+    const QStringList rules = GradeProfileText::linesOf(ankara);
+    QStringList lines = {u"Ankara Üniversitesi"_s, u"HARF-PROFİLİ 2"_s, QString::number(rules.size())};
+    lines << rules << u"3,00"_s << u"30"_s << u"1"_s << FirstYear << u"0"_s;
+    EXPECT_EQ(drive.bytes(DegreeList::FilePath), TextFile::joinLines(lines));
+    EXPECT_FALSE(Hundredths::parse(lines[1])); // the version before: "not a valid floating point value"
+    EXPECT_EQ(opened().settings.profile, ankara);
+
+    EXPECT_TRUE(DegreeCommands::typeLetter(state, book, 0, 0, u"F4"_s, notifier));
+    EXPECT_TRUE(DegreeCommands::typeLetter(state, book, 0, 1, u"a+"_s, notifier));
+    EXPECT_FALSE(DegreeCommands::typeLetter(state, book, 0, 2, u"AA"_s, notifier));
+    EXPECT_EQ(notifier.messageTexts(),
+              QStringList{u"\"AA\" bu profilde bir harf notu değil. Kullanılabilenler: A, B1, B2, B3, C1, C2, C3, "
+                          u"F1, F2, A+, F3, F4 ya da \"muaf\"; hesaplanan harfe dönmek için alanı boşaltın."_s});
+    EXPECT_EQ(book.semesters[0].courses[0].typedLetter, u"F4"_s);
+    EXPECT_EQ(book.semesters[0].courses[1].typedLetter, u"A+"_s);
+    EXPECT_EQ(opened().settings, book.settings);
+
+    // Back to "Genel": the first layout again, byte for byte as before.
+    ASSERT_TRUE(DegreeCommands::setProfile(state, book, GradeProfile::general(), notifier));
+    EXPECT_TRUE(drive.bytes(DegreeList::FilePath)
+                    .startsWith("Genel\r\n2,00\r\nDC DD\r\n3,00\r\n3,50\r\n3,00\r\n30\r\n8\r\nAA 90 4,00\r\n"));
 }
 
 // A file whose lines hold no settings is told, the defaults are shown, and it is never
