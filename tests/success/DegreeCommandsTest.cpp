@@ -222,6 +222,9 @@ TEST_F(DegreeCommandsTest, ADamagedFileIsKeptAsItIs)
         "Genel\r\n2,00\r\nDC DD\r\n3,00\r\n3,50\r\n\r\n\r\n1\r\nAA 90\r\n",  // a band without coefficient
         "Genel\r\n2,00\r\nDC DD\r\n3,00\r\n3,50\r\n\r\n\r\n1\r\nAA 10 4,00\r\n0\r\n0\r\n", // last bound not 0
         "Genel\r\nx\r\n",                                                 // no number
+        "Genel\r\nHARF-PROF\xddL\xdd 3\r\n0\r\n\r\n\r\n0\r\n0\r\n",          // a later layout
+        "Genel\r\nHARF-PROF\xddL\xdd 2\r\n1\r\nbant AA 0 4,00 ge\xe7" "er\r\n\r\n\r\n0\r\n0\r\n", // the last band passes
+        "Genel\r\nHARF-PROF\xddL\xdd 2\r\n1\r\nonur-derece 3,00\r\n\r\n\r\n0\r\n0\r\n", // an unknown rule
     };
     for (const QByteArray &bytes : damaged) {
         SCOPED_TRACE(bytes.toStdString());
