@@ -7,8 +7,8 @@
 #include <QStringList>
 
 // A letter profile as lines of text, one rule a line, a key and its values apart by one
-// space; the form of the ready profiles and of a profile in the degree file that the
-// degree file's first layout cannot hold:
+// space; the form of the ready profiles and of the profile in the degree file
+// (pools/DegreeList.h):
 //
 //   bant <letter> <lowest term grade> <coefficient> <geçer|koşullu|kalır> [<letter once passed>]
 //   harf <letter> <geçer|kalır|etkisiz> <coefficient, or "-" for none: left out of the averages>
@@ -22,7 +22,7 @@
 // would be a rule misread.
 namespace GradeProfileText {
 
-// The first line of a ready profile, and the degree file's mark of this layout.
+// The first line of a ready profile, with the version of its form.
 inline const QString Mark = QStringLiteral("HARF-PROFİLİ");
 constexpr int Version = 2;
 
