@@ -1,4 +1,4 @@
-// The degree window's file: read as the window reads it, in either format. Damaged lines
+// The degree window's file: read as the window reads it, in any format it knows. Damaged lines
 // are refused and the file is then never written over; settings that were read are written
 // in the newest format and read back, which must give the same settings and the same lines
 // again.

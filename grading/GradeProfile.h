@@ -22,26 +22,72 @@ std::int64_t divideHalfUp(std::int64_t a, std::int64_t b);
 
 } // namespace Hundredths
 
-// One letter of the regulation: the lowest term grade that earns it and its coefficient.
+// What a letter does to a course: passes, passes only while a conditional rule holds, fails
+// (whatever its coefficient: Ankara's F1 fails with 1,50), or neither (pending, withdrawn).
+enum class LetterKind { Pass, Conditional, Fail, Neutral };
+
+// One letter of the regulation: the lowest term grade that earns it, its coefficient and
+// what it does; a conditional letter may be written as another once passed (DD as DB).
 struct GradeBand
 {
     QString letter;
     int lowerBound = 0;           // a whole term grade, 0 to 100
     std::int64_t coefficient = 0; // hundredths, 0 to 400
+    LetterKind kind = LetterKind::Pass;
+    QString whenPassed = {};      // empty: the letter stays as it is
 
     bool operator==(const GradeBand &) const = default;
 };
 
-// A university's letter regulation. The bands stand highest first; the last one is the
-// failing letter, also given whatever the sum when the final is below the minimum.
+// A letter no term grade earns, typed over a course: NA (fails, counts 0,00), P (passes,
+// left out of the averages), A+ (passes with 4,00), I (neither, left out).
+struct MarkLetter
+{
+    QString letter;
+    LetterKind kind = LetterKind::Pass;       // Pass, Fail or Neutral
+    std::optional<std::int64_t> coefficient;  // nothing: left out of the averages
+
+    bool operator==(const MarkLetter &) const = default;
+};
+
+// When a conditional letter passes: the cumulative average (GANO) or the average of the
+// semester the letter was earned in (DNO) reaches the threshold. The rule holds for the
+// semesters firstSemester to lastSemester (1 the first of the record; 0: no last).
+struct ConditionalRule
+{
+    enum class Basis { Gano, Dno } basis = Basis::Gano;
+    std::int64_t threshold = 0; // hundredths
+    int firstSemester = 1;
+    int lastSemester = 0;
+
+    bool operator==(const ConditionalRule &) const = default;
+    bool covers(int semester) const
+    {
+        return semester >= firstSemester && (lastSemester == 0 || semester <= lastSemester);
+    }
+};
+
+// A level of the semester's honours: from this DNO on.
+struct HonoursLevel
+{
+    std::int64_t threshold = 0;
+    QString name;
+
+    bool operator==(const HonoursLevel &) const = default;
+};
+
+// A university's letter regulation. The bands stand highest first; the last one fails.
 struct GradeProfile
 {
     QString name;
     QList<GradeBand> bands;
-    std::int64_t conditionalThreshold = 0; // hundredths of the cumulative average
-    QStringList conditionalLetters;        // passed only while the average reaches it
-    std::int64_t honoursThreshold = 0;     // "Onur" from this semester average on
-    std::int64_t highHonoursThreshold = 0; // "Yüksek Onur" from this one on
+    QList<MarkLetter> marks;            // the letters without a band, beside "muaf"
+    QString lowFinalLetter;             // a failing band; empty: the last band
+    QList<ConditionalRule> conditionalRules; // a conditional letter passes when one holds
+    QList<HonoursLevel> honours;        // at most two, rising
+    QStringList honoursBlockers;        // letters that withhold honours, beside the failing ones
+    std::int64_t honoursLoad = 0;       // credits (hundredths) the semester needs; 0: none
+    QString honoursLoadUnit;            // "AKTS", "kredi": a label only
 
     bool operator==(const GradeProfile &) const = default;
 
@@ -51,13 +97,25 @@ struct GradeProfile
     // What is wrong with the profile, in Turkish, or nothing: a letter that is empty, over 4
     // characters, not a letter followed by letters, digits, "+" or "-", or twice there;
     // bounds not strictly falling or outside 0-100, the last not 0; coefficients outside
-    // 0,00-4,00 or rising; a conditional letter that is no band; thresholds outside
-    // 0,00-4,00 or honours above high honours.
+    // 0,00-4,00 or rising; the last band not failing; a conditional band with no rule; a
+    // low-final letter that is no failing band; thresholds outside 0,00-4,00; honours not
+    // rising or unnamed.
     QString problem() const;
 
     // The letter a term grade earns, by the highest band whose bound it reaches.
     QString letterFor(int termGrade) const;
-    const QString &failingLetter() const { return bands.constLast().letter; }
+    // The letter of a final below the minimum, whatever the term grade.
+    const QString &failingLetter() const;
     // The band of a letter (case as typed is ignored), or nothing.
     const GradeBand *band(const QString &letter) const;
+    // The letter without a band ("muaf" not among them), or nothing.
+    const MarkLetter *mark(const QString &letter) const;
+    // What a letter does: a band's kind, a mark's, Pass for "muaf"; nothing for a letter
+    // the profile does not hold.
+    std::optional<LetterKind> kindOf(const QString &letter) const;
+    // Every letter a student may type: the bands', the marks' and "muaf".
+    QStringList typableLetters() const;
 };
+
+// A letter as stored: "−" (which code page 1254 cannot hold) as "-", capitals.
+QString normalLetter(const QString &letter);

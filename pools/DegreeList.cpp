@@ -3,6 +3,7 @@
 #include "base/Errors.h"
 #include "base/DriveC.h"
 #include "base/TextFile.h"
+#include "grading/GradeProfileText.h"
 
 #include <QFileInfo>
 
@@ -80,18 +81,9 @@ void appendPools(QStringList &lines, const QList<DegreePool> &pools)
 // The lines of the settings' blocks, in the order blocksEnd reads them.
 QStringList blocksOf(const DegreeSettings &s)
 {
-    const GradeProfile &p = s.profile;
-    QStringList lines = {p.name,
-                         DegreeList::FormatMark,
-                         Hundredths::text(p.conditionalThreshold),
-                         p.conditionalLetters.join(u' '),
-                         Hundredths::text(p.honoursThreshold),
-                         Hundredths::text(p.highHonoursThreshold),
-                         s.target,
-                         s.plannedCredits,
-                         QString::number(p.bands.size())};
-    for (const GradeBand &band : p.bands)
-        lines << u"%1 %2 %3"_s.arg(band.letter).arg(band.lowerBound).arg(Hundredths::text(band.coefficient));
+    const QStringList rules = GradeProfileText::linesOf(s.profile);
+    QStringList lines = {s.profile.name, DegreeList::FormatMark, QString::number(rules.size())};
+    lines << rules << s.target << s.plannedCredits;
     appendPools(lines, s.pools);
     appendPools(lines, s.removedPools);
     return lines;
@@ -149,6 +141,54 @@ QList<DegreePool> readFormatOnePools(Reader &read)
     return pools;
 }
 
+// The format a line 1 states ("Biçim 3" is 3), or 1 for a file of format 1, which holds
+// its conditional-pass GANO there.
+int formatOf(const QString &line)
+{
+    static const QString word = u"Biçim "_s;
+    if (!line.startsWith(word))
+        return 1;
+    bool ok = false;
+    const int format = line.mid(word.size()).toInt(&ok);
+    return ok && format >= 2 ? format : 1;
+}
+
+// The profile as formats 1 and 2 held it: one GANO rule, its letters, two honours
+// thresholds, the goal fields, then the bands, the last the only failing one.
+void readOldProfile(Reader &read, DegreeSettings &s)
+{
+    GradeProfile &p = s.profile;
+    const std::int64_t conditionalThreshold = read.hundredths();
+    const QStringList conditional = read.next().split(u' ', Qt::SkipEmptyParts);
+    const std::int64_t honours = read.hundredths();
+    const std::int64_t highHonours = read.hundredths();
+    s.target = read.next();
+    s.plannedCredits = read.next();
+    p.bands.clear();
+    for (int i = read.count(); i > 0; --i) {
+        GradeBand band = bandOf(read.next());
+        band.letter = normalLetter(band.letter); // as the rules read it back
+        p.bands.append(band);
+    }
+    if (!p.bands.isEmpty())
+        p.bands.last().kind = LetterKind::Fail;
+    for (const QString &letter : conditional) {
+        GradeBand *band = nullptr;
+        for (GradeBand &b : p.bands)
+            if (b.letter.compare(letter, Qt::CaseInsensitive) == 0)
+                band = &b;
+        if (!band)
+            throw ConversionError(DegreeList::FilePath + u": "_s
+                                  + u"Koşullu geçilen harf %1 profilde yok."_s.arg(quotedText(letter)));
+        if (band != &p.bands.last())
+            band->kind = LetterKind::Conditional;
+    }
+    p.conditionalRules = {{ConditionalRule::Basis::Gano, conditionalThreshold}};
+    p.honours = {{honours, u"Onur"_s}, {highHonours, u"Yüksek Onur"_s}};
+    if (const QString problem = p.problem(); !problem.isEmpty())
+        throw ConversionError(DegreeList::FilePath + u": "_s + problem);
+}
+
 // Where the blocks end: the line after the last pool.
 qsizetype blocksEnd(const LineList &lines, DegreeSettings *into)
 {
@@ -156,22 +196,33 @@ qsizetype blocksEnd(const LineList &lines, DegreeSettings *into)
     Reader read(lines);
     GradeProfile &p = s.profile;
     p.name = read.next();
-    const bool formatTwo = read.peek() == DegreeList::FormatMark;
-    if (formatTwo)
+    const QString second = read.peek();
+    const int format = formatOf(second);
+    if (format > DegreeList::Format)
+        throw ConversionError(DegreeList::FilePath + u": "_s
+                              + u"Bu dosya Notakar'ın daha yeni bir sürümüyle yazılmış (%1); bu sürüm okuyamaz."_s.arg(second));
+    if (format == DegreeList::Format) {
         read.next();
-    p.conditionalThreshold = read.hundredths();
-    const QString conditional = read.next();
-    p.conditionalLetters = conditional.split(u' ', Qt::SkipEmptyParts);
-    p.honoursThreshold = read.hundredths();
-    p.highHonoursThreshold = read.hundredths();
-    s.target = read.next();
-    s.plannedCredits = read.next();
-    p.bands.clear();
-    for (int i = read.count(); i > 0; --i)
-        p.bands.append(bandOf(read.next()));
-    if (const QString problem = p.problem(); !problem.isEmpty())
-        throw ConversionError(DegreeList::FilePath + u": "_s + problem);
-    if (formatTwo) {
+        QStringList rules;
+        for (int i = read.count(); i > 0; --i)
+            rules.append(read.next());
+        try {
+            p = GradeProfileText::profileOf(p.name, rules);
+        } catch (const ConversionError &error) {
+            throw ConversionError(DegreeList::FilePath + u": "_s + error.text());
+        }
+        s.target = read.next();
+        s.plannedCredits = read.next();
+    } else {
+        if (format == 2)
+            read.next();
+        readOldProfile(read, s);
+    }
+    // A letter read in small letters is kept in capitals, and some have no capital the file
+    // can hold ("ƒ"): such a profile could not be written back as it was read.
+    if (!Cp1254::canHold(GradeProfileText::linesOf(p).join(u' ')))
+        throw ConversionError(DegreeList::FilePath + u": "_s + DegreeList::UnwritableProfile);
+    if (format >= 2) {
         s.pools = readPools(read);
         s.removedPools = readPools(read);
     } else {

@@ -54,26 +54,34 @@ struct DegreeSettings
 // The degree window's file "C:/Agno.dll", a plain text line list like the program's other
 // files on drive C. Its lines, in order:
 //
-//   0  the profile's name            6  the target GANO as typed
-//   1  "Biçim 2" (FormatMark)        7  the planned credits as typed
-//   2  the conditional-pass GANO     8  the number of letters N, then N lines
-//   3  the conditional letters          "letter bound coefficient" ("AA 90 4,00"), highest first
-//      (blank between)               then the number of pools M, then M pools, then the
-//   4  the honours DNO               number of removed pools, then as many pools. A pool is
-//   5  the high-honours DNO          its path, its start year ("2025", or empty), the number
-//                                    of its notes K, then K × 5 lines: semester ("1" or "2"),
-//                                    row ("1" to "10"), course, letter, code
+//   0  the profile's name
+//   1  "Biçim 3" (FormatMark)
+//   2  the number of profile rules R, then R lines of the profile's text form
+//      (grading/GradeProfileText.h: "bant AA 90 4,00 geçer", "koşul GANO 2,00", ...)
+//   then the target GANO as typed, the planned credits as typed, the number of pools M,
+//   then M pools, then the number of removed pools, then as many pools. A pool is its path,
+//   its start year ("2025", or empty), the number of its notes K, then K × 5 lines:
+//   semester ("1" or "2"), row ("1" to "10"), course, letter, code.
 //
-// Lines after the last block are kept as they were read. The file of earlier versions
-// (format 1) has the conditional-pass GANO on line 1, the earlier pools as plain paths and
-// the notes after them with their pool's path and no row; it is read and written anew in
-// format 2. An earlier version reads the mark as its conditional-pass GANO, refuses the
-// file as damaged and never writes over it.
+// Lines after the last block are kept as they were read. Files of earlier versions are
+// read and written anew in format 3. Both hold the profile as five lines: the
+// conditional-pass GANO, the conditional letters (blank between), the honours DNO, the
+// high-honours DNO, then the goal fields, the number of letters N and N lines "letter
+// bound coefficient" ("AA 90 4,00"), highest first. Format 2 has "Biçim 2" on line 1 and
+// the pools as above; format 1 has the conditional-pass GANO on line 1, the earlier pools
+// as plain paths and the notes after them with their pool's path and no row. An earlier
+// version reads the mark as its conditional-pass GANO, refuses the file as damaged and
+// never writes over it; a file of a later format ("Biçim 4") is refused here with a
+// message, never read as far as it goes.
 class DegreeList
 {
 public:
     static inline const QString FilePath = QStringLiteral("C:/Agno.dll");
-    static inline const QString FormatMark = QStringLiteral("Biçim 2");
+    static constexpr int Format = 3;
+    static inline const QString FormatMark = QStringLiteral("Biçim 3");
+    // Why a profile's letters or honours names cannot be written: the code page lacks them.
+    static inline const QString UnwritableProfile =
+        QStringLiteral("Profilin harfleri ve onur adları Türkçe ya da Latin harfleriyle yazılmalı.");
 
     // Far more than any record holds; a count above it is damage, not data.
     static constexpr int MaxEntries = 1000;

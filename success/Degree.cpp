@@ -214,16 +214,21 @@ QString letterOf(const GradeProfile &profile, const Course &course)
         return computedLetter(profile, course);
     if (typed.compare(Exempt, Qt::CaseInsensitive) == 0)
         return Exempt;
-    const GradeBand *band = profile.band(typed);
-    return band ? band->letter : typed;
+    if (const GradeBand *band = profile.band(normalLetter(typed)))
+        return band->letter;
+    if (const MarkLetter *mark = profile.mark(normalLetter(typed)))
+        return mark->letter;
+    return typed;
 }
 
 std::optional<std::int64_t> coefficientOf(const GradeProfile &profile, const Course &course)
 {
-    const GradeBand *band = profile.band(letterOf(profile, course));
-    if (!band)
-        return std::nullopt;
-    return band->coefficient;
+    const QString letter = letterOf(profile, course);
+    if (const GradeBand *band = profile.band(letter))
+        return band->coefficient;
+    if (const MarkLetter *mark = profile.mark(letter))
+        return mark->coefficient;
+    return std::nullopt;
 }
 
 std::optional<std::int64_t> Average::value() const
@@ -288,14 +293,22 @@ QString honoursOf(const GradeProfile &profile, const SemesterRecord &semester)
     const std::optional<std::int64_t> average = semesterAverage(profile, semester).value();
     if (!average)
         return {};
-    for (const Course &course : semester.courses)
-        if (letterOf(profile, course) == profile.failingLetter())
+    std::int64_t passedLoad = 0;
+    for (const Course &course : semester.courses) {
+        const QString letter = letterOf(profile, course);
+        const std::optional<LetterKind> kind = profile.kindOf(letter);
+        if (kind == LetterKind::Fail || profile.honoursBlockers.contains(letter, Qt::CaseInsensitive))
             return {};
-    if (*average >= profile.highHonoursThreshold)
-        return u"Yüksek Onur"_s;
-    if (*average >= profile.honoursThreshold)
-        return u"Onur"_s;
-    return {};
+        if (kind == LetterKind::Pass || kind == LetterKind::Conditional)
+            passedLoad += creditOf(course.credit).value_or(0);
+    }
+    if (passedLoad < profile.honoursLoad)
+        return {};
+    QString honours;
+    for (const HonoursLevel &level : profile.honours)
+        if (*average >= level.threshold)
+            honours = level.name;
+    return honours;
 }
 
 std::int64_t raiseNeeded(const Average &average, std::int64_t target)
@@ -307,27 +320,92 @@ std::int64_t raiseNeeded(const Average &average, std::int64_t target)
     return std::max<std::int64_t>(needed, 0);
 }
 
+namespace {
+
+// The rule a conditional letter of this semester (index) is judged by: the first that holds,
+// else the first that covers the semester; nothing when none covers it.
+const ConditionalRule *ruleFor(const GradeProfile &profile, const QList<SemesterRecord> &semesters,
+                               qsizetype semester, const Average &gano, bool *holds)
+{
+    const ConditionalRule *covering = nullptr;
+    *holds = false;
+    for (const ConditionalRule &rule : profile.conditionalRules) {
+        if (!rule.covers(int(semester) + 1))
+            continue;
+        const std::optional<std::int64_t> value = rule.basis == ConditionalRule::Basis::Gano
+                                                      ? gano.value()
+                                                      : semesterAverage(profile, semesters.at(semester)).value();
+        if (!value || *value >= rule.threshold) { // no average yet: nothing to judge
+
+            *holds = true;
+            return &rule;
+        }
+        if (!covering)
+            covering = &rule;
+    }
+    return covering;
+}
+
+} // namespace
+
+QString writtenLetter(const GradeProfile &profile, const QList<SemesterRecord> &semesters, qsizetype semester,
+                      qsizetype course)
+{
+    const QString letter = letterOf(profile, semesters.at(semester).courses.at(course));
+    const GradeBand *band = profile.band(letter);
+    if (!band || band->kind != LetterKind::Conditional || band->whenPassed.isEmpty())
+        return letter;
+    bool holds = false;
+    ruleFor(profile, semesters, semester, cumulativeAverage(profile, semesters), &holds);
+    return holds ? band->whenPassed : letter;
+}
+
 QString conditionalRemark(const GradeProfile &profile, const QList<SemesterRecord> &semesters)
 {
     const Average gano = cumulativeAverage(profile, semesters);
-    const std::optional<std::int64_t> value = gano.value();
-    if (!value || *value >= profile.conditionalThreshold)
-        return {};
-    QStringList notPassed;
+    // The courses not passed, by the rule that judges them (nothing: no rule covers them).
+    QList<std::pair<const ConditionalRule *, qsizetype>> groups; // (rule, semester for a DNO rule)
+    QList<QStringList> notPassed;
     for (const Attempt &attempt : latestAttempts(profile, semesters, -1)) {
         const Course &course = semesters.at(attempt.semester).courses.at(attempt.course);
         const QString letter = letterOf(profile, course);
-        if (profile.conditionalLetters.contains(letter, Qt::CaseInsensitive))
-            notPassed.append(u"%1 (%2)"_s.arg(course.name.simplified(), letter));
+        const GradeBand *band = profile.band(letter);
+        if (!band || band->kind != LetterKind::Conditional)
+            continue;
+        bool holds = false;
+        const ConditionalRule *rule = ruleFor(profile, semesters, attempt.semester, gano, &holds);
+        if (holds)
+            continue;
+        const std::pair<const ConditionalRule *, qsizetype> group{
+            rule, rule && rule->basis == ConditionalRule::Basis::Dno ? attempt.semester : -1};
+        qsizetype at = groups.indexOf(group);
+        if (at < 0) {
+            at = groups.size();
+            groups.append(group);
+            notPassed.append(QStringList());
+        }
+        notPassed[at].append(u"%1 (%2)"_s.arg(course.name.simplified(), letter));
     }
-    if (notPassed.isEmpty())
-        return {};
-    TurkishOrder::sort(notPassed);
-    const std::int64_t raise = ceilDivide(raiseNeeded(gano, profile.conditionalThreshold), 100);
-    return u"GANO %1, koşullu geçme eşiği %2 altında: %3 geçilmiş sayılmaz. GANO'nun %2 olması için "
-           u"en az %4 kalite puanı (kredi × katsayı) daha gerekir."_s
-        .arg(Hundredths::text(*value), Hundredths::text(profile.conditionalThreshold),
-             notPassed.join(u", "_s), Hundredths::text(raise));
+    QStringList sentences;
+    for (qsizetype g = 0; g < groups.size(); ++g) {
+        QStringList &courses = notPassed[g];
+        TurkishOrder::sort(courses);
+        const auto [rule, semester] = groups.at(g);
+        if (!rule) {
+            sentences << u"%1: bu dönemde koşullu geçme kuralı yok, geçilmiş sayılmaz."_s.arg(courses.join(u", "_s));
+            continue;
+        }
+        const bool byGano = rule->basis == ConditionalRule::Basis::Gano;
+        const Average average = byGano ? gano : semesterAverage(profile, semesters.at(semester));
+        const QString basis = byGano ? u"GANO"_s : u"DNO"_s;
+        const std::int64_t raise = ceilDivide(raiseNeeded(average, rule->threshold), 100);
+        sentences << (byGano ? QString() : semesters.at(semester).label + u": "_s)
+                         + u"%5 %1, koşullu geçme eşiği %2 altında: %3 geçilmiş sayılmaz. %5'nun %2 olması için "
+                           u"en az %4 kalite puanı (kredi × katsayı) daha gerekir."_s
+                               .arg(average.text(), Hundredths::text(rule->threshold), courses.join(u", "_s),
+                                    Hundredths::text(raise), basis);
+    }
+    return sentences.join(u' ');
 }
 
 QString Goal::text() const

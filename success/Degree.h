@@ -63,7 +63,8 @@ QString computedLetter(const GradeProfile &profile, const Course &course);
 // The typed letter when there is one (written as the profile writes it), else the computed;
 // empty for a course whose credit is no credit (it counts nowhere, whatever its letter).
 QString letterOf(const GradeProfile &profile, const Course &course);
-// The coefficient that counts: nothing for no letter, "muaf" or a letter not in the profile.
+// The coefficient that counts: nothing for no letter, "muaf", a letter without a band that
+// stays out of the averages (P) or a letter not in the profile.
 std::optional<std::int64_t> coefficientOf(const GradeProfile &profile, const Course &course);
 
 // Σ coefficient × credit (ten-thousandths) over Σ credit (hundredths).
@@ -98,14 +99,21 @@ Average cumulativeAverage(const GradeProfile &profile, const QList<SemesterRecor
 bool isLatestAttempt(const GradeProfile &profile, const QList<SemesterRecord> &semesters,
                      qsizetype semester, qsizetype course);
 
-// "Onur", "Yüksek Onur" or nothing: by the DNO, when no course of the semester has the
-// failing letter.
+// The name of the highest honours level the semester's DNO reaches ("Onur", "Yüksek Onur"),
+// or nothing: nothing either when a course of it has a failing letter or one of the
+// profile's blockers, or when the credits of its passed courses fall short of the
+// profile's load.
 QString honoursOf(const GradeProfile &profile, const SemesterRecord &semester);
 
-// The conditional-pass remark: empty while the GANO reaches the threshold or no latest
-// attempt has a conditional letter; otherwise which courses are not passed and the
-// smallest raise of quality points that lifts the GANO (as shown, rounded) to the threshold.
+// The conditional-pass remark: empty while every latest attempt with a conditional letter
+// passes by a rule that covers its semester (the GANO, or the DNO of its semester, reaches
+// the rule's threshold); otherwise, per rule, which courses are not passed and the smallest
+// raise of quality points that lifts the average (as shown, rounded) to the threshold.
 QString conditionalRemark(const GradeProfile &profile, const QList<SemesterRecord> &semesters);
+// The letter the course shows: a conditional letter that has passed as the profile writes
+// it then (Trakya's DD as DB), else letterOf.
+QString writtenLetter(const GradeProfile &profile, const QList<SemesterRecord> &semesters, qsizetype semester,
+                      qsizetype course);
 
 // The quality points (ten-thousandths) that the rounded average over these credits needs
 // at least to reach the target: 0 when it does already.

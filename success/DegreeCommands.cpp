@@ -4,6 +4,7 @@
 #include "base/Notifier.h"
 #include "base/TextFile.h"
 #include "base/Version.h"
+#include "grading/GradeProfileText.h"
 #include "grading/Numbers.h"
 #include "pools/CourseSheet.h"
 #include "pools/ProgramState.h"
@@ -517,18 +518,20 @@ bool typeLetter(ProgramState &state, DegreeBook &book, qsizetype semester, qsize
     const SemesterRecord &record = book.semesters.at(semester);
     const Degree::Course &target = record.courses.at(course);
     const QString typed = letter.trimmed();
-    const GradeBand *band = book.settings.profile.band(typed);
+    const GradeProfile &profile = book.settings.profile;
+    const GradeBand *band = profile.band(normalLetter(typed));
+    const MarkLetter *mark = profile.mark(normalLetter(typed));
     const bool exempt = typed.compare(Degree::Exempt, Qt::CaseInsensitive) == 0;
-    if (!typed.isEmpty() && !band && !exempt) {
-        QStringList letters;
-        for (const GradeBand &b : book.settings.profile.bands)
-            letters << b.letter;
-        notifier.message(u"\"%1\" bu profilde bir harf notu değil. Kullanılabilenler: %2 ya da \"muaf\"; "
+    if (!typed.isEmpty() && !band && !mark && !exempt) {
+        QStringList letters = profile.typableLetters();
+        letters.last() = u"\"muaf\""_s;
+        const QString last = letters.takeLast();
+        notifier.message(u"\"%1\" bu profilde bir harf notu değil. Kullanılabilenler: %2 ya da %3; "
                          u"hesaplanan harfe dönmek için alanı boşaltın."_s
-                             .arg(quotedText(typed), letters.join(u", "_s)));
+                             .arg(quotedText(typed), letters.join(u", "_s), last));
         return false;
     }
-    QString stored = exempt ? Degree::Exempt : band ? band->letter : QString();
+    QString stored = exempt ? Degree::Exempt : band ? band->letter : mark ? mark->letter : QString();
     // A letter equal to the computed one is no letter typed over it.
     if (stored == Degree::computedLetter(book.settings.profile, target))
         stored.clear();
@@ -555,6 +558,8 @@ bool setProfile(ProgramState &state, DegreeBook &book, const GradeProfile &profi
     QString problem = profile.name.trimmed().isEmpty() ? u"Profilin bir adı olmalı."_s : profile.problem();
     if (problem.isEmpty() && (!TextFile::isSingleLine(profile.name) || !Cp1254::canHold(profile.name)))
         problem = u"Profilin adı tek satır, Türkçe ya da Latin harfleriyle yazılmalı."_s;
+    if (problem.isEmpty() && !Cp1254::canHold(GradeProfileText::linesOf(profile).join(u' ')))
+        problem = DegreeList::UnwritableProfile;
     if (!problem.isEmpty()) {
         notifier.message(problem + u" Profil kaydedilmedi."_s);
         return false;
@@ -568,44 +573,41 @@ bool setProfile(ProgramState &state, DegreeBook &book, const GradeProfile &profi
 
 ProfileTexts textsOf(const GradeProfile &profile)
 {
-    ProfileTexts texts{profile.name, {}, Hundredths::text(profile.conditionalThreshold),
-                       profile.conditionalLetters.join(u' '), Hundredths::text(profile.honoursThreshold),
-                       Hundredths::text(profile.highHonoursThreshold)};
-    for (const GradeBand &band : profile.bands)
-        texts.bands.append({band.letter, QString::number(band.lowerBound), Hundredths::text(band.coefficient)});
+    ProfileTexts texts{profile.name, {}, {}};
+    const QStringList lines = GradeProfileText::linesOf(profile);
+    for (const QString &line : lines) {
+        if (line.startsWith(u"bant "_s)) {
+            // "bant AA 90 4,00 koşullu DB": letter, bound, coefficient, and the rest as the kind
+            const QStringList parts = line.split(u' ');
+            texts.bands.append({parts.at(1), parts.at(2), parts.at(3), parts.mid(4).join(u' ')});
+        } else {
+            texts.rules.append(line);
+        }
+    }
     return texts;
 }
 
 bool setProfile(ProgramState &state, DegreeBook &book, const ProfileTexts &texts, Notifier &notifier)
 {
-    GradeProfile profile;
-    profile.name = texts.name.trimmed();
-    QString problem;
-    const auto number = [&](const QString &text, const QString &what) -> std::int64_t {
-        const std::optional<std::int64_t> value = Hundredths::parse(text.trimmed());
-        if (!value && problem.isEmpty())
-            problem = u"%1 için \"%2\" bir sayı değil (ör. 2,00)."_s.arg(what, quotedText(text));
-        return value.value_or(0);
-    };
+    QStringList lines;
     for (const QStringList &band : texts.bands) {
-        const QString letter = band.value(0).trimmed();
-        if (letter.isEmpty() && band.value(1).trimmed().isEmpty() && band.value(2).trimmed().isEmpty())
+        QStringList cells;
+        for (const QString &cell : band)
+            cells << cell.simplified();
+        if (cells.join(QString()).isEmpty())
             continue; // an empty line of the table
-        const std::optional<std::int64_t> bound = Hundredths::parse(band.value(1).trimmed());
-        if ((!bound || *bound % 100 != 0) && problem.isEmpty())
-            problem = u"%1 için alt sınır \"%2\" bir tam sayı değil."_s.arg(letter, quotedText(band.value(1)));
-        const std::int64_t coefficient = number(band.value(2), letter + u" katsayısı"_s);
-        // The minus sign of a word processor is the file's plain "-".
-        profile.bands.append({QString(letter).replace(u'−', u'-').toUpper(), int(bound.value_or(0) / 100),
-                              coefficient});
+        if (cells.value(3).isEmpty())
+            cells.resize(4), cells[3] = u"geçer"_s;
+        lines << u"bant "_s + cells.join(u' ');
     }
-    profile.conditionalThreshold = number(texts.conditionalThreshold, u"Koşullu geçme eşiği"_s);
-    profile.conditionalLetters =
-        QString(texts.conditionalLetters).replace(u'−', u'-').toUpper().split(u' ', Qt::SkipEmptyParts);
-    profile.honoursThreshold = number(texts.honoursThreshold, u"Onur eşiği"_s);
-    profile.highHonoursThreshold = number(texts.highHonoursThreshold, u"Yüksek Onur eşiği"_s);
-    if (!problem.isEmpty()) {
-        notifier.message(problem + u" Profil kaydedilmedi."_s);
+    for (const QString &rule : texts.rules)
+        if (!rule.trimmed().isEmpty())
+            lines << rule.trimmed();
+    GradeProfile profile;
+    try {
+        profile = GradeProfileText::profileOf(texts.name.trimmed(), lines);
+    } catch (const ConversionError &error) {
+        notifier.message(error.text() + u" Profil kaydedilmedi."_s);
         return false;
     }
     return setProfile(state, book, profile, notifier);
@@ -721,7 +723,8 @@ QList<DegreeRow> tableRows(const DegreeBook &book)
             const Degree::Course &course = semester.courses.at(c);
             rows.append({s, c,
                          {semester.label, course.name, course.credit, termGradeText(course),
-                          Degree::letterOf(profile, course), coefficientText(profile, course), course.code},
+                          Degree::writtenLetter(profile, book.semesters, s, c), coefficientText(profile, course),
+                          course.code},
                          !Degree::coefficientOf(profile, course)
                              || Degree::isLatestAttempt(profile, book.semesters, s, c)});
         }
@@ -752,7 +755,7 @@ QStringList remarks(const DegreeBook &book)
     for (const SemesterRecord &semester : book.semesters)
         for (const Degree::Course &course : semester.courses) {
             const QString letter = Degree::letterOf(profile, course);
-            if (!letter.isEmpty() && letter != Degree::Exempt && !profile.band(letter))
+            if (!letter.isEmpty() && !profile.kindOf(letter))
                 lines << u"%1, %2: %3 harfi \"%4\" profilinde yok, ortalamaya katılmıyor."_s.arg(
                     semester.label, course.name, letter, profile.name);
         }
@@ -799,7 +802,7 @@ QStringList transcript(const DegreeBook &book, QList<qsizetype> *headings)
             const bool latest = !Degree::coefficientOf(profile, course)
                                 || Degree::isLatestAttempt(profile, book.semesters, s, c);
             replaced = replaced || !latest;
-            const QString letter = Degree::letterOf(profile, course);
+            const QString letter = Degree::writtenLetter(profile, book.semesters, s, c);
             const QString term = termGradeText(course);
             const QString coefficient = coefficientText(profile, course);
             const QString code = course.code.isEmpty() ? QString() : u" ["_s + course.code + u']';

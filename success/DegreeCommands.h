@@ -96,16 +96,19 @@ bool giveCode(ProgramState &state, DegreeBook &book, qsizetype semester, qsizety
 // Returns true when it was taken.
 bool setProfile(ProgramState &state, DegreeBook &book, const GradeProfile &profile, Notifier &notifier);
 
-// The profile as the editor shows it: each band as its letter, bound and coefficient texts.
+// The profile as the editor shows it: each band as its letter, bound, coefficient and kind
+// texts ("geçer", "koşullu DB", "kalır"), and every other rule as a line of the profile's
+// text form (grading/GradeProfileText.h: "harf NA kalır 0,00", "koşul GANO 2,00", ...).
 struct ProfileTexts
 {
     QString name;
     QList<QStringList> bands;
-    QString conditionalThreshold, conditionalLetters, honoursThreshold, highHonoursThreshold;
+    QStringList rules;
 };
 ProfileTexts textsOf(const GradeProfile &profile);
-// The editor's texts as a new profile: a text that is no number, or a profile with a
-// fault, is told and nothing is saved. Returns true when it was taken.
+// The editor's texts as a new profile: an empty kind is "geçer"; a text that is no number,
+// a rule that cannot be read or a profile with a fault is told and nothing is saved.
+// Returns true when it was taken.
 bool setProfile(ProgramState &state, DegreeBook &book, const ProfileTexts &texts, Notifier &notifier);
 
 // The table as a spreadsheet file at path (a host path the save dialog gave), replaced

@@ -229,6 +229,29 @@ std::vector<Case> cases()
         all.push_back({"setup label " + label.left(20).toStdString() + " (" + std::to_string(label.size()) + ")",
                        Slot::Setup, fileBytes(setup), u"\"%1\" Sınıf-Dönem adı"_s.arg(quotedText(label))});
     }
+    // The degree file's profile rules: a later version's format, a rule this version does
+    // not know, a count of rules beyond the file, rules that do not hold together.
+    const QString later =
+        u"C:/Agno.dll: Bu dosya Notakar'ın daha yeni bir sürümüyle yazılmış (Biçim 4); bu sürüm okuyamaz."_s;
+    const struct
+    {
+        std::string name;
+        QStringList lines;
+        QString expected;
+    } profiles[] = {
+        {"a later format", {u"Ankara"_s, u"Biçim 4"_s, u"0"_s, {}, {}, u"0"_s, u"0"_s}, later},
+        {"an unknown profile rule",
+         {u"X"_s, u"Biçim 3"_s, u"2"_s, u"bant FF 0 0,00 kalır"_s, u"onur-derece 3,00"_s, {}, {}, u"0"_s, u"0"_s},
+         u"C:/Agno.dll: Harf profilinin \"onur-derece 3,00\" satırı okunamadı: bilinmeyen kural."_s},
+        {"more profile rules than lines", {u"X"_s, u"Biçim 3"_s, u"5"_s, u"bant FF 0 0,00 kalır"_s},
+         index.arg(4)},
+        {"a conditional letter with no rule",
+         {u"X"_s, u"Biçim 3"_s, u"2"_s, u"bant DD 50 1,00 koşullu"_s, u"bant FF 0 0,00 kalır"_s, {}, {},
+          u"0"_s, u"0"_s},
+         u"C:/Agno.dll: Koşullu harfler var ama koşullu geçme kuralı yok."_s},
+    };
+    for (const auto &p : profiles)
+        all.push_back({"degree: " + p.name, Slot::Degree, fileBytes(p.lines), p.expected});
     // A hash asking for 4 GiB to be checked could never accept any entry: the file is put
     // aside as a damaged one and the program starts without the password question.
     const QStringList costly = systemLines(u"T"_s, u"$argon2id$v=19$m=4194304,t=3,p=1$c2FsdHNhbHQ$aGFzaGhhc2g"_s);

@@ -116,9 +116,8 @@ TEST_F(MainWindowTest, TabWalksEveryWindowInReadingOrder)
           u"closeButton"_s, u"agnoValue"_s, u"hundredPointValue"_s, u"targetAgno"_s, u"plannedCredits"_s,
           u"neededAverage"_s, u"remarksText"_s, u"agnoChart"_s}},
         {&form.windows().agnoWindow().profileDialog(),
-         {u"profileName"_s, u"bandsTable"_s, u"addBand"_s, u"removeBand"_s, u"conditionalThreshold"_s,
-          u"conditionalLetters"_s, u"honoursThreshold"_s, u"highHonoursThreshold"_s, u"saveProfile"_s,
-          u"cancelProfile"_s}},
+         {u"readyProfile"_s, u"profileName"_s, u"bandsTable"_s, u"addBand"_s, u"removeBand"_s, u"profileRules"_s,
+          u"saveProfile"_s, u"cancelProfile"_s}},
         {&password, {u"Edit32"_s, u"BitBtn1"_s, u"BitBtn2"_s, u"Label3"_s}},
     };
     for (const auto &w : windows) {

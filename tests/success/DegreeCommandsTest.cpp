@@ -2,6 +2,7 @@
 
 #include "base/Errors.h"
 #include "base/TextFile.h"
+#include "grading/GradeProfileText.h"
 #include "pools/ProgramState.h"
 #include "support/DegreePools.h"
 #include "support/FakeNotifier.h"
@@ -184,9 +185,11 @@ TEST_F(DegreeCommandsTest, TheFileHoldsItsLinesInOrder)
     DegreeCommands::typeLetter(state, book, 3, 1, u"muaf"_s, notifier);
     DegreeCommands::setYear(state, book, 0, u"2024-2025"_s, notifier);
     DegreeCommands::keepGoal(state, book, u"3,00"_s, u"30"_s);
-    QStringList lines = {u"Genel"_s, u"Biçim 2"_s, u"2,00"_s, u"DC DD"_s, u"3,00"_s, u"3,50"_s, u"3,00"_s, u"30"_s,
-                         u"8"_s, u"AA 90 4,00"_s, u"BA 85 3,50"_s, u"BB 80 3,00"_s, u"CB 75 2,50"_s,
-                         u"CC 70 2,00"_s, u"DC 60 1,50"_s, u"DD 50 1,00"_s, u"FF 0 0,00"_s,
+    QStringList lines = {u"Genel"_s, u"Biçim 3"_s, u"11"_s,
+                         u"bant AA 90 4,00 geçer"_s, u"bant BA 85 3,50 geçer"_s, u"bant BB 80 3,00 geçer"_s,
+                         u"bant CB 75 2,50 geçer"_s, u"bant CC 70 2,00 geçer"_s, u"bant DC 60 1,50 koşullu"_s,
+                         u"bant DD 50 1,00 koşullu"_s, u"bant FF 0 0,00 kalır"_s, u"koşul GANO 2,00"_s,
+                         u"onur 3,00 Onur"_s, u"onur 3,50 Yüksek Onur"_s, u"3,00"_s, u"30"_s,
                          u"2"_s, FirstYear, u"2024"_s, u"0"_s,
                          SecondYear, QString(), u"1"_s, u"2"_s, u"2"_s, u"İstatistik"_s, u"muaf"_s, QString(),
                          u"0"_s};
@@ -195,8 +198,71 @@ TEST_F(DegreeCommandsTest, TheFileHoldsItsLinesInOrder)
     TextFile::write(DegreeList::FilePath, lines + QStringList{u"sonra"_s});
     book = opened();
     DegreeCommands::keepGoal(state, book, u"3,20"_s, u"30"_s);
-    lines[6] = u"3,20"_s;
+    lines[14] = u"3,20"_s;
     EXPECT_EQ(drive.bytes(DegreeList::FilePath), TextFile::joinLines(lines + QStringList{u"sonra"_s}));
+}
+
+// The files of earlier versions, with a profile of the student's own: format 1 (no mark)
+// and format 2 ("Biçim 2") held it as five lines and the bands. Both read as the same rules
+// (letters in capitals, the last band fails, the conditional letters are a GANO rule, the
+// honours named "Onur" and "Yüksek Onur") and are written anew in format 3.
+TEST_F(DegreeCommandsTest, EarlierFormatsReadAsRules)
+{
+    GradeProfile own;
+    own.name = u"Üniversite"_s;
+    own.bands = {{u"AA"_s, 90, 400}, {u"BA+"_s, 80, 350}, {u"DD"_s, 50, 100, LetterKind::Conditional},
+                 {u"FF"_s, 0, 0, LetterKind::Fail}};
+    own.conditionalRules = {{ConditionalRule::Basis::Gano, 180}};
+    own.honours = {{320, u"Onur"_s}, {360, u"Yüksek Onur"_s}};
+    const QByteArray profile = "1,80\r\ndd\r\n3,20\r\n3,60\r\n3,00\r\n30\r\n4\r\nAA 90 4,00\r\nba+ 80 3,50\r\n"
+                               "DD 50 1,00\r\nFF 0 0,00\r\n";
+    const QByteArray name = Cp1254::encode(own.name) + "\r\n";
+    const QByteArray files[] = {name + profile + "0\r\n0\r\n", name + "Bi\xE7im 2\r\n" + profile + "0\r\n0\r\n"};
+    for (const QByteArray &bytes : files) {
+        SCOPED_TRACE(bytes.toStdString());
+        drive.put(DegreeList::FilePath, bytes);
+        DegreeBook book = opened();
+        EXPECT_TRUE(notifier.take().isEmpty());
+        EXPECT_EQ(book.settings.profile, own);
+        EXPECT_EQ(book.settings.target, u"3,00"_s);
+        DegreeCommands::keepGoal(state, book, u"3,10"_s, u"30"_s);
+        EXPECT_TRUE(drive.bytes(DegreeList::FilePath).startsWith(QByteArray(name + "Bi\xE7im 3\r\n7\r\nbant AA 90 4,00 ge")));
+        EXPECT_EQ(opened().settings, book.settings);
+    }
+}
+
+// A profile the old profile lines could not hold (Ankara's F1 fails with 1,50, its F2 for a
+// low final, NA-like letters without a band, named honours) is written as its rules, and
+// the file reads back the same profile; typed letters of the profile are taken, one it
+// lacks is refused with its letters.
+TEST_F(DegreeCommandsTest, AProfileIsWrittenAsItsRules)
+{
+    DegreeBook book = opened();
+    ASSERT_TRUE(DegreeCommands::addPool(state, book, FirstYear, notifier));
+    GradeProfile ankara;
+    for (const GradeProfile &ready : GradeProfileText::readyProfiles())
+        if (ready.name == u"Ankara Üniversitesi"_s)
+            ankara = ready;
+    ASSERT_TRUE(DegreeCommands::setProfile(state, book, ankara, notifier));
+    DegreeCommands::keepGoal(state, book, u"3,00"_s, u"30"_s);
+    const QStringList rules = GradeProfileText::linesOf(ankara);
+    QStringList lines = {u"Ankara Üniversitesi"_s, u"Biçim 3"_s, QString::number(rules.size())};
+    lines << rules << u"3,00"_s << u"30"_s << u"2"_s << FirstYear << QString() << u"0"_s << SecondYear << QString()
+          << u"0"_s << u"0"_s;
+    EXPECT_EQ(drive.bytes(DegreeList::FilePath), TextFile::joinLines(lines));
+    EXPECT_FALSE(Hundredths::parse(lines[1])); // the version before: "not a valid floating point value"
+    EXPECT_EQ(opened().settings.profile, ankara);
+
+    EXPECT_TRUE(DegreeCommands::typeLetter(state, book, 0, 0, u"F4"_s, notifier));
+    EXPECT_TRUE(DegreeCommands::typeLetter(state, book, 0, 1, u"a+"_s, notifier));
+    EXPECT_FALSE(DegreeCommands::typeLetter(state, book, 0, 2, u"AA"_s, notifier));
+    EXPECT_EQ(notifier.messageTexts(),
+              QStringList{u"\"AA\" bu profilde bir harf notu değil. Kullanılabilenler: A, B1, B2, B3, C1, C2, C3, "
+                          u"F1, F2, A+, F3, F4 ya da \"muaf\"; hesaplanan harfe dönmek için alanı boşaltın."_s});
+    EXPECT_EQ(book.semesters[0].courses[0].typedLetter, u"F4"_s);
+    EXPECT_EQ(book.semesters[0].courses[1].typedLetter, u"A+"_s);
+    EXPECT_EQ(opened().settings, book.settings);
+
 }
 
 // A file whose lines hold no settings is told, the defaults are shown, and it is never
@@ -211,11 +277,14 @@ TEST_F(DegreeCommandsTest, ADamagedFileIsKeptAsItIs)
         "Genel\r\n2,00\r\nDC DD\r\n3,00\r\n3,50\r\n\r\n\r\n1\r\nAA 10 4,00\r\n0\r\n0\r\n", // last bound not 0
         "Genel\r\nx\r\n",                                                 // no number
         // A later format, which this one cannot read: never written over.
-        "Genel\r\nBi\xE7im 3\r\n2,00\r\nDC DD\r\n3,00\r\n3,50\r\n\r\n\r\n1\r\nAA 0 4,00\r\n0\r\n0\r\n",
+        "Genel\r\nBi\xE7im 4\r\n1\r\nbant AA 0 4,00 kal\xfdr\r\n\r\n\r\n0\r\n0\r\n",
         // Format 2 with a year that is no number, a row beyond the table's.
         "Genel\r\nBi\xE7im 2\r\n2,00\r\n\r\n3,00\r\n3,50\r\n\r\n\r\n1\r\nAA 0 4,00\r\n1\r\nC:/a.ntk\r\n20x5\r\n0\r\n0\r\n",
         "Genel\r\nBi\xE7im 2\r\n2,00\r\n\r\n3,00\r\n3,50\r\n\r\n\r\n1\r\nAA 0 4,00\r\n1\r\nC:/a.ntk\r\n\r\n1\r\n"
         "1\r\n11\r\nFizik\r\nAA\r\n\r\n0\r\n",
+        "Genel\r\nBi\xE7im 3\r\n1\r\nbant AA 0 4,00 ge\xe7" "er\r\n\r\n\r\n0\r\n0\r\n", // the last band passes
+        "Genel\r\nBi\xE7im 3\r\n1\r\nonur-derece 3,00\r\n\r\n\r\n0\r\n0\r\n", // an unknown rule
+        "Genel\r\nBi\xE7im 3\r\n2\r\nbant FF 0 0,00 kal\xfdr\r\n", // more rules than lines
     };
     for (const QByteArray &bytes : damaged) {
         SCOPED_TRACE(bytes.toStdString());
@@ -390,8 +459,9 @@ TEST_F(DegreeCommandsTest, TheProfileFromTheEditorsTexts)
     ASSERT_TRUE(DegreeCommands::addPool(state, book, FirstYear, notifier));
     const QByteArray kept = drive.bytes(DegreeList::FilePath);
     const DegreeCommands::ProfileTexts general = DegreeCommands::textsOf(GradeProfile::general());
-    EXPECT_EQ(general.bands.front(), (QStringList{u"AA"_s, u"90"_s, u"4,00"_s}));
-    EXPECT_EQ(general.conditionalLetters, u"DC DD"_s);
+    EXPECT_EQ(general.bands.front(), (QStringList{u"AA"_s, u"90"_s, u"4,00"_s, u"geçer"_s}));
+    EXPECT_EQ(general.bands[5], (QStringList{u"DC"_s, u"60"_s, u"1,50"_s, u"koşullu"_s}));
+    EXPECT_EQ(general.rules, (QStringList{u"koşul GANO 2,00"_s, u"onur 3,00 Onur"_s, u"onur 3,50 Yüksek Onur"_s}));
 
     const struct
     {
@@ -399,11 +469,22 @@ TEST_F(DegreeCommandsTest, TheProfileFromTheEditorsTexts)
         QString message;
     } faults[] = {
         {[](auto &t) { t.bands[0][2] = u"4,5"_s; }, u"AA için katsayı 0,00 ile 4,00 arasında olmalı."_s},
-        {[](auto &t) { t.bands[0][2] = u"dört"_s; }, u"AA katsayısı için \"dört\" bir sayı değil (ör. 2,00)."_s},
-        {[](auto &t) { t.bands[1][1] = u"85,5"_s; }, u"BA için alt sınır \"85,5\" bir tam sayı değil."_s},
+        {[](auto &t) { t.bands[0][2] = u"dört"_s; },
+         u"Harf profilinin \"bant AA 90 dört geçer\" satırı okunamadı: \"dört\" bir sayı değil (ör. 2,00)."_s},
+        {[](auto &t) { t.bands[1][1] = u"85,5"_s; },
+         u"Harf profilinin \"bant BA 85,5 3,50 geçer\" satırı okunamadı: \"85,5\" 0 ile 100 arasında bir tam "
+         u"sayı değil."_s},
+        {[](auto &t) { t.bands[1][3] = u"geçmez"_s; },
+         u"Harf profilinin \"bant BA 85 3,50 geçmez\" satırı okunamadı: \"geçmez\" yerine geçer, koşullu, kalır "
+         u"ya da etkisiz olmalı."_s},
+        {[](auto &t) { t.rules << u"onr 3,00"_s; },
+         u"Harf profilinin \"onr 3,00\" satırı okunamadı: bilinmeyen kural."_s},
+        {[](auto &t) { t.rules << u"onur-engel FD Ω"_s; },
+         u"Profilin harfleri ve onur adları Türkçe ya da Latin harfleriyle yazılmalı."_s},
         {[](auto &t) { t.bands[2][1] = u"88"_s; },
          u"Alt sınırlar yukarıdan aşağı azalmalı: BB (88), BA (85) sınırından küçük olmalı."_s},
-        {[](auto &t) { t.honoursThreshold = u"3.0"_s; }, u"Onur eşiği için \"3.0\" bir sayı değil (ör. 2,00)."_s},
+        {[](auto &t) { t.rules[1] = u"onur 3.0 Onur"_s; },
+         u"Harf profilinin \"onur 3.0 Onur\" satırı okunamadı: \"3.0\" bir sayı değil (ör. 2,00)."_s},
         {[](auto &t) { t.name = u"  "_s; }, u"Profilin bir adı olmalı."_s},
     };
     for (const auto &f : faults) {

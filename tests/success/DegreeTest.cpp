@@ -31,9 +31,14 @@ SemesterRecord coded(SemesterRecord record, const QString &course, const QString
 // A profile with coefficients whose averages end exactly on a half hundredth.
 GradeProfile halves()
 {
-    return {u"Yarım"_s,
-            {{u"AA"_s, 90, 400}, {u"AB"_s, 85, 207}, {u"AC"_s, 80, 205}, {u"CC"_s, 70, 200}, {u"FF"_s, 0, 0}},
-            200, {}, 300, 350};
+    GradeProfile p = GradeProfile::general();
+    p.name = u"Yarım"_s;
+    p.bands = {{u"AA"_s, 90, 400},
+               {u"AB"_s, 85, 207},
+               {u"AC"_s, 80, 205},
+               {u"CC"_s, 70, 200},
+               {u"FF"_s, 0, 0, LetterKind::Fail}};
+    return p;
 }
 
 } // namespace
@@ -296,11 +301,10 @@ TEST(Degree, ProfileChecks)
     EXPECT_EQ(General.problem(), QString());
     EXPECT_EQ(with([](GradeProfile &p) { p.bands.removeAt(1); }), QString()); // BA left out
     EXPECT_EQ(with([](GradeProfile &p) { p.bands.insert(7, {u"FD"_s, 40, 50}); }), QString());
-    // Letters as universities write them.
+    // Digits, "+" and "-" in a letter, a failing band above the last, a conditional one renamed.
     EXPECT_EQ(with([](GradeProfile &p) {
-                  p.bands[0].letter = u"BA+"_s;
-                  p.bands[1].letter = u"B1"_s;
-                  p.bands[2].letter = u"A-"_s;
+                  p.bands[0].letter = u"BA+"_s, p.bands[1].letter = u"B1"_s, p.bands[2].letter = u"A-"_s;
+                  p.bands[6].kind = LetterKind::Fail, p.bands[5].whenPassed = u"DB"_s;
               }),
               QString());
     const struct
@@ -324,9 +328,28 @@ TEST(Degree, ProfileChecks)
         {[](GradeProfile &p) { p.bands[3].letter = u"BA+++"_s; },
          u"Harf notu \"BA+++\" geçersiz: en çok 4 karakter olmalı; harfle başlar, harf, rakam, \"+\" ve \"-\" "
          u"içerebilir (ör. AA, BA+, B1, A-)."_s},
-        {[](GradeProfile &p) { p.conditionalLetters << u"FD"_s; }, u"Koşullu geçilen harf FD profilde yok."_s},
-        {[](GradeProfile &p) { p.honoursThreshold = 360; }, u"Onur eşiği Yüksek Onur eşiğinden büyük olamaz."_s},
-        {[](GradeProfile &p) { p.conditionalThreshold = 401; }, u"Eşik değerleri 0,00 ile 4,00 arasında olmalı."_s},
+        {[](GradeProfile &p) { p.bands[3].letter = u"BB+1"_s + u"0"_s; },
+         u"Harf notu \"BB+10\" geçersiz: en çok 4 karakter olmalı; harfle başlar, harf, rakam, \"+\" ve \"-\" "
+         u"içerebilir (ör. AA, BA+, B1, A-)."_s},
+        {[](GradeProfile &p) { p.bands[3].letter = u"12"_s; },
+         u"Harf notu \"12\" geçersiz: en çok 4 karakter olmalı; harfle başlar, harf, rakam, \"+\" ve \"-\" "
+         u"içerebilir (ör. AA, BA+, B1, A-)."_s},
+        {[](GradeProfile &p) { p.marks.append({u"BA"_s, LetterKind::Fail, 0}); }, u"BA harf notu iki kez yazılmış."_s},
+        {[](GradeProfile &p) { p.marks.append({u"MUAF"_s, LetterKind::Pass, {}}); },
+         u"\"muaf\" her profilde vardır; ayrıca yazılamaz."_s},
+        {[](GradeProfile &p) { p.bands[7].kind = LetterKind::Pass; }, u"En alttaki harf notu (FF) kalır olmalı."_s},
+        {[](GradeProfile &p) { p.lowFinalLetter = u"DD"_s; },
+         u"Final barajının altındaki harf (DD) profilde kalır bir harf notu olmalı."_s},
+        {[](GradeProfile &p) { p.bands[5].whenPassed = u"BB"_s; }, u"DC geçince BB yazılıyor, ama BB profilde başka bir harf."_s},
+        {[](GradeProfile &p) { p.conditionalRules.clear(); }, u"Koşullu harfler var ama koşullu geçme kuralı yok."_s},
+        {[](GradeProfile &p) { p.conditionalRules[0].lastSemester = 0, p.conditionalRules[0].firstSemester = 0; },
+         u"Koşullu geçme kuralının dönemleri 1 ile 99 arasında, baştan sona olmalı."_s},
+        {[](GradeProfile &p) { p.honours[0].threshold = 360; }, u"Onur eşiği Yüksek Onur eşiğinden büyük olamaz."_s},
+        {[](GradeProfile &p) { p.honours[1].name = u"Yüksek\nOnur"_s; },
+         u"Her onur derecesinin tek satırlık, en çok 40 karakterlik bir adı olmalı."_s},
+        {[](GradeProfile &p) { p.conditionalRules[0].threshold = 401; }, u"Eşik değerleri 0,00 ile 4,00 arasında olmalı."_s},
+        {[](GradeProfile &p) { p.marks.append({u"NA"_s, LetterKind::Fail, 401}); },
+         u"NA için katsayı 0,00 ile 4,00 arasında olmalı."_s},
         {[](GradeProfile &p) { p.bands.clear(); }, u"Profilde en az bir harf notu olmalı."_s},
     };
     for (const auto &f : faults)
