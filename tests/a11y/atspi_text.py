@@ -28,8 +28,9 @@ import pyatspi  # noqa: E402
 
 from atspi_tree import MAIN_CAPTION, active_main_window, end, keys, wait_for, windows_of  # noqa: E402
 
-# A question not answered in this time is a hang (a loaded machine answers in milliseconds).
-LIMIT_MS = 5000
+# A question not answered in this time is a hang: the hang this test guards against is
+# forever, and a machine loaded with other test runs can take seconds for one answer.
+LIMIT_MS = 30000
 BOUNDARIES = [("char", pyatspi.TEXT_BOUNDARY_CHAR), ("word start", pyatspi.TEXT_BOUNDARY_WORD_START),
               ("word end", pyatspi.TEXT_BOUNDARY_WORD_END),
               ("sentence start", pyatspi.TEXT_BOUNDARY_SENTENCE_START),
@@ -179,7 +180,7 @@ def words_by_keys(window):
     faults = []
     for key, caret in (("ctrl+End", 9), ("ctrl+Left", 0), ("ctrl+Right", 9)):
         keys(key)
-        if not wait_for(lambda: text.caretOffset == caret, seconds=10):
+        if not wait_for(lambda: text.caretOffset == caret):
             faults.append(f"{key} left the caret at {text.caretOffset}, not {caret}")
             continue
         word = asked(f"the word at the caret after {key}", lambda: text.getTextAtOffset(caret, pyatspi.TEXT_BOUNDARY_WORD_START))
