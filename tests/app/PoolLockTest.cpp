@@ -45,24 +45,6 @@ QStringList poolWith85()
     return pool;
 }
 
-// Waits until the process holds the pool's lock: its number is in the lock file beside it.
-bool holdsPool(pid_t pid, const QString &hostPool)
-{
-    const QFileInfo pool(hostPool);
-    const QString lock = pool.absolutePath() + u'/' + TextFile::lockFileName(pool.fileName());
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 30000) {
-        QFile file(lock);
-        if (file.open(QIODevice::ReadOnly) && file.readLine().trimmed() == QByteArray::number(pid))
-            return true;
-        if (::kill(pid, 0) != 0)
-            return false;
-        QThread::msleep(20);
-    }
-    return false;
-}
-
 // A folder bound over another one (mount --bind), unmounted with the object; nothing where
 // binding is not permitted.
 class BindMount

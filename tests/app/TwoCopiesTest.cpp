@@ -142,10 +142,14 @@ TEST(TwoCopies, TheRunningProgramOwnsDriveCAndASecondCopyWritesNothing)
     layDownPool(drive);
     RunningProgram program;
     ASSERT_TRUE(holdsDriveC(program.pid()));
+    // Its start done (the pool read is its last step): what it holds is all on the disk
+    // before the second copy comes.
+    ASSERT_TRUE(holdsPool(program.pid(), DriveC::toHost(DefaultPool)));
 
     const QMap<QString, QByteArray> before = driveContents();
     Copy second([](Copy &) { return startsOrIsRefused(); });
     EXPECT_EQ(second.wait(), 10);
+    EXPECT_EQ(driveContents().keys(), before.keys());
     EXPECT_EQ(driveContents(), before);
 
     program.kill();

@@ -6,9 +6,11 @@
 
 #include "app/StartupShutdown.h"
 #include "base/DriveC.h"
+#include "base/TextFile.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 #include <csignal>
@@ -69,14 +71,14 @@ private:
     std::optional<int> m_status;
 };
 
-// Waits until the process holds drive C: its number is in the lock. False when it ends
-// first or takes more than half a minute (a start on a busy machine).
-inline bool holdsDriveC(pid_t pid)
+// Waits until the process holds the lock file at hostPath: its number is in the file. False
+// when it ends first or takes more than half a minute (a start on a busy machine).
+inline bool holdsLock(pid_t pid, const QString &hostPath)
 {
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 30000) {
-        QFile lock(DriveC::toHost(StartupShutdown::LockPath));
+        QFile lock(hostPath);
         if (lock.open(QIODevice::ReadOnly) && lock.readLine().trimmed() == QByteArray::number(pid))
             return true;
         if (::kill(pid, 0) != 0)
@@ -84,4 +86,14 @@ inline bool holdsDriveC(pid_t pid)
         QThread::msleep(20);
     }
     return false;
+}
+
+// Waits until the process holds drive C.
+inline bool holdsDriveC(pid_t pid) { return holdsLock(pid, DriveC::toHost(StartupShutdown::LockPath)); }
+
+// Waits until the process holds the pool at hostPool: its number is in the lock file beside it.
+inline bool holdsPool(pid_t pid, const QString &hostPool)
+{
+    const QFileInfo pool(hostPool);
+    return holdsLock(pid, pool.absolutePath() + u'/' + TextFile::lockFileName(pool.fileName()));
 }
