@@ -141,6 +141,14 @@ qsizetype recordCurrent(DegreeSettings &settings, const DegreeBook &book)
     return settings.pools.size() - 1;
 }
 
+// The place in the settings of the pool a semester of the book comes from; the pool in use
+// is put into the record first.
+qsizetype poolInRecord(DegreeSettings &settings, const DegreeBook &book, qsizetype semester)
+{
+    const qsizetype pool = book.semesters.at(semester).pool;
+    return pool >= 0 ? pool : recordCurrent(settings, book);
+}
+
 // The pool at index moved to its year's place: before the first pool of a later year, or
 // after the last one of an earlier or the same year that stands after it. A pool without
 // a year stays where it is.
@@ -415,9 +423,7 @@ bool setYear(ProgramState &state, DegreeBook &book, qsizetype semester, const QS
     if (semester < 0 || semester >= book.semesters.size())
         return false;
     DegreeSettings next = book.settings;
-    qsizetype pool = book.semesters.at(semester).pool;
-    if (pool < 0)
-        pool = recordCurrent(next, book);
+    const qsizetype pool = poolInRecord(next, book, semester);
     if (next.pools.at(pool).startYear == *year)
         return true;
     next.pools[pool].startYear = *year;
@@ -438,9 +444,7 @@ bool movePool(ProgramState &state, DegreeBook &book, qsizetype semester, int ste
     if (semester < 0 || semester >= book.semesters.size())
         return false;
     DegreeSettings next = book.settings;
-    qsizetype pool = book.semesters.at(semester).pool;
-    if (pool < 0)
-        pool = recordCurrent(next, book);
+    const qsizetype pool = poolInRecord(next, book, semester);
     const qsizetype other = pool + step;
     if (other < 0 || other >= next.pools.size()) {
         notifier.message(step < 0 ? u"Bu havuz zaten en başta."_s : u"Bu havuz zaten en sonda."_s);
@@ -488,7 +492,7 @@ void note(ProgramState &state, DegreeBook &book, qsizetype semester, qsizetype c
     const SemesterRecord &record = book.semesters.at(semester);
     const Degree::Course &target = record.courses.at(course);
     DegreeSettings next = book.settings;
-    const qsizetype pool = record.pool >= 0 ? record.pool : recordCurrent(next, book);
+    const qsizetype pool = poolInRecord(next, book, semester);
     QList<CourseNote> &notes = next.pools[pool].notes;
     for (qsizetype i = notes.size() - 1; i >= 0; --i) {
         const CourseNote old = notes.at(i);
