@@ -16,6 +16,21 @@
 using namespace Qt::Literals::StringLiterals;
 using namespace WindowKit;
 
+namespace {
+
+// The folders by their names alone. A list with the size, type and date columns hidden
+// still tells a screen reader of four columns, the hidden ones in English ("Folder"), and
+// Qt's tree then points the screen reader at cells that are not shown: Orca says nothing
+// as the arrows move from folder to folder.
+class FolderNames : public QFileSystemModel
+{
+public:
+    using QFileSystemModel::QFileSystemModel;
+    int columnCount(const QModelIndex &parent) const override { return parent.column() > 0 ? 0 : 1; }
+};
+
+} // namespace
+
 FolderChooserDialog::FolderChooserDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_folder(QDir::currentPath())
 {
@@ -32,15 +47,13 @@ FolderChooserDialog::FolderChooserDialog(QWidget *parent)
 
     // The folders are listed (and their icons read) when the dialog first opens, not at the
     // program's start, where the dialog is created unseen.
-    m_model = new QFileSystemModel(this);
+    m_model = new FolderNames(this);
     m_model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
 
     m_folders = new QTreeView(this);
     m_folders->setObjectName(u"Dir1"_s);
     m_folders->setGeometry(6, 36, 173, 136);
     m_folders->setModel(m_model);
-    for (int column = 1; column < m_model->columnCount(); ++column)
-        m_folders->hideColumn(column);
     m_folders->setHeaderHidden(true);
     m_folders->setIndentation(10);
     m_folders->setStyleSheet(u"QTreeView { color: red; font-weight: bold; }"_s);

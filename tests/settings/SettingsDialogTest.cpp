@@ -236,6 +236,41 @@ TEST_F(SettingsDialogTest, CancelAfterInstallKeepsTheFileAndTheSettings)
 
 // A pool that cannot be read is named nowhere: the settings, the pool in use and its name
 // on the main window stay those of the pool whose lines are shown.
+// The folder list tells a screen reader of the folders' names and nothing else: a column
+// it is told of but that is not shown sends it to cells that are not there, and it stays
+// silent as the arrows move from folder to folder.
+TEST_F(SettingsDialogTest, TheFolderListTellsAScreenReaderEachFolderByItsNameAlone)
+{
+    layDown(samplePool());
+    start();
+    handOver();
+    const QString folder = hostFolder(u"C:/Dersler"_s);
+    for (const QString &name : {u"Bahar"_s, u"Güz"_s})
+        ASSERT_TRUE(QDir(folder).mkdir(name));
+    open();
+    chooser().showFolder(folder);
+    WindowDriver::showWindow(&chooser());
+    auto *list = child<QTreeView>(&chooser(), u"Dir1"_s);
+    const QModelIndex opened = list->currentIndex();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->model()->rowCount(opened) == 2; }, 5000));
+
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(list);
+    ASSERT_NE(node, nullptr);
+    QAccessibleTableInterface *table = node->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->columnCount(), 1);
+    QStringList told;
+    for (int row = 0; row < table->rowCount(); ++row)
+        told.append(table->cellAt(row, 0)->text(QAccessible::Name));
+    QStringList shown;
+    for (QModelIndex index = list->model()->index(0, 0, list->rootIndex()); index.isValid();
+         index = list->indexBelow(index))
+        shown.append(index.data().toString());
+    EXPECT_EQ(told, shown);
+    EXPECT_TRUE(shown.contains(u"Güz"_s));
+    chooser().hide();
+}
+
 TEST_F(SettingsDialogTest, ApplyWithAMissingPoolChangesNothing)
 {
     layDown(samplePool(), u"2"_s);
