@@ -27,6 +27,12 @@ bool FocusReturn::eventFilter(QObject *watched, QEvent *event)
             }
             break;
         }
+        // The window forgets where its focus was: shown again, it opens on its first stop
+        // (or where it puts the focus itself), not on the button it was closed with.
+        if (auto *dialog = qobject_cast<QDialog *>(watched); dialog && dialog->isWindow()) {
+            if (QWidget *left = dialog->focusWidget(); left && left != QApplication::focusWidget())
+                left->clearFocus();
+        }
     }
     return QObject::eventFilter(watched, event);
 }

@@ -10,6 +10,8 @@ class QWidget;
 // control that had it when the window opened, with that control's window active again, so
 // that the next key the student presses (a menu shortcut too) works there at once. Left to
 // the window system, the focus went to whichever window it chose, sometimes to none.
+// A dialog that closes forgets which of its controls had the focus, so that it opens on its
+// first stop again (or on the one it chooses itself), never on the button it was left with.
 // Installed on the application.
 class FocusReturn : public QObject
 {

@@ -9,6 +9,7 @@
 #include "info/UsageHelpWindow.h"
 #include "pools/NewPoolDialog.h"
 #include "printing/PrintWindow.h"
+#include "settings/SettingsDialog.h"
 #include "success/SuccessGradeWindow.h"
 
 #include <QAccessible>
@@ -127,6 +128,64 @@ TEST_F(MainWindowTest, WindowsOpenOnTheirFirstField)
         EXPECT_TRUE(printing->shown);
         EXPECT_EQ(focused, u"RichEdit1"_s);
         EXPECT_EQ(cursor, 0);
+    }
+}
+
+// Every dialog opens on its first stop each time, however the last opening was left (on
+// its last button, say): a student who hears a button first does not know where he is.
+TEST_F(MainWindowTest, EveryDialogOpensOnItsFirstStopAgain)
+{
+    showWindow();
+    const struct
+    {
+        MainCommand command;
+        QString window;
+        QString first;
+    } windows[] = {
+        {MainCommand::Settings, u"TForm2"_s, u"Edit1"_s},
+        {MainCommand::SaveAs, u"TForm4"_s, u"LabeledEdit1"_s},
+        {MainCommand::NewPool, u"TForm11"_s, u"LabeledEdit1"_s},
+        {MainCommand::TargetAverage, u"TForm8"_s, u"Edit11"_s},
+        {MainCommand::SuccessGrade, u"TForm10"_s, u"RadioButton1"_s},
+        {MainCommand::DegreeAverage, u"AgnoWindow"_s, u"coursesTable"_s},
+        {MainCommand::Timetable, u"TForm13"_s, u"Edit41"_s},
+        {MainCommand::UsageHelp, u"TForm9"_s, u"Memo1"_s},
+    };
+    MessageBoxes::setRecording(true);
+    for (const auto &w : windows) {
+        SCOPED_TRACE(w.window.toStdString());
+        for (int opening = 0; opening < 2; ++opening) {
+            SCOPED_TRACE(opening);
+            QString focused;
+            auto opened = onModal(w.window, [&](QDialog *window) {
+                focused = focusedName();
+                // Left on another stop: the one before the first, the last of the window.
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+                EXPECT_NE(focusedName(), w.first);
+                EXPECT_TRUE(window->isAncestorOf(QApplication::focusWidget()));
+            });
+            action(w.command)->trigger();
+            EXPECT_TRUE(opened->shown);
+            EXPECT_EQ(focused, w.first);
+        }
+    }
+    // The folder chooser of the settings, opened from them.
+    SettingsDialog &settings = form.windows().settingsDialog();
+    auto *chooser = WindowDriver::child<QDialog>(&settings, u"TForm3"_s);
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        QString focused;
+        auto opened = onModal(u"TForm3"_s, [&](QDialog *) {
+            focused = focusedName();
+            WindowDriver::child<QWidget>(chooser, u"BitBtn2"_s)->setFocus();
+        });
+        auto shown = onModal(u"TForm2"_s, [&](QDialog *window) {
+            WindowDriver::child<QAbstractButton>(window, u"Button2"_s)->click();
+        });
+        action(MainCommand::Settings)->trigger();
+        EXPECT_TRUE(shown->shown);
+        EXPECT_TRUE(opened->shown);
+        EXPECT_EQ(focused, u"DriveComboBox1"_s);
     }
 }
 
