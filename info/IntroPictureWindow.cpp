@@ -33,7 +33,10 @@ IntroPictureWindow::IntroPictureWindow(QWidget *parent) : QDialog(parent)
     ok->setFont(font);
     ok->setStyleSheet(u"QPushButton { color: red; background: rgba(255, 255, 255, 90); border: none; }"_s);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    // The window has no caption; the picture says what is written on it.
+    // The window has no caption; the picture says what is written on it. A screen reader
+    // reads a window's texts as it opens, but not its pictures: the window tells the words
+    // of its picture as its description too.
     ScreenReader::nameControls(this, {{u"TForm14"_s, Version::programName()},
                                       {u"Image1"_s, Version::programName() + u". Vize %40 · Final %60 · Geçme notu 50"_s}});
+    setAccessibleDescription(u"Vize %40, Final %60, Geçme notu 50"_s); // commas: Orca reads "·" as a word
 }

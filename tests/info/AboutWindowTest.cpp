@@ -7,6 +7,7 @@
 
 #include "support/WindowDriver.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>
@@ -156,6 +157,21 @@ TEST(WebLinks, ALinkNoBrowserOpensSaysSo)
         ASSERT_EQ(shown.size(), 1);
         EXPECT_TRUE(shown[0].startsWith(u"message: Web adresi açılamadı: "_s + product)) << shown[0].toStdString();
     }
+}
+
+// The intro picture has words on it (the weights of the grades and the pass mark). A screen
+// reader reads the texts of a window as it opens but not its pictures: the window itself
+// tells those words, in the words a screen reader says.
+TEST(IntroPictureWindow, TellsAScreenReaderWhatIsWrittenOnThePicture)
+{
+    QWidget main;
+    IntroPictureWindow intro(&main);
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&intro);
+    ASSERT_NE(window, nullptr);
+    const QString told = window->text(QAccessible::Name) + u" "_s + window->text(QAccessible::Description);
+    for (const QString &words : {u"Vize %40"_s, u"Final %60"_s, u"Geçme notu 50"_s})
+        EXPECT_TRUE(told.contains(words)) << told.toStdString();
+    EXPECT_FALSE(told.contains(u'·')) << "read out as a word";
 }
 
 // The product has one web address: the about window's product link, the password window's
