@@ -143,7 +143,7 @@ QList<TypedSemester> readTypedSemesters(Reader &read)
         });
         if (kind == std::end(Kinds))
             throw ConversionError(DegreeList::FilePath + u": "_s
-                                  + u"Dönem türü %1 bilinmiyor."_s.arg(quotedText(word)));
+                                  + u"Dönem türü \"%1\" bilinmiyor."_s.arg(quotedText(word)));
         semester.kind = *kind;
         semester.name = read.next();
         semester.afterPool = read.next();
