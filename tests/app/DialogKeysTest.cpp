@@ -12,6 +12,7 @@
 #include "settings/SettingsDialog.h"
 #include "success/AgnoWindow.h"
 #include "success/GradeProfileDialog.h"
+#include "success/TypedSemesterDialog.h"
 #include "success/SuccessGradeWindow.h"
 #include "timetable/TimetableWindow.h"
 
@@ -58,6 +59,7 @@ TEST_F(MainWindowTest, EscClosesEveryDialogFromEveryField)
         {&form.windows().successGradeWindow(), {}},
         {&form.windows().agnoWindow(), {}},
         {&form.windows().agnoWindow().profileDialog(), {}},
+        {&form.windows().agnoWindow().typedSemesterDialog(), {}},
         {&form.windows().targetAverageWindow(), {}},
     };
     int tried = 0;

@@ -12,6 +12,7 @@
 #include "settings/SettingsDialog.h"
 #include "success/AgnoWindow.h"
 #include "success/GradeProfileDialog.h"
+#include "success/TypedSemesterDialog.h"
 #include "success/SuccessGradeWindow.h"
 #include "timetable/TimetableWindow.h"
 
@@ -30,6 +31,7 @@ inline QList<QDialog *> everyWindowOf(SecondaryWindows &windows)
             &windows.successGradeWindow(),
             &windows.agnoWindow(),
             &windows.agnoWindow().profileDialog(),
+            &windows.agnoWindow().typedSemesterDialog(),
             &windows.targetAverageWindow(),
             &windows.printWindow(),
             &windows.timetableWindow(),
