@@ -448,7 +448,7 @@ void AgnoWindow::editTypedSemester()
     if (typed < 0) {
         m_commands.notifier().message(
             u"Düzenlemek için listeden bir yaz okulunun ya da muafiyet/intibak döneminin, ya da bir döneme "
-            u"elle eklenen bir dersin satırını seçin. Yeni bir dönem için \"Dönem Ekle...\"."_s);
+            u"elle eklenen bir dersin satırını seçin. Yeni bir dönemi \"Dönem Ekle...\" ile ekleyin."_s);
         return;
     }
     typedSemesterDialog().showTyped(typed);

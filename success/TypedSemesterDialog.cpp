@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 
 using namespace Qt::Literals::StringLiterals;
@@ -56,11 +57,18 @@ TypedSemesterDialog::TypedSemesterDialog(ProgramState &state, DegreeBook &book, 
     m_courses->verticalHeader()->hide();
     m_courses->setTabKeyNavigation(false);
     m_courses->verticalHeader()->setDefaultSectionSize(m_courses->fontMetrics().height() + 6);
-    const int widths[] = {150, 70, 50, 50};
-    for (int c = 0; c < 4; ++c)
+    // The name takes what the others leave: every column in view, none scrolled away.
+    const int widths[] = {0, 70, 50, 50, 50};
+    for (int c = 1; c < int(CourseColumns.size()); ++c)
         m_courses->setColumnWidth(c, widths[c]);
-    m_courses->horizontalHeader()->setStretchLastSection(true);
+    m_courses->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_courses->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     coursesCaption->setBuddy(m_courses);
+    // There is always an empty line at the end to type the next course into.
+    connect(m_courses, &QTableWidget::cellChanged, this, [this](int row, int column) {
+        if (row == m_courses->rowCount() - 1 && !m_courses->item(row, column)->text().trimmed().isEmpty())
+            appendEmptyRow(m_courses->rowCount());
+    });
 
     const struct
     {
@@ -119,12 +127,15 @@ void TypedSemesterDialog::showSemester(const TypedSemester &semester)
     m_name->setEnabled(semester.kind != Kind::Extra);
     listPlaces(semester.kind);
     m_place->setCurrentIndex(int(std::max<qsizetype>(DegreeCommands::placeOf(m_book, semester), 0)));
-    m_courses->setRowCount(int(std::max<qsizetype>(semester.courses.size() + 1, ShownRowsAtLeast)));
-    for (int r = 0; r < m_courses->rowCount(); ++r) {
-        const TypedCourse course = semester.courses.value(r);
+    m_courses->setRowCount(0);
+    const qsizetype rows = std::max<qsizetype>(semester.courses.size() + 1, ShownRowsAtLeast);
+    for (int r = 0; r < rows; ++r)
+        appendEmptyRow(r);
+    for (int r = 0; r < semester.courses.size(); ++r) {
+        const TypedCourse &course = semester.courses.at(r);
         const QString cells[] = {course.name, course.code, course.credit, course.letter, course.termGrade};
         for (int c = 0; c < int(CourseColumns.size()); ++c)
-            m_courses->setItem(r, c, new QTableWidgetItem(cells[c]));
+            m_courses->item(r, c)->setText(cells[c]);
     }
     m_courses->setCurrentCell(0, 0);
     m_kind->setFocus();
@@ -176,12 +187,18 @@ void TypedSemesterDialog::chooseKind(int kind)
     listPlaces(chosen);
 }
 
-void TypedSemesterDialog::addCourse()
+void TypedSemesterDialog::appendEmptyRow(int row)
 {
-    const int row = m_courses->currentRow() < 0 ? m_courses->rowCount() : m_courses->currentRow() + 1;
+    const QSignalBlocker quiet(m_courses); // an empty line is no typing
     m_courses->insertRow(row);
     for (int c = 0; c < int(CourseColumns.size()); ++c)
         m_courses->setItem(row, c, new QTableWidgetItem());
+}
+
+void TypedSemesterDialog::addCourse()
+{
+    const int row = m_courses->currentRow() < 0 ? m_courses->rowCount() : m_courses->currentRow() + 1;
+    appendEmptyRow(row);
     m_courses->setCurrentCell(row, 0);
     m_courses->setFocus();
 }

@@ -38,6 +38,8 @@ private:
     void showSemester(const TypedSemester &semester);
     // The places for the kind: after a semester, or in it for extra courses.
     void listPlaces(TypedSemester::Kind kind);
+    // An empty line of the course table at that place.
+    void appendEmptyRow(int row);
 
     ProgramState &m_state;
     DegreeBook &m_book;

@@ -16,6 +16,7 @@
 #include "settings/SettingsDialog.h"
 #include "success/AgnoWindow.h"
 #include "success/GradeProfileDialog.h"
+#include "success/TypedSemesterDialog.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -254,6 +255,10 @@ int main(int argc, char **argv)
     profile.showProfile();
     save(&profile, folder, profile.objectName());
     profile.hide();
+    TypedSemesterDialog &typed = main.windows().agnoWindow().typedSemesterDialog();
+    typed.showNew(-1);
+    save(&typed, folder, typed.objectName());
+    typed.hide();
     saveTargetAverage(main, folder);
     saveYearEnd(main, folder);
     saveQtDialogsAndAnError(main, folder);

@@ -420,6 +420,13 @@ TEST_F(AgnoWindowTest, ASummerSchoolTypedInItsDialog)
         for (int r = 0; r < 2; ++r)
             for (int c = 0; c < 5; ++c)
                 courses->item(r, c)->setText(cells[r][c]);
+        // Typing into the last line opens another below it.
+        const int rows = courses->rowCount();
+        courses->item(rows - 1, 0)->setText(u" "_s);
+        EXPECT_EQ(courses->rowCount(), rows);
+        courses->item(rows - 1, 0)->setText(u"Seçmeli"_s);
+        EXPECT_EQ(courses->rowCount(), rows + 1);
+        courses->item(rows - 1, 0)->setText(QString());
         child<QPushButton>(dialog, u"saveSemester"_s)->click();
         typed = !dialog->isVisible();
     });
