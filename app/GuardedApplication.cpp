@@ -1,12 +1,12 @@
 #include "app/GuardedApplication.h"
 
 #include "app/QtTranslation.h"
-#include "base/AccessiblePositions.h"
-#include "base/CommandRunner.h"
-#include "base/DialogPlacement.h"
-#include "base/FocusReturn.h"
-#include "base/FocusRing.h"
 #include "base/Version.h"
+#include "windowkit/AccessiblePositions.h"
+#include "windowkit/CommandRunner.h"
+#include "windowkit/DialogPlacement.h"
+#include "windowkit/FocusReturn.h"
+#include "windowkit/FocusRing.h"
 
 #include <csignal>
 #include <cstdio>
