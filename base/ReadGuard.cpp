@@ -3,13 +3,9 @@
 #include "base/DriveC.h"
 #include "base/TextFile.h"
 
-#include <QFileInfo>
-
 QString ReadGuard::hostKey(const QString &path)
 {
-    const QFileInfo file(DriveC::toHost(path));
-    const QString canonical = file.canonicalFilePath();
-    return canonical.isEmpty() ? file.absoluteFilePath() : canonical;
+    return DriveC::fileIdentity(path);
 }
 
 void ReadGuard::noteRead(const QString &path, bool read)

@@ -61,25 +61,11 @@ void appendPool(DegreeBook &book, const CourseSheet &pool, const QString &path, 
     }
 }
 
-// One text for one file: the real file behind links and the program's own names, else
-// (a file not there) the path made plain.
-QString poolIdentity(const QString &path)
-{
-    const QFileInfo info(DriveC::toHost(path));
-    const QString canonical = info.canonicalFilePath();
-    const QString identity = canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
-#ifdef Q_OS_WIN
-    return identity.toLower();
-#else
-    return identity;
-#endif
-}
-
 qsizetype indexOfPool(const QList<DegreePool> &pools, const QString &path)
 {
-    const QString identity = poolIdentity(path);
+    const QString identity = DriveC::fileIdentity(path);
     for (qsizetype i = 0; i < pools.size(); ++i)
-        if (poolIdentity(pools.at(i).path) == identity)
+        if (DriveC::fileIdentity(pools.at(i).path) == identity)
             return i;
     return -1;
 }
@@ -117,7 +103,7 @@ void mergeSamePools(DegreeSettings &settings)
 {
     for (qsizetype i = 0; i < settings.pools.size(); ++i)
         for (qsizetype j = settings.pools.size() - 1; j > i; --j)
-            if (poolIdentity(settings.pools.at(j).path) == poolIdentity(settings.pools.at(i).path)) {
+            if (DriveC::fileIdentity(settings.pools.at(j).path) == DriveC::fileIdentity(settings.pools.at(i).path)) {
                 const DegreePool twin = settings.pools.takeAt(j);
                 DegreePool &pool = settings.pools[i];
                 if (pool.startYear == 0)
@@ -277,7 +263,7 @@ QString semesterLine(const GradeProfile &profile, const SemesterRecord &semester
 
 bool samePool(const QString &a, const QString &b)
 {
-    return poolIdentity(a) == poolIdentity(b);
+    return DriveC::fileIdentity(a) == DriveC::fileIdentity(b);
 }
 
 void reload(const DegreeState &state, DegreeBook &book)

@@ -26,21 +26,12 @@ QString poolLockPath(const QString &path)
     return (folder.isEmpty() ? pool.absolutePath() : folder) + u'/' + TextFile::lockFileName(pool.fileName());
 }
 
-bool sameLock(const QString &a, const QString &b)
-{
-#ifdef Q_OS_WIN
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-#else
-    return a == b;
-#endif
-}
-
 } // namespace
 
 std::shared_ptr<FileLock> PoolState::poolLock(const QString &path) const
 {
     const QString lockPath = poolLockPath(path);
-    if (m_poolLock && sameLock(lockPath, m_lockedPool))
+    if (m_poolLock && DriveC::sameHostPath(lockPath, m_lockedPool))
         return m_poolLock;
     auto lock = std::make_shared<FileLock>(lockPath);
     if (lock->state() == FileLock::State::HeldElsewhere)
@@ -102,7 +93,7 @@ void PoolState::writePool(const CourseSheet &pool, const QString &path) const
             throw FileCreateError(path, lock->fault());
         throw PoolNotLockedError(path, lock->fault());
     }
-    if (lock != m_poolLock && sameLock(poolLockPath(path), poolLockPath(currentPoolPath))) {
+    if (lock != m_poolLock && DriveC::sameHostPath(poolLockPath(path), poolLockPath(currentPoolPath))) {
         m_poolLock = lock;
         m_lockedPool = poolLockPath(path);
     }
