@@ -7,6 +7,7 @@
 #    opens everything, may; every window may use windowkit/), logic of a later folder (two
 #    folders would then include each other), or the main window's header from outside app/;
 #  - base/ holds a window file, or windowkit/ a logic file;
+#  - a file outside base/ asks which system it runs on (#ifdef Q_OS_WIN and the like);
 #  - a project header is included without its folder ("X.h" for "base/X.h"), which only
 #    works from inside that folder, or with angle brackets (<base/X.h>), which are for the
 #    system's and the libraries' headers.
@@ -73,6 +74,14 @@ foreach(kind core gui)
             list(APPEND faults "${file}: a window file in base/ (the window kit is windowkit/)")
         elseif(kind STREQUAL "core" AND folder STREQUAL "windowkit")
             list(APPEND faults "${file}: logic in windowkit/ (logic without a subsystem is base/)")
+        endif()
+        # Windows and Linux differ only in base/ (its seams are chosen by CMake or by one
+        # #ifdef there); everything else is the same code on both.
+        if(NOT folder STREQUAL "base")
+            file(STRINGS "${SOURCE_DIR}/${file}" platform REGEX "^[ \t]*#[ \t]*(if|ifdef|ifndef|elif)[ \t].*(Q_OS_|_WIN32|__linux__|__unix__)")
+            if(platform)
+                list(APPEND faults "${file}: asks which system it runs on (only base/ may)")
+            endif()
         endif()
         file(STRINGS "${SOURCE_DIR}/${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
         foreach(line IN LISTS lines)

@@ -38,6 +38,9 @@ gui|pools/SettingsDialog.cpp|#include "state/ProgramState.h"|a window includes "
 gui|app/SecondaryWindows.cpp|#include "state/ProgramState.h"|ok
 gui|base/Dialog.cpp|#include "base/Errors.h"|a window file in base/ (the window kit is windowkit/)
 core|windowkit/Layout.cpp|#include "base/Errors.h"|logic in windowkit/ (logic without a subsystem is base/)
+core|pools/PoolState.cpp|#ifdef Q_OS_WIN|asks which system it runs on (only base/ may)
+gui|app/Program.cpp|#if defined(Q_OS_UNIX)|asks which system it runs on (only base/ may)
+core|base/DriveC.cpp|#ifdef Q_OS_WIN|ok
 gui|pools/SettingsDialog.cpp|#include "windowkit/WindowKit.h"|ok
 gui|success/SuccessGradeWindow.cpp|#include "grading/NumericFields.h"|ok
 gui|success/SuccessGradeWindow.cpp|#include "grading/TargetAverageWindow.h"|includes "grading/TargetAverageWindow.h", a window of another folder
