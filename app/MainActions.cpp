@@ -14,6 +14,7 @@
 #include "pools/SettingsDialog.h"
 #include "printing/PrintWindow.h"
 #include "printing/ResultsReport.h"
+#include "state/ProgramState.h"
 #include "success/SuccessGradeWindow.h"
 #include "timetable/TimetableWindow.h"
 #include "windowkit/ScreenReader.h"
