@@ -7,16 +7,16 @@
 #include "app/MainWindow.h"
 #include "app/Program.h"
 #include "app/SplashWindow.h"
-#include "base/CommandRunner.h"
-#include "base/MessageBoxes.h"
 #include "base/TextFile.h"
+#include "degree/DegreeWindow.h"
+#include "degree/GradeProfileDialog.h"
+#include "degree/TypedSemesterDialog.h"
 #include "grading/TargetAverageWindow.h"
-#include "pools/ProgramState.h"
+#include "pools/SettingsDialog.h"
 #include "printing/PrintWindow.h"
-#include "settings/SettingsDialog.h"
-#include "success/AgnoWindow.h"
-#include "success/GradeProfileDialog.h"
-#include "success/TypedSemesterDialog.h"
+#include "state/ProgramState.h"
+#include "windowkit/CommandRunner.h"
+#include "windowkit/MessageBoxes.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -246,16 +246,16 @@ int main(int argc, char **argv)
     main.windows().creditsWindow();
     main.windows().successGradeWindow();
     main.windows().targetAverageWindow();
-    main.windows().agnoWindow().load();
+    main.windows().degreeWindow().load();
     for (QDialog *dialog : main.findChildren<QDialog *>(Qt::FindDirectChildrenOnly)) {
         save(dialog, folder, dialog->objectName());
         dialog->hide();
     }
-    GradeProfileDialog &profile = main.windows().agnoWindow().profileDialog();
+    GradeProfileDialog &profile = main.windows().degreeWindow().profileDialog();
     profile.showProfile();
     save(&profile, folder, profile.objectName());
     profile.hide();
-    TypedSemesterDialog &typed = main.windows().agnoWindow().typedSemesterDialog();
+    TypedSemesterDialog &typed = main.windows().degreeWindow().typedSemesterDialog();
     typed.showNew(-1);
     save(&typed, folder, typed.objectName());
     typed.hide();

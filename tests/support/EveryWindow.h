@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/SecondaryWindows.h"
+#include "degree/DegreeWindow.h"
+#include "degree/GradeProfileDialog.h"
+#include "degree/TypedSemesterDialog.h"
 #include "grading/TargetAverageWindow.h"
 #include "info/AboutWindow.h"
 #include "info/CreditsWindow.h"
@@ -8,11 +11,8 @@
 #include "info/UsageHelpWindow.h"
 #include "pools/NewPoolDialog.h"
 #include "pools/SaveAsDialog.h"
+#include "pools/SettingsDialog.h"
 #include "printing/PrintWindow.h"
-#include "settings/SettingsDialog.h"
-#include "success/AgnoWindow.h"
-#include "success/GradeProfileDialog.h"
-#include "success/TypedSemesterDialog.h"
 #include "success/SuccessGradeWindow.h"
 #include "timetable/TimetableWindow.h"
 
@@ -29,9 +29,9 @@ inline QList<QDialog *> everyWindowOf(SecondaryWindows &windows)
             &windows.saveAsDialog(),
             &windows.newPoolDialog(),
             &windows.successGradeWindow(),
-            &windows.agnoWindow(),
-            &windows.agnoWindow().profileDialog(),
-            &windows.agnoWindow().typedSemesterDialog(),
+            &windows.degreeWindow(),
+            &windows.degreeWindow().profileDialog(),
+            &windows.degreeWindow().typedSemesterDialog(),
             &windows.targetAverageWindow(),
             &windows.printWindow(),
             &windows.timetableWindow(),
