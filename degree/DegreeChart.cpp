@@ -1,4 +1,5 @@
 #include "degree/DegreeChart.h"
+#include "degree/DegreeReport.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -141,7 +142,7 @@ DegreeChart::DegreeChart(QWidget *parent) : QWidget(parent)
     setPalette(palette);
 }
 
-void DegreeChart::show(const QList<DegreeCommands::ChartPoint> &points, std::optional<std::int64_t> target)
+void DegreeChart::show(const QList<DegreeReport::ChartPoint> &points, std::optional<std::int64_t> target)
 {
     m_points = points;
     m_target = target;
@@ -155,7 +156,7 @@ QString DegreeChart::pointText(qsizetype index) const
 {
     if (index < 0 || index >= m_points.size())
         return {};
-    const DegreeCommands::ChartPoint &point = m_points.at(index);
+    const DegreeReport::ChartPoint &point = m_points.at(index);
     return u"%1: DNO %2, GANO %3"_s.arg(point.label,
                                        point.semesterAverage ? Hundredths::text(*point.semesterAverage) : u"—"_s,
                                        point.cumulative ? Hundredths::text(*point.cumulative) : u"—"_s);

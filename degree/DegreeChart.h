@@ -1,6 +1,6 @@
 #pragma once
 
-#include "degree/DegreeCommands.h"
+#include "degree/DegreeReport.h"
 
 #include <QWidget>
 
@@ -17,7 +17,7 @@ class DegreeChart : public QWidget
 public:
     explicit DegreeChart(QWidget *parent);
 
-    void show(const QList<DegreeCommands::ChartPoint> &points, std::optional<std::int64_t> target);
+    void show(const QList<DegreeReport::ChartPoint> &points, std::optional<std::int64_t> target);
     // What the description says: one line per semester.
     QString valuesText() const;
     // One semester's values: "Birinci Yıl I.Dönem: DNO 1,61, GANO 1,61".
@@ -43,7 +43,7 @@ private:
     void choose(qsizetype index);
     void tellChosen();
 
-    QList<DegreeCommands::ChartPoint> m_points;
+    QList<DegreeReport::ChartPoint> m_points;
     std::optional<std::int64_t> m_target;
     qsizetype m_current = -1;
 };

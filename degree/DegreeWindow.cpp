@@ -3,6 +3,7 @@
 #include "base/DriveC.h"
 #include "base/PrintOutput.h"
 #include "degree/DegreeChart.h"
+#include "degree/DegreeReport.h"
 #include "degree/DegreeState.h"
 #include "degree/GradeProfileDialog.h"
 #include "degree/TypedSemesterDialog.h"
@@ -237,7 +238,7 @@ void DegreeWindow::showBook()
     // reaches it.
     const ScreenReader::QuietWhileRewriting quiet;
     m_filling = true;
-    m_shownRows = DegreeCommands::tableRows(m_book);
+    m_shownRows = DegreeReport::tableRows(m_book);
     m_table->setRowCount(int(m_shownRows.size()));
     for (int r = 0; r < m_shownRows.size(); ++r) {
         const DegreeRow &row = m_shownRows.at(r);
@@ -278,8 +279,8 @@ void DegreeWindow::showBook()
         }
     }
     m_filling = false;
-    setShown(m_degreeWindow, DegreeCommands::gano(m_book));
-    setShown(m_hundredPoint, DegreeCommands::hundredPoint(m_book));
+    setShown(m_degreeWindow, DegreeReport::gano(m_book));
+    setShown(m_hundredPoint, DegreeReport::hundredPoint(m_book));
     showGoal();
 }
 
@@ -296,13 +297,13 @@ void DegreeWindow::tellAverages()
 
 void DegreeWindow::showGoal()
 {
-    setShown(m_needed, DegreeCommands::goalText(m_book, m_target->text(), m_planned->text()), true);
-    QStringList remarks = DegreeCommands::remarks(m_book);
-    if (const QString working = DegreeCommands::goalWorking(m_book, m_target->text(), m_planned->text());
+    setShown(m_needed, DegreeReport::goalText(m_book, m_target->text(), m_planned->text()), true);
+    QStringList remarks = DegreeReport::remarks(m_book);
+    if (const QString working = DegreeReport::goalWorking(m_book, m_target->text(), m_planned->text());
         !working.isEmpty())
         remarks << working;
     m_remarks->setPlainText(remarks.isEmpty() ? u"Açıklama yok."_s : remarks.join(u'\n'));
-    m_chart->show(DegreeCommands::chartPoints(m_book),
+    m_chart->show(DegreeReport::chartPoints(m_book),
                   Hundredths::parse(m_target->text().trimmed().replace(u'.', u',')));
 }
 
@@ -459,7 +460,7 @@ void DegreeWindow::editTypedSemester()
 void DegreeWindow::printTranscript()
 {
     QList<qsizetype> headings;
-    const QStringList lines = DegreeCommands::transcript(m_book, &headings);
+    const QStringList lines = DegreeReport::transcript(m_book, &headings);
     m_print.setLines(lines, headings);
     m_print.showModal();
 }

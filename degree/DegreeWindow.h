@@ -1,6 +1,7 @@
 #pragma once
 
 #include "degree/DegreeCommands.h"
+#include "degree/DegreeReport.h"
 #include "windowkit/CommandRunner.h"
 
 #include <QDialog>

@@ -2,6 +2,7 @@
 
 #include "base/Errors.h"
 #include "base/TextFile.h"
+#include "degree/DegreeReport.h"
 #include "degree/GradeProfileText.h"
 #include "state/ProgramState.h"
 #include "support/DegreePools.h"
@@ -63,7 +64,7 @@ protected:
     static QStringList letters(const DegreeBook &book)
     {
         QStringList texts;
-        for (const DegreeRow &row : DegreeCommands::tableRows(book))
+        for (const DegreeRow &row : DegreeReport::tableRows(book))
             if (row.course >= 0)
                 texts << row.cells[1] + u':' + row.cells[4];
         return texts;
@@ -76,16 +77,16 @@ TEST_F(DegreeCommandsTest, TheRecordGrowsByEarlierPoolsAndTypedLetters)
     EXPECT_TRUE(notifier.shown.isEmpty());
     ASSERT_EQ(book.semesters.size(), 2); // the pool in use, always
     EXPECT_EQ(book.semesters[0].label, u"İkinci Yıl I.Dönem"_s);
-    EXPECT_EQ(DegreeCommands::gano(book), u"2,58"_s); // 62 / 24
+    EXPECT_EQ(DegreeReport::gano(book), u"2,58"_s); // 62 / 24
     EXPECT_FALSE(DegreeList::fileExists());           // nothing written by looking
 
     ASSERT_TRUE(DegreeCommands::addPool(state, book, FirstYear, notifier));
     ASSERT_EQ(book.semesters.size(), 4);
     EXPECT_EQ(book.semesters[0].label, u"Birinci Yıl I.Dönem"_s);
     // Matematik I: FF in the first year, CC in the second; 122 / 48.
-    EXPECT_EQ(DegreeCommands::gano(book), u"2,54"_s);
-    EXPECT_EQ(DegreeCommands::hundredPoint(book), u"65,93"_s);
-    const QList<DegreeRow> rows = DegreeCommands::tableRows(book);
+    EXPECT_EQ(DegreeReport::gano(book), u"2,54"_s);
+    EXPECT_EQ(DegreeReport::hundredPoint(book), u"65,93"_s);
+    const QList<DegreeRow> rows = DegreeReport::tableRows(book);
     EXPECT_EQ(rows[0].cells,
               (QStringList{u"Birinci Yıl I.Dönem"_s, u"DNO 1,61"_s, u"14,00"_s, {}, {}, u"1,61"_s, {}}));
     EXPECT_EQ(rows[1].cells, (QStringList{u"Birinci Yıl I.Dönem"_s, u"Matematik I"_s, u"5"_s, u"43"_s, u"FF"_s,
@@ -95,12 +96,12 @@ TEST_F(DegreeCommandsTest, TheRecordGrowsByEarlierPoolsAndTypedLetters)
     // İstatistik's make-up result typed over its DD: 126 / 48 = 2,625, half up.
     const qsizetype istatistik = 1;
     EXPECT_TRUE(DegreeCommands::typeLetter(state, book, 3, istatistik, u"cc"_s, notifier));
-    EXPECT_EQ(DegreeCommands::gano(book), u"2,63"_s);
-    EXPECT_EQ(DegreeCommands::goalText(book, u"3"_s, u"30"_s), u"3,59"_s); // 2,995 · 78 − 126 over 30
-    EXPECT_EQ(DegreeCommands::goalText(book, u"3,90"_s, u"10"_s), u"Bu dönem ulaşılamaz: en çok 2,86"_s);
-    EXPECT_EQ(DegreeCommands::goalText(book, u"2,00"_s, u"10"_s), u"Hedefe zaten ulaşıldı"_s);
-    EXPECT_EQ(DegreeCommands::goalText(book, u"4,5"_s, u"10"_s), u"Hedef GANO 0,01 ile 4,00 arasında olmalı"_s);
-    EXPECT_EQ(DegreeCommands::goalText(book, u"3"_s, u"0"_s), u"Planlanan kredi sıfırdan büyük olmalı"_s);
+    EXPECT_EQ(DegreeReport::gano(book), u"2,63"_s);
+    EXPECT_EQ(DegreeReport::goalText(book, u"3"_s, u"30"_s), u"3,59"_s); // 2,995 · 78 − 126 over 30
+    EXPECT_EQ(DegreeReport::goalText(book, u"3,90"_s, u"10"_s), u"Bu dönem ulaşılamaz: en çok 2,86"_s);
+    EXPECT_EQ(DegreeReport::goalText(book, u"2,00"_s, u"10"_s), u"Hedefe zaten ulaşıldı"_s);
+    EXPECT_EQ(DegreeReport::goalText(book, u"4,5"_s, u"10"_s), u"Hedef GANO 0,01 ile 4,00 arasında olmalı"_s);
+    EXPECT_EQ(DegreeReport::goalText(book, u"3"_s, u"0"_s), u"Planlanan kredi sıfırdan büyük olmalı"_s);
 
     // All of it is on the disk, and a new opening shows the same.
     DegreeBook again = opened();
@@ -115,18 +116,18 @@ TEST_F(DegreeCommandsTest, TheRecordGrowsByEarlierPoolsAndTypedLetters)
     // it had been renamed): its BB counts, Programlama's AA (16 over 4) no longer: 110 / 44.
     EXPECT_TRUE(DegreeCommands::giveCode(state, book, 1, 2, u"BIL101"_s, notifier));
     EXPECT_TRUE(DegreeCommands::giveCode(state, book, 3, 0, u" bil101 "_s, notifier));
-    EXPECT_EQ(DegreeCommands::gano(book), u"2,50"_s);
+    EXPECT_EQ(DegreeReport::gano(book), u"2,50"_s);
     EXPECT_EQ(noteCount(opened().settings), 3);
     EXPECT_FALSE(DegreeCommands::giveCode(state, book, 3, 0, QString(21, u'X'), notifier));
     EXPECT_EQ(notifier.messageTexts(), QStringList{u"Ders kodu Türkçe ya da Latin harfleri ve rakamlarla en çok 20 karakter olmalı (ör. MAT101)."_s});
     notifier.take();
     EXPECT_TRUE(DegreeCommands::giveCode(state, book, 1, 2, QString(), notifier));
     EXPECT_TRUE(DegreeCommands::giveCode(state, book, 3, 0, QString(), notifier));
-    EXPECT_EQ(DegreeCommands::gano(book), u"2,63"_s);
+    EXPECT_EQ(DegreeReport::gano(book), u"2,63"_s);
 
     // Emptying the letter brings back the computed one; removing the pool takes its semesters.
     EXPECT_TRUE(DegreeCommands::typeLetter(state, book, 3, istatistik, QString(), notifier));
-    EXPECT_EQ(DegreeCommands::gano(book), u"2,54"_s);
+    EXPECT_EQ(DegreeReport::gano(book), u"2,54"_s);
     EXPECT_TRUE(DegreeCommands::removePool(state, book, 0, notifier));
     EXPECT_EQ(notifier.take().size(), 1); // asked first
     EXPECT_EQ(book.semesters.size(), 2);
@@ -141,7 +142,7 @@ TEST_F(DegreeCommandsTest, TheRecordGrowsByEarlierPoolsAndTypedLetters)
     ASSERT_EQ(book.semesters.size(), 4);
     EXPECT_EQ(book.semesters[0].label, u"Birinci Yıl I.Dönem"_s);
     EXPECT_EQ(book.semesters[3].label, u"İkinci Yıl II.Dönem"_s);
-    EXPECT_EQ(DegreeCommands::gano(book), u"2,54"_s);
+    EXPECT_EQ(DegreeReport::gano(book), u"2,54"_s);
 }
 
 TEST_F(DegreeCommandsTest, WhatCannotBeTakenIsToldAndNothingChanges)
@@ -333,7 +334,7 @@ TEST_F(DegreeCommandsTest, TranscriptAndSpreadsheet)
     DegreeBook book = opened();
     DegreeCommands::addPool(state, book, FirstYear, notifier);
     QList<qsizetype> headings;
-    const QStringList transcript = DegreeCommands::transcript(book, &headings);
+    const QStringList transcript = DegreeReport::transcript(book, &headings);
     EXPECT_EQ(transcript.front(), u"Genel Not Ortalaması - Harf Transkripti"_s);
     EXPECT_TRUE(transcript.contains(u"Matematik I *: 5 kredi, not 43, FF (0,00)"_s));
     EXPECT_TRUE(transcript.contains(u"DNO 2,62"_s));
@@ -352,7 +353,7 @@ TEST_F(DegreeCommandsTest, TranscriptAndSpreadsheet)
                                    u"İkinci Yıl I.Dönem / Matematik I: 5 kredi, not 73, CC (2,00)"_s,
                                    u"İkinci Yıl II.Dönem / Sayısal Analiz: 4 kredi, not 80, BB (3,00)"_s}));
 
-    const QByteArray csv = DegreeCommands::csv(book);
+    const QByteArray csv = DegreeReport::csv(book);
     ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF" "Dönem;Ders;Kredi;Not;Harf;Katsayı;Kod;Sayılır;Dönem kredisi;DNO;"
                                "Toplam kredi;GANO\r\n"));
     EXPECT_TRUE(csv.contains("\r\nBirinci Yıl I.Dönem;Matematik I;5;43;FF;0,00;;Hayır;;;;\r\n"));
@@ -364,7 +365,7 @@ TEST_F(DegreeCommandsTest, TranscriptAndSpreadsheet)
     CourseSheet odd = DegreePools::pool({{u"=SUM(A1)"_s, u"90"_s, u"90"_s, u"2"_s},
                                          {u"Fizik; Lab \"B\""_s, u"90"_s, u"90"_s, u"2"_s}}, {});
     book = DegreeCommands::open(state, odd, notifier);
-    const QByteArray oddCsv = DegreeCommands::csv(book);
+    const QByteArray oddCsv = DegreeReport::csv(book);
     EXPECT_TRUE(oddCsv.contains(";'=SUM(A1);2;90;AA;4,00;;Evet;;;;\r\n"));
     EXPECT_TRUE(oddCsv.contains(";\"Fizik; Lab \"\"B\"\"\";2;90;AA;4,00;;Evet;;;;\r\n"));
 }
@@ -391,7 +392,7 @@ TEST_F(DegreeCommandsTest, TheCountedLinesOfTheSpreadsheetSumToTheGano)
     ASSERT_TRUE(DegreeCommands::giveCode(state, book, 0, 2, u"KIM101"_s, notifier));  // Kimya ...
     ASSERT_TRUE(DegreeCommands::giveCode(state, book, 4, 3, u"KIM101"_s, notifier));  // ... retaken as Kimya Lab
 
-    QByteArray bytes = DegreeCommands::csv(book);
+    QByteArray bytes = DegreeReport::csv(book);
     ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
     QStringList lines = QString::fromUtf8(bytes.mid(3)).split(u"\r\n"_s);
     ASSERT_EQ(lines.takeLast(), QString());
@@ -444,8 +445,8 @@ TEST_F(DegreeCommandsTest, TheCountedLinesOfTheSpreadsheetSumToTheGano)
     }
     EXPECT_EQ(totals, 6);
     EXPECT_EQ(counted, 13); // of 19: two attempts of Matematik I, the first Tarih and Kimya, muaf, Seminer
-    EXPECT_EQ(hundredths(quality / credits + 1e-9), DegreeCommands::gano(book));
-    EXPECT_EQ(last[ganoColumn], DegreeCommands::gano(book));
+    EXPECT_EQ(hundredths(quality / credits + 1e-9), DegreeReport::gano(book));
+    EXPECT_EQ(last[ganoColumn], DegreeReport::gano(book));
     EXPECT_EQ(hundredths(credits), hundredths(number(last[totalCredits])));
     EXPECT_EQ(hundredths(credits),
               hundredths(Degree::cumulativeAverage(book.settings.profile, book.semesters).credits / 100.0));
@@ -510,7 +511,7 @@ TEST_F(DegreeCommandsTest, TheProfileFromTheEditorsTexts)
     EXPECT_EQ(book.settings.profile.bands[6], (GradeBand{u"FD"_s, 40, 50}));
     EXPECT_EQ(opened().settings.profile, book.settings.profile);
     // Olasılık (85, BA before) is BB now: 122 − 2 = 120 over 48.
-    EXPECT_EQ(DegreeCommands::gano(book), u"2,50"_s);
+    EXPECT_EQ(DegreeReport::gano(book), u"2,50"_s);
 
     // Letters with signs and digits, a word processor's minus sign written as the file's.
     DegreeCommands::ProfileTexts signs = general;
@@ -557,25 +558,25 @@ TEST_F(DegreeCommandsTest, SemestersStandInTheOrderOfTheirYears)
     const QStringList ordered = {u"2024-2025 Güz"_s,   u"2024-2025 Bahar"_s, u"2025-2026 Güz"_s,
                                  u"2025-2026 Bahar"_s, u"Üçüncü Yıl I.Dönem"_s, u"Üçüncü Yıl II.Dönem"_s};
     EXPECT_EQ(labels(book), ordered);
-    EXPECT_EQ(DegreeCommands::gano(book), u"2,57"_s); // 122 + 9 over 51
+    EXPECT_EQ(DegreeReport::gano(book), u"2,57"_s); // 122 + 9 over 51
     EXPECT_FALSE(book.semesters[0].courses.isEmpty());
-    EXPECT_FALSE(DegreeCommands::tableRows(book)[1].latest); // the FF, replaced
+    EXPECT_FALSE(DegreeReport::tableRows(book)[1].latest); // the FF, replaced
 
     // Taken out and added back, the first year comes back first.
     ASSERT_TRUE(DegreeCommands::removePool(state, book, 0, notifier));
     ASSERT_TRUE(DegreeCommands::addPool(state, book, Year2024, notifier));
     EXPECT_EQ(labels(book), ordered);
-    EXPECT_EQ(DegreeCommands::gano(book), u"2,57"_s);
+    EXPECT_EQ(DegreeReport::gano(book), u"2,57"_s);
 
     // The pool in use has no year yet: it is said, and typing one gives it its place.
-    EXPECT_TRUE(DegreeCommands::remarks(book).contains(
+    EXPECT_TRUE(DegreeReport::remarks(book).contains(
         u"\"Üçüncü Yıl\" havuzunun akademik yılı yazılmamış: dönemlerin sırası yıllarla kesinleşir. Yılı "
         u"\"Dönem\" sütununa 2025-2026 gibi yazın."_s));
     ASSERT_TRUE(DegreeCommands::setYear(state, book, 4, u"2023-2024 Bahar"_s, notifier));
     EXPECT_EQ(labels(book).first(), u"2023-2024 Güz (Üçüncü Yıl)"_s);
     ASSERT_TRUE(DegreeCommands::setYear(state, book, 1, u" 2026 "_s, notifier));
     EXPECT_EQ(labels(book).last(), u"2026-2027 Bahar (Üçüncü Yıl)"_s);
-    EXPECT_EQ(DegreeCommands::gano(book), u"2,57"_s);
+    EXPECT_EQ(DegreeReport::gano(book), u"2,57"_s);
     notifier.take();
 
     // A year that is none is told and changes nothing.
@@ -594,7 +595,7 @@ TEST_F(DegreeCommandsTest, SemestersStandInTheOrderOfTheirYears)
     EXPECT_EQ(labels(book), (QStringList{u"2024-2025 Güz"_s, u"2024-2025 Bahar"_s, u"2025-2026 Güz"_s,
                                          u"2025-2026 Bahar"_s, u"2026-2027 Güz (Üçüncü Yıl)"_s,
                                          u"2026-2027 Bahar (Üçüncü Yıl)"_s}));
-    EXPECT_EQ(DegreeCommands::gano(book), u"2,57"_s);
+    EXPECT_EQ(DegreeReport::gano(book), u"2,57"_s);
 
     // The order by hand: the years forbid the second before the first; a pool without a
     // year moves freely.
@@ -615,7 +616,7 @@ TEST_F(DegreeCommandsTest, OnePoolHoweverItsPathIsWritten)
 {
     DegreeBook book = opened();
     ASSERT_TRUE(DegreeCommands::typeLetter(state, book, 1, 1, u"CC"_s, notifier)); // İstatistik
-    EXPECT_EQ(DegreeCommands::gano(book), u"2,75"_s);
+    EXPECT_EQ(DegreeReport::gano(book), u"2,75"_s);
 
     // A year later, another pool in use: the second year is in the record, its letter too,
     // and adding it again by the file dialog's path is no second copy.
@@ -623,7 +624,7 @@ TEST_F(DegreeCommandsTest, OnePoolHoweverItsPathIsWritten)
     state.currentPoolPath = ThirdYear;
     const CourseSheet third = DegreePools::pool({{u"Sayısal Tasarım"_s, u"80"_s, u"80"_s, u"3"_s}}, {});
     book = DegreeCommands::open(state, third, notifier);
-    EXPECT_EQ(DegreeCommands::gano(book), u"2,78"_s); // 66 + 9 over 27
+    EXPECT_EQ(DegreeReport::gano(book), u"2,78"_s); // 66 + 9 over 27
     EXPECT_FALSE(DegreeCommands::addPool(state, book, drive.hostPath(SecondYear), notifier));
     EXPECT_EQ(notifier.messageTexts(), QStringList{u"Bu ders havuzu zaten eklendi."_s});
     notifier.take();
@@ -638,7 +639,7 @@ TEST_F(DegreeCommandsTest, OnePoolHoweverItsPathIsWritten)
     book = DegreeCommands::open(state, third, notifier);
     EXPECT_TRUE(notifier.shown.isEmpty());
     EXPECT_EQ(book.settings.pools.size(), 1);
-    EXPECT_EQ(DegreeCommands::gano(book), u"2,78"_s);
+    EXPECT_EQ(DegreeReport::gano(book), u"2,78"_s);
 
     // Moved: not read, said; pointed to again, its letter is back.
     ASSERT_TRUE(DegreeCommands::typeLetter(state, book, 0, 0, u"AA"_s, notifier)); // Matematik I
@@ -706,7 +707,7 @@ TEST_F(DegreeCommandsTest, APoolReadInPartIsNotAdded)
                           + u"\nTaşınan ya da adı değişen bir havuzu, bir dönemini seçip \"Yeni Yerini Göster...\" "
                             u"ile yeniden gösterin; harfleri ve yılı korunur."_s});
     EXPECT_TRUE(book.semesters[0].courses.isEmpty());
-    EXPECT_EQ(DegreeCommands::gano(book), u"2,58"_s);
+    EXPECT_EQ(DegreeReport::gano(book), u"2,58"_s);
 }
 
 // "Havuzu Çıkar" asks first and says what goes; the letters and codes typed on the pool
@@ -718,7 +719,7 @@ TEST_F(DegreeCommandsTest, TakingAPoolOutAsksAndKeepsItsLetters)
     ASSERT_TRUE(DegreeCommands::typeLetter(state, book, 0, 0, u"DD"_s, notifier)); // Matematik I
     ASSERT_TRUE(DegreeCommands::typeLetter(state, book, 1, 3, u"CC"_s, notifier)); // Tarih
     ASSERT_TRUE(DegreeCommands::giveCode(state, book, 1, 2, u"BIL101"_s, notifier));
-    const QString before = DegreeCommands::gano(book);
+    const QString before = DegreeReport::gano(book);
     const QByteArray file = drive.bytes(DegreeList::FilePath);
 
     notifier.answer = false;
@@ -738,7 +739,7 @@ TEST_F(DegreeCommandsTest, TakingAPoolOutAsksAndKeepsItsLetters)
     EXPECT_EQ(book.semesters.size(), 2);
     EXPECT_EQ(opened().settings.removedPools.size(), 1);
     ASSERT_TRUE(DegreeCommands::addPool(state, book, drive.hostPath(FirstYear), notifier));
-    EXPECT_EQ(DegreeCommands::gano(book), before);
+    EXPECT_EQ(DegreeReport::gano(book), before);
     EXPECT_EQ(book.semesters[1].courses[3].typedLetter, u"CC"_s);
     EXPECT_TRUE(book.settings.removedPools.isEmpty());
 }
@@ -765,10 +766,10 @@ TEST_F(DegreeCommandsTest, ALetterBelongsToItsRow)
                                                 {});
     DegreeBook book = DegreeCommands::open(state, twice, notifier);
     EXPECT_EQ(letters(book), (QStringList{u"Seçmeli:AA"_s, u"Seçmeli:DC"_s}));
-    EXPECT_EQ(DegreeCommands::gano(book), u"2,75"_s); // both count
+    EXPECT_EQ(DegreeReport::gano(book), u"2,75"_s); // both count
     ASSERT_TRUE(DegreeCommands::typeLetter(state, book, 0, 1, u"BB"_s, notifier));
     EXPECT_EQ(letters(book), (QStringList{u"Seçmeli:AA"_s, u"Seçmeli:BB"_s}));
-    EXPECT_EQ(DegreeCommands::gano(book), u"3,50"_s);
+    EXPECT_EQ(DegreeReport::gano(book), u"3,50"_s);
 
     const QByteArray general = "Genel\r\n2,00\r\nDC DD\r\n3,00\r\n3,50\r\n\r\n\r\n8\r\nAA 90 4,00\r\nBA 85 3,50\r\n"
                                "BB 80 3,00\r\nCB 75 2,50\r\nCC 70 2,00\r\nDC 60 1,50\r\nDD 50 1,00\r\nFF 0 0,00\r\n";
@@ -788,11 +789,11 @@ TEST_F(DegreeCommandsTest, ACourseLeftOutIsNamed)
                                                {u"Tarih"_s, u"80"_s, u"80"_s, u"2"_s}},
                                               {});
     const DegreeBook book = DegreeCommands::open(state, odd, notifier);
-    const QList<DegreeRow> rows = DegreeCommands::tableRows(book);
+    const QList<DegreeRow> rows = DegreeReport::tableRows(book);
     EXPECT_EQ(rows[1].cells.mid(4, 2), (QStringList{QString(), QString()}));
     EXPECT_EQ(rows[2].cells.mid(4, 2), (QStringList{QString(), QString()}));
-    EXPECT_EQ(DegreeCommands::gano(book), u"3,00"_s); // Tarih alone
-    const QStringList remarks = DegreeCommands::remarks(book);
+    EXPECT_EQ(DegreeReport::gano(book), u"3,00"_s); // Tarih alone
+    const QStringList remarks = DegreeReport::remarks(book);
     EXPECT_TRUE(remarks.contains(u"İkinci Yıl I.Dönem, Fizik: kredisi \"2.5\" 0 ile 1000 arasında bir sayı değil; "
                                  u"ortalamalara katılmıyor."_s))
         << remarks.join(u'\n').toStdString();
@@ -823,13 +824,13 @@ TEST_F(DegreeCommandsTest, TheGoalsFieldsAndWorking)
         {u"3"_s, u""_s, QString()},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(DegreeCommands::goalText(book, c.target, c.credits), c.result)
+        EXPECT_EQ(DegreeReport::goalText(book, c.target, c.credits), c.result)
             << c.target.toStdString() << " / " << c.credits.toStdString();
-    EXPECT_EQ(DegreeCommands::goalWorking(book, u"3"_s, u"30"_s),
+    EXPECT_EQ(DegreeReport::goalWorking(book, u"3"_s, u"30"_s),
               u"Hedef hesabı: şimdiye kadar 24,00 kredide 62,00 kalite puanı (kredi × katsayı). GANO iki ondalığa "
               u"yarım yukarı yuvarlanır (2,995 ve üstü 3,00 görünür; koşullu geçme eşiği de böyle okunur): 54,00 "
               u"kredinin tümünde en az 161,73 puan gerekir, planlanan 30,00 kredide 161,73 − 62,00 puan."_s);
-    EXPECT_EQ(DegreeCommands::goalWorking(book, u"abc"_s, u"30"_s), QString());
+    EXPECT_EQ(DegreeReport::goalWorking(book, u"abc"_s, u"30"_s), QString());
 }
 
 // A record of no bytes is the empty record; a profile name longer than a line of the file

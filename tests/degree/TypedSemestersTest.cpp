@@ -1,6 +1,7 @@
 #include "degree/DegreeCommands.h"
 
 #include "base/TextFile.h"
+#include "degree/DegreeReport.h"
 #include "degree/GradeProfileText.h"
 #include "state/ProgramState.h"
 #include "support/DegreePools.h"
@@ -70,7 +71,7 @@ protected:
     QStringList semesters() const
     {
         QStringList texts;
-        for (const DegreeRow &row : DegreeCommands::tableRows(book))
+        for (const DegreeRow &row : DegreeReport::tableRows(book))
             if (row.course < 0)
                 texts << u"%1 | %2 | %3"_s.arg(row.cells[0], row.cells[1])
                              .arg(book.semesters.at(row.semester).courses.size());
@@ -81,7 +82,7 @@ protected:
     QStringList replaced() const
     {
         QStringList texts;
-        for (const DegreeRow &row : DegreeCommands::tableRows(book))
+        for (const DegreeRow &row : DegreeReport::tableRows(book))
             if (row.course >= 0 && !row.latest)
                 texts << row.cells[0] + u" / "_s + row.cells[1];
         return texts;
@@ -141,24 +142,24 @@ TEST_F(TypedSemestersTest, TypedSemestersCountInTheirPlace)
          {first + u" | DNO 2,80 | 11"_s, second + u" | DNO 2,50 | 4"_s}, {}},
     };
     ASSERT_TRUE(DegreeCommands::setProfile(state, book, generalWithPassLetter(), notifier));
-    ASSERT_EQ(DegreeCommands::gano(book), u"2,07"_s);
+    ASSERT_EQ(DegreeReport::gano(book), u"2,07"_s);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(DegreeCommands::saveTypedSemester(state, book, -1, typed(c.kind, c.place, c.courses), notifier));
         EXPECT_EQ(notifier.take(), QStringList());
-        EXPECT_EQ(DegreeCommands::gano(book), c.gano);
+        EXPECT_EQ(DegreeReport::gano(book), c.gano);
         EXPECT_EQ(semesters(), c.semesters);
         EXPECT_EQ(replaced(), c.replaced);
         // As the next opening reads it from the file.
         const DegreeBook again = opened();
         EXPECT_EQ(again.settings, book.settings);
-        EXPECT_EQ(DegreeCommands::gano(again), c.gano);
+        EXPECT_EQ(DegreeReport::gano(again), c.gano);
         notifier.answer = true;
         ASSERT_TRUE(DegreeCommands::removeTypedSemester(state, book, 0, notifier));
         EXPECT_EQ(notifier.dropping.size(), 1);
         notifier.take();
         notifier.dropping.clear();
-        EXPECT_EQ(DegreeCommands::gano(book), u"2,07"_s);
+        EXPECT_EQ(DegreeReport::gano(book), u"2,07"_s);
     }
 }
 
@@ -175,7 +176,7 @@ TEST_F(TypedSemestersTest, ASummerSchoolTakesTheNumberOfTheSemesterBefore)
     ASSERT_EQ(book.semesters.size(), 3);
     EXPECT_EQ(book.semesters[2].number, 2);
     // Its DC is judged by the summer's DNO (1,50) under the rule of semesters 1-2.
-    const QStringList remarks = DegreeCommands::remarks(book);
+    const QStringList remarks = DegreeReport::remarks(book);
     ASSERT_FALSE(remarks.isEmpty());
     EXPECT_TRUE(remarks[0].contains(u"Yaz Okulu: DNO 1,50, koşullu geçme eşiği 3,00 altında: Tarih II (DC)"_s))
         << remarks[0].toStdString();
