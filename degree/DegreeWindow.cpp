@@ -6,6 +6,7 @@
 #include "degree/DegreeReport.h"
 #include "degree/DegreeState.h"
 #include "degree/GradeProfileDialog.h"
+#include "degree/TypedSemesterCommands.h"
 #include "degree/TypedSemesterDialog.h"
 #include "windowkit/DialogSeams.h"
 #include "windowkit/ScreenReader.h"
@@ -443,7 +444,7 @@ void DegreeWindow::editTypedSemester()
 {
     const int row = m_table->currentRow();
     const qsizetype typed = row >= 0 && row < m_shownRows.size()
-                                ? DegreeCommands::typedSemesterOf(m_book, m_shownRows.at(row).semester,
+                                ? TypedSemesterCommands::typedSemesterOf(m_book, m_shownRows.at(row).semester,
                                                                   m_shownRows.at(row).course)
                                 : -1;
     if (typed < 0) {

@@ -1,5 +1,6 @@
 #include "degree/TypedSemesterDialog.h"
 
+#include "degree/TypedSemesterCommands.h"
 #include "windowkit/ScreenReader.h"
 #include "windowkit/WindowKit.h"
 
@@ -33,8 +34,8 @@ TypedSemesterDialog::TypedSemesterDialog(DegreeState &state, DegreeBook &book, Q
     m_kind = new QComboBox(this);
     m_kind->setObjectName(u"semesterKind"_s);
     m_kind->setGeometry(130, 8, 402, 22);
-    m_kind->addItems({DegreeCommands::kindName(Kind::Summer), DegreeCommands::kindName(Kind::Transfer),
-                      DegreeCommands::kindName(Kind::Extra) + u" (havuzun on satırından sonrakiler)"_s});
+    m_kind->addItems({TypedSemesterCommands::kindName(Kind::Summer), TypedSemesterCommands::kindName(Kind::Transfer),
+                      TypedSemesterCommands::kindName(Kind::Extra) + u" (havuzun on satırından sonrakiler)"_s});
     kindCaption->setBuddy(m_kind);
     connect(m_kind, &QComboBox::activated, this, &TypedSemesterDialog::chooseKind);
 
@@ -111,7 +112,7 @@ TypedSemesterDialog::TypedSemesterDialog(DegreeState &state, DegreeBook &book, Q
 void TypedSemesterDialog::showNew(qsizetype semester)
 {
     m_index = -1;
-    showSemester(DegreeCommands::newTypedSemester(m_book, semester));
+    showSemester(TypedSemesterCommands::newTypedSemester(m_book, semester));
 }
 
 void TypedSemesterDialog::showTyped(qsizetype index)
@@ -126,7 +127,7 @@ void TypedSemesterDialog::showSemester(const TypedSemester &semester)
     m_name->setText(semester.name);
     m_name->setEnabled(semester.kind != Kind::Extra);
     listPlaces(semester.kind);
-    m_place->setCurrentIndex(int(std::max<qsizetype>(DegreeCommands::placeOf(m_book, semester), 0)));
+    m_place->setCurrentIndex(int(std::max<qsizetype>(TypedSemesterCommands::placeOf(m_book, semester), 0)));
     m_courses->setRowCount(0);
     const qsizetype rows = std::max<qsizetype>(semester.courses.size() + 1, ShownRowsAtLeast);
     for (int r = 0; r < rows; ++r)
@@ -144,7 +145,7 @@ void TypedSemesterDialog::showSemester(const TypedSemester &semester)
 void TypedSemesterDialog::listPlaces(TypedSemester::Kind kind)
 {
     const int chosen = m_place->currentIndex();
-    m_places = DegreeCommands::typedPlaces(m_book);
+    m_places = TypedSemesterCommands::typedPlaces(m_book);
     m_place->clear();
     for (qsizetype p = 0; p < m_places.size(); ++p)
         m_place->addItem(p == 0 ? m_places.at(p).label
@@ -158,7 +159,7 @@ TypedSemester TypedSemesterDialog::typed() const
     TypedSemester semester;
     semester.kind = Kinds[std::clamp(m_kind->currentIndex(), 0, 2)];
     semester.name = semester.kind == Kind::Extra ? QString() : m_name->text();
-    const DegreeCommands::TypedPlace place = m_places.value(m_place->currentIndex());
+    const TypedSemesterCommands::TypedPlace place = m_places.value(m_place->currentIndex());
     semester.afterPool = place.afterPool;
     semester.afterHalf = place.afterHalf;
     for (int r = 0; r < m_courses->rowCount(); ++r) {
@@ -178,11 +179,11 @@ void TypedSemesterDialog::chooseKind(int kind)
     bool given = m_name->text().isEmpty();
     for (const Kind other : Kinds) {
         semester.kind = other;
-        given = given || m_name->text() == DegreeCommands::typedSemesterName(m_book, semester);
+        given = given || m_name->text() == TypedSemesterCommands::typedSemesterName(m_book, semester);
     }
     semester.kind = chosen;
     if (given)
-        m_name->setText(DegreeCommands::typedSemesterName(m_book, semester));
+        m_name->setText(TypedSemesterCommands::typedSemesterName(m_book, semester));
     m_name->setEnabled(chosen != Kind::Extra);
     listPlaces(chosen);
 }
@@ -213,7 +214,7 @@ void TypedSemesterDialog::save()
 {
     bool saved = false;
     m_commands.run([&] {
-        saved = DegreeCommands::saveTypedSemester(m_state, m_book, m_index, typed(), m_commands.notifier());
+        saved = TypedSemesterCommands::saveTypedSemester(m_state, m_book, m_index, typed(), m_commands.notifier());
     });
     if (saved)
         accept();
@@ -227,7 +228,7 @@ void TypedSemesterDialog::removeSemester()
     }
     bool removed = false;
     m_commands.run([&] {
-        removed = DegreeCommands::removeTypedSemester(m_state, m_book, m_index, m_commands.notifier());
+        removed = TypedSemesterCommands::removeTypedSemester(m_state, m_book, m_index, m_commands.notifier());
     });
     if (removed)
         accept();

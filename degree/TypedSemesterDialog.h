@@ -1,6 +1,7 @@
 #pragma once
 
 #include "degree/DegreeCommands.h"
+#include "degree/TypedSemesterCommands.h"
 #include "windowkit/CommandRunner.h"
 
 #include <QDialog>
@@ -45,7 +46,7 @@ private:
     DegreeBook &m_book;
     CommandRunner m_commands;
     qsizetype m_index = -1; // the typed semester shown; -1 for a new one
-    QList<DegreeCommands::TypedPlace> m_places;
+    QList<TypedSemesterCommands::TypedPlace> m_places;
 
     QComboBox *m_kind = nullptr;       // semesterKind
     QLineEdit *m_name = nullptr;       // semesterName

@@ -1,4 +1,5 @@
 #include "degree/DegreeCommands.h"
+#include "degree/TypedSemesterCommands.h"
 
 #include "base/TextFile.h"
 #include "degree/DegreeReport.h"
@@ -61,9 +62,9 @@ protected:
     // name, credit, letter and term grade.
     TypedSemester typed(TypedSemester::Kind kind, qsizetype place, const QList<TypedCourse> &courses)
     {
-        const DegreeCommands::TypedPlace at = DegreeCommands::typedPlaces(book).at(place);
+        const TypedSemesterCommands::TypedPlace at = TypedSemesterCommands::typedPlaces(book).at(place);
         TypedSemester semester{kind, {}, at.afterPool, at.afterHalf, courses};
-        semester.name = DegreeCommands::typedSemesterName(book, semester);
+        semester.name = TypedSemesterCommands::typedSemesterName(book, semester);
         return semester;
     }
 
@@ -145,7 +146,7 @@ TEST_F(TypedSemestersTest, TypedSemestersCountInTheirPlace)
     ASSERT_EQ(DegreeReport::gano(book), u"2,07"_s);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_TRUE(DegreeCommands::saveTypedSemester(state, book, -1, typed(c.kind, c.place, c.courses), notifier));
+        ASSERT_TRUE(TypedSemesterCommands::saveTypedSemester(state, book, -1, typed(c.kind, c.place, c.courses), notifier));
         EXPECT_EQ(notifier.take(), QStringList());
         EXPECT_EQ(DegreeReport::gano(book), c.gano);
         EXPECT_EQ(semesters(), c.semesters);
@@ -155,7 +156,7 @@ TEST_F(TypedSemestersTest, TypedSemestersCountInTheirPlace)
         EXPECT_EQ(again.settings, book.settings);
         EXPECT_EQ(DegreeReport::gano(again), c.gano);
         notifier.answer = true;
-        ASSERT_TRUE(DegreeCommands::removeTypedSemester(state, book, 0, notifier));
+        ASSERT_TRUE(TypedSemesterCommands::removeTypedSemester(state, book, 0, notifier));
         EXPECT_EQ(notifier.dropping.size(), 1);
         notifier.take();
         notifier.dropping.clear();
@@ -171,7 +172,7 @@ TEST_F(TypedSemestersTest, ASummerSchoolTakesTheNumberOfTheSemesterBefore)
     GradeProfile profile = GradeProfile::general();
     profile.conditionalRules = {{ConditionalRule::Basis::Dno, 300, 1, 2}};
     ASSERT_TRUE(DegreeCommands::setProfile(state, book, profile, notifier));
-    ASSERT_TRUE(DegreeCommands::saveTypedSemester(
+    ASSERT_TRUE(TypedSemesterCommands::saveTypedSemester(
         state, book, -1, typed(TypedSemester::Kind::Summer, 2, {{u"Tarih II"_s, {}, u"2"_s, u"DC"_s, {}}}), notifier));
     ASSERT_EQ(book.semesters.size(), 3);
     EXPECT_EQ(book.semesters[2].number, 2);
@@ -218,13 +219,13 @@ TEST_F(TypedSemestersTest, WhatCannotBeTypedIsTold)
         TypedSemester semester = typed(r.kind, r.place, r.courses);
         if (r.name != u"-"_s)
             semester.name = r.name;
-        EXPECT_FALSE(DegreeCommands::saveTypedSemester(state, book, -1, semester, notifier));
+        EXPECT_FALSE(TypedSemesterCommands::saveTypedSemester(state, book, -1, semester, notifier));
         EXPECT_EQ(notifier.messageTexts(), QStringList{r.message});
         notifier.take();
         EXPECT_FALSE(DegreeList::fileExists());
     }
     // Blank lines of the table are dropped, the rest kept as the file can hold them.
-    ASSERT_TRUE(DegreeCommands::saveTypedSemester(
+    ASSERT_TRUE(TypedSemesterCommands::saveTypedSemester(
         state, book, -1,
         typed(Kind::Summer, 2, {{u" Fizik  I "_s, u" fiz101 "_s, u"2.5"_s, u"ba"_s, {}}, {u" "_s, {}, {}, {}, {}}}),
         notifier));
@@ -252,10 +253,10 @@ TEST_F(TypedSemestersTest, TheFileKeepsTypedSemestersInFormatFour)
     ASSERT_TRUE(DegreeCommands::setYear(state, book, 0, u"2024-2025"_s, notifier));
     const QByteArray formatThree = drive.bytes(DegreeList::FilePath);
     ASSERT_TRUE(formatThree.contains("\r\nBi\xE7im 3\r\n"));
-    ASSERT_TRUE(DegreeCommands::saveTypedSemester(
+    ASSERT_TRUE(TypedSemesterCommands::saveTypedSemester(
         state, book, -1,
         typed(TypedSemester::Kind::Summer, 2, {{u"Matematik I"_s, u"MAT101"_s, u"5"_s, {}, u"75"_s}}), notifier));
-    ASSERT_TRUE(DegreeCommands::saveTypedSemester(
+    ASSERT_TRUE(TypedSemesterCommands::saveTypedSemester(
         state, book, -1, typed(TypedSemester::Kind::Extra, 1, {{u"Seçmeli"_s, {}, u"2"_s, u"muaf"_s, {}}}), notifier));
     EXPECT_EQ(book.settings.typedSemesters[0].name, u"2024-2025 Yaz Okulu"_s);
     const QStringList rules = GradeProfileText::linesOf(GradeProfile::general());
@@ -280,14 +281,14 @@ TEST_F(TypedSemestersTest, TheFileKeepsTypedSemestersInFormatFour)
     drive.put(DegreeList::FilePath, formatFour);
     book = opened();
     notifier.answer = true;
-    ASSERT_TRUE(DegreeCommands::removeTypedSemester(state, book, 1, notifier));
-    ASSERT_TRUE(DegreeCommands::removeTypedSemester(state, book, 0, notifier));
+    ASSERT_TRUE(TypedSemesterCommands::removeTypedSemester(state, book, 1, notifier));
+    ASSERT_TRUE(TypedSemesterCommands::removeTypedSemester(state, book, 0, notifier));
     EXPECT_EQ(drive.bytes(DegreeList::FilePath), formatThree);
     // "Hayır" (and Enter) keeps a semester.
-    ASSERT_TRUE(DegreeCommands::saveTypedSemester(
+    ASSERT_TRUE(TypedSemesterCommands::saveTypedSemester(
         state, book, -1, typed(TypedSemester::Kind::Summer, 2, {{u"Fizik"_s, {}, u"3"_s, u"AA"_s, {}}}), notifier));
     notifier.answer = false;
-    EXPECT_FALSE(DegreeCommands::removeTypedSemester(state, book, 0, notifier));
+    EXPECT_FALSE(TypedSemesterCommands::removeTypedSemester(state, book, 0, notifier));
     EXPECT_EQ(opened().settings.typedSemesters.size(), 1);
 }
 
@@ -301,9 +302,9 @@ TEST_F(TypedSemestersTest, TypedSemestersFollowTheirPool)
     ASSERT_TRUE(DegreeCommands::setYear(state, book, 0, u"2025"_s, notifier));
     ASSERT_TRUE(DegreeCommands::setYear(state, book, 2, u"2024"_s, notifier));
     ASSERT_EQ(book.semesters[2].label, u"2025-2026 Güz (İkinci Yıl)"_s);
-    ASSERT_TRUE(DegreeCommands::saveTypedSemester(
+    ASSERT_TRUE(TypedSemesterCommands::saveTypedSemester(
         state, book, -1, typed(TypedSemester::Kind::Summer, 4, {{u"Fizik"_s, {}, u"3"_s, u"AA"_s, {}}}), notifier));
-    ASSERT_TRUE(DegreeCommands::saveTypedSemester(
+    ASSERT_TRUE(TypedSemesterCommands::saveTypedSemester(
         state, book, -1, typed(TypedSemester::Kind::Extra, 3, {{u"Seçmeli"_s, {}, u"2"_s, u"AA"_s, {}}}), notifier));
     ASSERT_EQ(book.semesters.size(), 5);
     EXPECT_EQ(book.semesters[4].label, u"2025-2026 Yaz Okulu"_s);
