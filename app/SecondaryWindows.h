@@ -3,7 +3,7 @@
 #include <QList>
 
 class AboutWindow;
-class AgnoWindow;
+class DegreeWindow;
 class CreditsWindow;
 class IntroPictureWindow;
 class NewPoolDialog;
@@ -35,7 +35,7 @@ struct ProgramState;
     X(PrintWindow, printWindow)                 /* TForm6 */                                   \
     X(SuccessGradeWindow, successGradeWindow)   /* TForm10 */                                  \
     X(TargetAverageWindow, targetAverageWindow) /* TForm8 */                                   \
-    X(AgnoWindow, agnoWindow)                   /* AgnoWindow */
+    X(DegreeWindow, degreeWindow)               /* AgnoWindow */
 
 // The windows the main window opens. Each is made the first time it is needed and then
 // kept, with what it remembers, until the program ends, so that none costs anything at

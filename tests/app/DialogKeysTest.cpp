@@ -2,6 +2,8 @@
 
 #include "MainWindowFixture.h"
 #include "support/EveryWindow.h"
+#include "degree/DegreeWindow.h"
+#include "degree/GradeProfileDialog.h"
 #include "grading/TargetAverageWindow.h"
 #include "info/AboutWindow.h"
 #include "info/CreditsWindow.h"
@@ -9,10 +11,8 @@
 #include "info/UsageHelpWindow.h"
 #include "pools/NewPoolDialog.h"
 #include "pools/SaveAsDialog.h"
+#include "pools/SettingsDialog.h"
 #include "printing/PrintWindow.h"
-#include "settings/SettingsDialog.h"
-#include "success/AgnoWindow.h"
-#include "success/GradeProfileDialog.h"
 #include "success/SuccessGradeWindow.h"
 #include "timetable/TimetableWindow.h"
 

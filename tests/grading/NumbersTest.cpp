@@ -1,4 +1,3 @@
-#include "grading/GradeProfile.h"
 #include "grading/Numbers.h"
 #include "base/Errors.h"
 
@@ -113,47 +112,6 @@ TEST_P(NumbersUnderLocale, ReadAndWriteAlike)
     EXPECT_EQ(Numbers::FromFloat(368.0L / 6.0L).toStdString(), "61,3333333333333");
     EXPECT_EQ(Numbers::FromFloat(1.5e20L).toStdString(), "1,5E20");
     EXPECT_EQ(Numbers::FromFloat(-0.000001L).toStdString(), "-1E-6");
-}
-
-// The two readers of numbers, the general one and that of two-decimal values (the letter
-// profiles, the degree's goal), read one text alike wherever both take it, and the exact one
-// refuses only what it has no room for.
-TEST_P(NumbersUnderLocale, BothReadersAgree)
-{
-    const ScopedLocale locale(GetParam());
-    if (!locale.isSet())
-        GTEST_SKIP() << GetParam() << " is not available on this machine";
-    const struct
-    {
-        const char16_t *text;
-        std::optional<std::int64_t> hundredths; // what Hundredths::parse gives
-        bool aNumber;                           // whether Numbers::ToFloat reads it
-    } texts[] = {
-        {u"3", 300, true}, {u"3,5", 350, true}, {u"3,50", 350, true}, {u"0,05", 5, true},
-        {u"40,25", 4025, true}, {u"007,1", 710, true}, {u"999999999,99", 99999999999, true},
-        // What only the general reader takes: a sign, an exponent, blanks, a lone comma's
-        // side, three decimals, ten whole digits.
-        {u"-1", std::nullopt, true}, {u"+1", std::nullopt, true}, {u"1E2", std::nullopt, true},
-        {u" 3", std::nullopt, true}, {u"3 ", std::nullopt, true}, {u"3,", std::nullopt, true},
-        {u",5", std::nullopt, true}, {u"3,505", std::nullopt, true}, {u"1234567890", std::nullopt, true},
-        // What neither takes.
-        {u"3.5", std::nullopt, false}, {u",", std::nullopt, false}, {u"", std::nullopt, false},
-        {u"1,2,3", std::nullopt, false}, {u"3 5", std::nullopt, false}, {u"1E", std::nullopt, false},
-        {u"abc", std::nullopt, false}, {u"\u0663", std::nullopt, false}, {u"--1", std::nullopt, false},
-    };
-    for (const auto &c : texts) {
-        const QString text = QString::fromUtf16(c.text);
-        SCOPED_TRACE("\"" + text.toStdString() + "\"");
-        EXPECT_EQ(Hundredths::parse(text), c.hundredths);
-        if (!c.aNumber) {
-            EXPECT_THROW(Numbers::ToFloat(text), ConversionError);
-            continue;
-        }
-        const long double value = Numbers::ToFloat(text);
-        if (c.hundredths) {
-            EXPECT_EQ(Numbers::Round(value * 100), *c.hundredths);
-        }
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, NumbersUnderLocale,

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/SecondaryWindows.h"
-#include "success/AgnoWindow.h"
-#include "success/GradeProfileDialog.h"
+#include "degree/DegreeWindow.h"
+#include "degree/GradeProfileDialog.h"
 
 #include <QDialog>
 #include <QList>
@@ -15,7 +15,7 @@
 // SecondaryWindows is walked without another line.
 inline QList<QDialog *> everyWindowOf(SecondaryWindows &windows)
 {
-    windows.agnoWindow().profileDialog(); // made on first use
+    windows.degreeWindow().profileDialog(); // made on first use
     QList<QDialog *> all = windows.every();
     for (QDialog *window : windows.every()) {
         for (QDialog *owned : window->findChildren<QDialog *>()) {
