@@ -18,17 +18,6 @@ constexpr int FieldHeight = 21;
 constexpr int GroupTop = 4;
 constexpr int RowTop = 40;
 
-QString fieldName(Column column, int row)
-{
-    switch (column) {
-    case Column::Name: return u"Edit%1"_s.arg(row);
-    case Column::Midterm: return u"Edit%1"_s.arg(10 + row);
-    case Column::Final: return u"Edit%1"_s.arg(20 + row);
-    case Column::Credit: return u"kr%1"_s.arg(row);
-    }
-    return {};
-}
-
 QLabel *boldLabel(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);

@@ -1,5 +1,7 @@
 #include "degree/GradeProfile.h"
 
+#include "grading/Numbers.h"
+
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
@@ -16,16 +18,12 @@ QString text(std::int64_t hundredths)
 
 std::optional<std::int64_t> parse(const QString &text)
 {
-    const qsizetype comma = text.indexOf(u',');
-    const QString whole = comma < 0 ? text : text.left(comma);
-    const QString fraction = comma < 0 ? QString() : text.mid(comma + 1);
-    const auto digitsOnly = [](const QString &part) {
-        return std::all_of(part.begin(), part.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-    };
-    if (whole.isEmpty() || whole.size() > 9 || fraction.size() > 2 || !digitsOnly(whole)
-        || !digitsOnly(fraction) || (comma >= 0 && fraction.isEmpty()))
+    // A number as any other is written, without the parts hundredths do not have.
+    const std::optional<Numbers::WrittenNumber> written = Numbers::scan(text);
+    if (!written || !written->sign.isNull() || written->exponent || written->whole.isEmpty()
+        || written->whole.size() > 9 || written->fraction.size() > 2 || (written->comma && written->fraction.isEmpty()))
         return std::nullopt;
-    return whole.toLongLong() * 100 + fraction.leftJustified(2, u'0').toLongLong();
+    return written->whole.toLongLong() * 100 + written->fraction.toString().leftJustified(2, u'0').toLongLong();
 }
 
 std::int64_t divideHalfUp(std::int64_t a, std::int64_t b)

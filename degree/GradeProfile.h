@@ -14,8 +14,9 @@ namespace Hundredths {
 
 // "2,04", "0,50", "-0,10": always two decimals, the decimal comma.
 QString text(std::int64_t hundredths);
-// A typed number with at most two decimals after a comma ("3", "3,5", "3,50"); nothing for
-// anything else (a point, a sign, three decimals, blanks inside).
+// A typed number with at most two decimals after a comma ("3", "3,5", "3,50"): a number as
+// Numbers::scan reads any, without a sign, an exponent or blanks, with a digit before the
+// comma and one after it; nothing for anything else (a point, three decimals).
 std::optional<std::int64_t> parse(const QString &text);
 // a / b rounded half up (b > 0, a >= 0).
 std::int64_t divideHalfUp(std::int64_t a, std::int64_t b);

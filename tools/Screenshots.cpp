@@ -237,15 +237,7 @@ int main(int argc, char **argv)
 
     // Every window the main window opens (each is made on first use), shown without
     // running its modal loop.
-    main.windows().saveAsDialog();
-    main.windows().newPoolDialog();
-    main.windows().settingsDialog();
-    main.windows().timetableWindow();
-    main.windows().aboutWindow();
-    main.windows().usageHelpWindow();
-    main.windows().creditsWindow();
-    main.windows().successGradeWindow();
-    main.windows().targetAverageWindow();
+    main.windows().every();
     main.windows().degreeWindow().load();
     for (QDialog *dialog : main.findChildren<QDialog *>(Qt::FindDirectChildrenOnly)) {
         save(dialog, folder, dialog->objectName());

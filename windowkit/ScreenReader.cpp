@@ -25,13 +25,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace ScreenReader {
 
-const QList<RowColumn> CourseColumns = {
-    {u"kr"_s, 0, u"ders kredisi"_s},
-    {u"Edit"_s, 0, u"ders adı"_s},
-    {u"Edit"_s, 10, u"ders vize notu"_s},
-    {u"Edit"_s, 20, u"ders final notu"_s},
-};
-
 namespace {
 
 // A caption as a screen reader should say it: no & marker, one line, no closing colon.
@@ -293,12 +286,12 @@ QString ruleName(QWidget *widget)
 
 } // namespace
 
-QList<Name> rowNames(const QList<RowColumn> &columns)
+QList<Name> rowNames(std::span<const RowFieldNames> columns)
 {
     QList<Name> names;
-    for (const RowColumn &column : columns) {
+    for (const RowFieldNames &column : columns) {
         for (int row = 1; row <= RowCount; ++row)
-            names.append({column.prefix + QString::number(column.offset + row), u"%1. %2"_s.arg(row).arg(column.words)});
+            names.append({column.name(row), column.spoken(row)});
     }
     return names;
 }

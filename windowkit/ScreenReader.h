@@ -1,7 +1,11 @@
 #pragma once
 
+#include "base/CourseRows.h"
+
 #include <QList>
 #include <QString>
+
+#include <span>
 
 class QAbstractItemView;
 class QAction;
@@ -22,21 +26,9 @@ struct Name
     QString name;
 };
 
-// A column of course rows: its field in row n is named <prefix><offset + n> and is read as
-// "n. <words>" ("3. ders vize notu").
-struct RowColumn
-{
-    QString prefix;
-    int offset;
-    QString words;
-};
-
-// The main window's four columns, in the words of its column captions; the success-grade
-// window has them too.
-extern const QList<RowColumn> CourseColumns;
-
-// The names of the ten rows' fields in those columns.
-QList<Name> rowNames(const QList<RowColumn> &columns);
+// The names of the ten rows' fields of each column (base/CourseRows.h's CourseFieldNames, and
+// the columns a window adds beside them).
+QList<Name> rowNames(std::span<const RowFieldNames> columns);
 
 // Names the window and every control of it: first those of the table, then by the rule the
 // rest that have no name yet: the window by its caption, a button or box by its caption

@@ -3,6 +3,7 @@
 // or a message closes.
 
 #include "MainWindowFixture.h"
+#include "support/EveryWindow.h"
 #include "degree/DegreeWindow.h"
 #include "degree/GradeProfileDialog.h"
 #include "degree/TypedSemesterDialog.h"
@@ -22,8 +23,11 @@
 #include "timetable/TimetableWindow.h"
 
 #include <QFocusFrame>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QSignalSpy>
+
+#include <algorithm>
 
 using namespace MainWindowTesting;
 using namespace Qt::Literals::StringLiterals;
@@ -125,6 +129,11 @@ TEST_F(MainWindowTest, TabWalksEveryWindowInReadingOrder)
           u"removeCourse"_s, u"removeSemester"_s, u"saveSemester"_s, u"cancelSemester"_s}},
         {&password, {u"Edit32"_s, u"BitBtn1"_s, u"BitBtn2"_s, u"Label3"_s}},
     };
+    // Every window the main window opens has its reading order here.
+    for (QDialog *window : everyWindowOf(form.windows())) {
+        EXPECT_TRUE(std::any_of(std::begin(windows), std::end(windows), [&](const auto &w) { return w.window == window; }))
+            << window->objectName().toStdString() << " has no reading order in this test";
+    }
     for (const auto &w : windows) {
         SCOPED_TRACE(w.window->objectName().toStdString());
         WindowDriver::showWindow(w.window);
@@ -270,4 +279,14 @@ TEST_F(MainWindowTest, FocusComesBackWhenADialogOrAMessageCloses)
         EXPECT_FALSE(resultLines().at(0).isEmpty()) << "Alt+V evaluated";
     }
     MessageBoxes::setRecording(true);
+
+    // Every window the menus opened is one the tests that walk every window walk: a window
+    // the main window keeps outside SecondaryWindows' list would be left out of them.
+    const QList<QDialog *> opened = form.findChildren<QDialog *>();
+    const QList<QDialog *> walked = everyWindowOf(form.windows());
+    for (QDialog *window : opened) {
+        if (!qobject_cast<QMessageBox *>(window)) {
+            EXPECT_TRUE(walked.contains(window)) << window->objectName().toStdString() << " is not walked";
+        }
+    }
 }

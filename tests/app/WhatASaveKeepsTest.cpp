@@ -7,6 +7,7 @@
 
 #include "base/TextFile.h"
 #include "timetable/TimetableList.h"
+#include "timetable/TimetableWindow.h"
 
 #include <QPushButton>
 

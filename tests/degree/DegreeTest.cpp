@@ -1,4 +1,7 @@
 #include "degree/Degree.h"
+#include "degree/GradeProfile.h"
+#include "base/Errors.h"
+#include "grading/Numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -368,6 +371,45 @@ TEST(Degree, HundredthsTexts)
     EXPECT_EQ(Hundredths::text(204), u"2,04"_s);
     EXPECT_EQ(Hundredths::text(5), u"0,05"_s);
     EXPECT_EQ(Hundredths::text(-10), u"-0,10"_s);
+}
+
+// The two readers of numbers, the general one and that of two-decimal values (the letter
+// profiles, the degree's goal), read one text alike wherever both take it, and the exact one
+// refuses only what it has no room for.
+// The suite runs it under the Turkish and the C locale.
+TEST(Degree, BothNumberReadersAgree)
+{
+    const struct
+    {
+        const char16_t *text;
+        std::optional<std::int64_t> hundredths; // what Hundredths::parse gives
+        bool aNumber;                           // whether Numbers::ToFloat reads it
+    } texts[] = {
+        {u"3", 300, true}, {u"3,5", 350, true}, {u"3,50", 350, true}, {u"0,05", 5, true},
+        {u"40,25", 4025, true}, {u"007,1", 710, true}, {u"999999999,99", 99999999999, true},
+        // What only the general reader takes: a sign, an exponent, blanks, a lone comma's
+        // side, three decimals, ten whole digits.
+        {u"-1", std::nullopt, true}, {u"+1", std::nullopt, true}, {u"1E2", std::nullopt, true},
+        {u" 3", std::nullopt, true}, {u"3 ", std::nullopt, true}, {u"3,", std::nullopt, true},
+        {u",5", std::nullopt, true}, {u"3,505", std::nullopt, true}, {u"1234567890", std::nullopt, true},
+        // What neither takes.
+        {u"3.5", std::nullopt, false}, {u",", std::nullopt, false}, {u"", std::nullopt, false},
+        {u"1,2,3", std::nullopt, false}, {u"3 5", std::nullopt, false}, {u"1E", std::nullopt, false},
+        {u"abc", std::nullopt, false}, {u"\u0663", std::nullopt, false}, {u"--1", std::nullopt, false},
+    };
+    for (const auto &c : texts) {
+        const QString text = QString::fromUtf16(c.text);
+        SCOPED_TRACE("\"" + text.toStdString() + "\"");
+        EXPECT_EQ(Hundredths::parse(text), c.hundredths);
+        if (!c.aNumber) {
+            EXPECT_THROW(Numbers::ToFloat(text), ConversionError);
+            continue;
+        }
+        const long double value = Numbers::ToFloat(text);
+        if (c.hundredths) {
+            EXPECT_EQ(Numbers::Round(value * 100), *c.hundredths);
+        }
+    }
 }
 
 // A course with a credit or a grade that is no number of its range counts in no average,
