@@ -325,12 +325,16 @@ public:
         }
     }
 
-    // "Farklı Kaydet": over a pool of that name the student is asked first, and "Hayır"
-    // writes nothing and changes nothing.
+    // "Farklı Kaydet": over a pool or a setup file of that name the student is asked first,
+    // and "Hayır" writes nothing and changes nothing.
     void saveAs(const Command &c)
     {
         const QString path = poolPathOf(c.text);
         if (disk.contains(fileKey(path)) && !question(PoolCommands::OverwriteQuestion.arg(placeOnThisComputer(path))))
+            return;
+        const QString setupFile = Folder + u'\\' + c.label + u".klm"_s;
+        if (!c.label.isEmpty() && disk.contains(fileKey(setupFile))
+            && !question(PoolCommands::SetupOverwriteQuestion.arg(placeOnThisComputer(setupFile))))
             return;
         store();
         const QStringList copy = sheet;
@@ -353,7 +357,7 @@ public:
             for (int line = 80; line <= 100; ++line)
                 set(setup, line, QString());
             setup[100] = c.label;
-            save(Folder + u'\\' + c.label + u".klm"_s, bytesOf(setup));
+            save(setupFile, bytesOf(setup));
         }
         message(u"İşlemleriniz Tamamlandı!"_s);
     }
