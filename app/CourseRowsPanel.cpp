@@ -1,8 +1,8 @@
 #include "app/CourseRowsPanel.h"
 
-#include "base/LineFieldValidator.h"
-#include "base/WindowKit.h"
 #include "grading/NumericFields.h"
+#include "windowkit/LineFieldValidator.h"
+#include "windowkit/WindowKit.h"
 
 #include <QFrame>
 #include <QGroupBox>

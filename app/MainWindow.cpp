@@ -5,12 +5,12 @@
 #include "app/MainActions.h"
 #include "app/StartupShutdown.h"
 #include "base/Errors.h"
-#include "base/ScreenReader.h"
 #include "base/Version.h"
-#include "base/WindowKit.h"
 #include "grading/WorkingLines.h"
 #include "pools/PoolCommands.h"
-#include "pools/ProgramState.h"
+#include "state/ProgramState.h"
+#include "windowkit/ScreenReader.h"
+#include "windowkit/WindowKit.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>

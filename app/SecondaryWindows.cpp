@@ -1,5 +1,6 @@
 #include "app/SecondaryWindows.h"
 
+#include "degree/DegreeWindow.h"
 #include "grading/TargetAverageWindow.h"
 #include "info/AboutWindow.h"
 #include "info/CreditsWindow.h"
@@ -7,9 +8,9 @@
 #include "info/UsageHelpWindow.h"
 #include "pools/NewPoolDialog.h"
 #include "pools/SaveAsDialog.h"
+#include "pools/SettingsDialog.h"
 #include "printing/PrintWindow.h"
-#include "settings/SettingsDialog.h"
-#include "success/AgnoWindow.h"
+#include "state/ProgramState.h"
 #include "success/SuccessGradeWindow.h"
 #include "timetable/TimetableWindow.h"
 
@@ -79,10 +80,10 @@ SuccessGradeWindow &SecondaryWindows::successGradeWindow()
                     [this] { return new SuccessGradeWindow(m_state, m_rows, printWindow(), m_owner); });
 }
 
-AgnoWindow &SecondaryWindows::agnoWindow()
+DegreeWindow &SecondaryWindows::degreeWindow()
 {
     // The degree window prints its transcript in the print window too.
-    return madeOnce(m_agno, [this] { return new AgnoWindow(m_state, m_rows, printWindow(), m_owner); });
+    return madeOnce(m_degreeWindow, [this] { return new DegreeWindow(m_state, m_rows, printWindow(), m_owner); });
 }
 
 TargetAverageWindow &SecondaryWindows::targetAverageWindow()

@@ -1,7 +1,7 @@
 #pragma once
 
 class AboutWindow;
-class AgnoWindow;
+class DegreeWindow;
 class CreditsWindow;
 class IntroPictureWindow;
 class NewPoolDialog;
@@ -35,7 +35,7 @@ public:
     PrintWindow &printWindow();                  // TForm6
     SuccessGradeWindow &successGradeWindow();    // TForm10
     TargetAverageWindow &targetAverageWindow();  // TForm8
-    AgnoWindow &agnoWindow();                    // AgnoWindow
+    DegreeWindow &degreeWindow();                    // AgnoWindow
 
 private:
     template <typename Window, typename Make>
@@ -55,5 +55,5 @@ private:
     PrintWindow *m_print = nullptr;
     SuccessGradeWindow *m_successGrade = nullptr;
     TargetAverageWindow *m_targetAverage = nullptr;
-    AgnoWindow *m_agno = nullptr;
+    DegreeWindow *m_degreeWindow = nullptr;
 };

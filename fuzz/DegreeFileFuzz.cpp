@@ -3,7 +3,7 @@
 // in the newest format and read back, which must give the same settings and the same lines
 // again.
 #include "FuzzDrive.h"
-#include "pools/ProgramState.h"
+#include "state/ProgramState.h"
 
 #include <QFile>
 

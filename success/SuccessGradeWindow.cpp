@@ -1,15 +1,15 @@
 #include "success/SuccessGradeWindow.h"
 
-#include "base/LabelFit.h"
-#include "base/LineFieldValidator.h"
 #include "base/PrintOutput.h"
-#include "base/ScreenReader.h"
-#include "base/WindowKit.h"
 #include "grading/NumericFields.h"
 #include "grading/WorkingLines.h"
-#include "pools/ProgramState.h"
+#include "pools/PoolState.h"
 #include "success/SuccessGrade.h"
 #include "success/SuccessTranscript.h"
+#include "windowkit/LabelFit.h"
+#include "windowkit/LineFieldValidator.h"
+#include "windowkit/ScreenReader.h"
+#include "windowkit/WindowKit.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -85,7 +85,7 @@ void fitResult(QLineEdit *box)
 
 } // namespace
 
-SuccessGradeWindow::SuccessGradeWindow(ProgramState &state, ShownRows &rows, PrintOutput &print,
+SuccessGradeWindow::SuccessGradeWindow(PoolState &state, ShownRows &rows, PrintOutput &print,
                                        QWidget *parent)
     : QDialog(parent), m_state(state), m_rows(rows), m_print(print), m_commands(this)
 {

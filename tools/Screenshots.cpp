@@ -7,15 +7,15 @@
 #include "app/MainWindow.h"
 #include "app/Program.h"
 #include "app/SplashWindow.h"
-#include "base/CommandRunner.h"
-#include "base/MessageBoxes.h"
 #include "base/TextFile.h"
+#include "degree/DegreeWindow.h"
+#include "degree/GradeProfileDialog.h"
 #include "grading/TargetAverageWindow.h"
-#include "pools/ProgramState.h"
+#include "pools/SettingsDialog.h"
 #include "printing/PrintWindow.h"
-#include "settings/SettingsDialog.h"
-#include "success/AgnoWindow.h"
-#include "success/GradeProfileDialog.h"
+#include "state/ProgramState.h"
+#include "windowkit/CommandRunner.h"
+#include "windowkit/MessageBoxes.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -245,12 +245,12 @@ int main(int argc, char **argv)
     main.windows().creditsWindow();
     main.windows().successGradeWindow();
     main.windows().targetAverageWindow();
-    main.windows().agnoWindow().load();
+    main.windows().degreeWindow().load();
     for (QDialog *dialog : main.findChildren<QDialog *>(Qt::FindDirectChildrenOnly)) {
         save(dialog, folder, dialog->objectName());
         dialog->hide();
     }
-    GradeProfileDialog &profile = main.windows().agnoWindow().profileDialog();
+    GradeProfileDialog &profile = main.windows().degreeWindow().profileDialog();
     profile.showProfile();
     save(&profile, folder, profile.objectName());
     profile.hide();

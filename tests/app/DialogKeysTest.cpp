@@ -1,6 +1,8 @@
 // Enter and Esc in the program's dialogs, and where they show.
 
 #include "MainWindowFixture.h"
+#include "degree/DegreeWindow.h"
+#include "degree/GradeProfileDialog.h"
 #include "grading/TargetAverageWindow.h"
 #include "info/AboutWindow.h"
 #include "info/CreditsWindow.h"
@@ -8,10 +10,8 @@
 #include "info/UsageHelpWindow.h"
 #include "pools/NewPoolDialog.h"
 #include "pools/SaveAsDialog.h"
+#include "pools/SettingsDialog.h"
 #include "printing/PrintWindow.h"
-#include "settings/SettingsDialog.h"
-#include "success/AgnoWindow.h"
-#include "success/GradeProfileDialog.h"
 #include "success/SuccessGradeWindow.h"
 #include "timetable/TimetableWindow.h"
 
@@ -56,8 +56,8 @@ TEST_F(MainWindowTest, EscClosesEveryDialogFromEveryField)
         {&form.windows().creditsWindow(), {}},
         {&form.windows().printWindow(), {}},
         {&form.windows().successGradeWindow(), {}},
-        {&form.windows().agnoWindow(), {}},
-        {&form.windows().agnoWindow().profileDialog(), {}},
+        {&form.windows().degreeWindow(), {}},
+        {&form.windows().degreeWindow().profileDialog(), {}},
         {&form.windows().targetAverageWindow(), {}},
     };
     int tried = 0;

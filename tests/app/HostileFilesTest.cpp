@@ -4,11 +4,11 @@
 
 #include "support/ProgramFixture.h"
 
-#include "base/CommandRunner.h"
-#include "base/MessageBoxes.h"
+#include "degree/DegreeWindow.h"
 #include "pools/SettingsCommands.h"
-#include "pools/TimetableList.h"
-#include "success/AgnoWindow.h"
+#include "timetable/TimetableList.h"
+#include "windowkit/CommandRunner.h"
+#include "windowkit/MessageBoxes.h"
 
 #include <QRandomGenerator>
 #include <QSet>
@@ -128,8 +128,8 @@ protected:
             CommandRunner(&main()).run([&] { state().readTimetable(); });
         } else if (c.slot == Slot::Degree) {
             // The degree window reads its file as it opens, and keeps the goal as it closes.
-            main().windows().agnoWindow().load();
-            main().windows().agnoWindow().reject();
+            main().windows().degreeWindow().load();
+            main().windows().degreeWindow().reject();
         }
         handOver();
         QStringList shown = MessageBoxes::takeShownTexts();

@@ -3,6 +3,8 @@
 // or a message closes.
 
 #include "MainWindowFixture.h"
+#include "degree/DegreeWindow.h"
+#include "degree/GradeProfileDialog.h"
 #include "grading/TargetAverageWindow.h"
 #include "info/AboutWindow.h"
 #include "info/CreditsWindow.h"
@@ -10,14 +12,12 @@
 #include "info/UsageHelpWindow.h"
 #include "pools/NewPoolDialog.h"
 #include "pools/SaveAsDialog.h"
+#include "pools/SettingsDialog.h"
 #include "printing/PrintWindow.h"
 #include "settings/PasswordDialog.h"
-#include "settings/SettingsDialog.h"
-#include "success/AgnoWindow.h"
-#include "success/GradeProfileDialog.h"
 #include "success/SuccessGradeWindow.h"
 #include "timetable/TimetableCells.h"
-#include "pools/TimetableList.h"
+#include "timetable/TimetableList.h"
 #include "timetable/TimetableWindow.h"
 
 #include <QFocusFrame>
@@ -110,12 +110,12 @@ TEST_F(MainWindowTest, TabWalksEveryWindowInReadingOrder)
                            u"BitBtn2"_s, u"Label2"_s}},
         {&form.windows().targetAverageWindow(),
          {u"Edit11"_s, u"Edit1"_s, u"Edit3"_s, u"Edit2"_s, u"SpeedButton1"_s, u"SpeedButton2"_s}},
-        {&form.windows().agnoWindow(),
+        {&form.windows().degreeWindow(),
          {u"coursesTable"_s, u"addPool"_s, u"removePool"_s, u"relocatePool"_s, u"editProfile"_s,
           u"movePoolEarlier"_s, u"movePoolLater"_s, u"printTranscript"_s, u"exportCsv"_s,
           u"closeButton"_s, u"agnoValue"_s, u"hundredPointValue"_s, u"targetAgno"_s, u"plannedCredits"_s,
           u"neededAverage"_s, u"remarksText"_s, u"agnoChart"_s}},
-        {&form.windows().agnoWindow().profileDialog(),
+        {&form.windows().degreeWindow().profileDialog(),
          {u"readyProfile"_s, u"profileName"_s, u"bandsTable"_s, u"addBand"_s, u"removeBand"_s, u"profileRules"_s,
           u"saveProfile"_s, u"cancelProfile"_s}},
         {&password, {u"Edit32"_s, u"BitBtn1"_s, u"BitBtn2"_s, u"Label3"_s}},

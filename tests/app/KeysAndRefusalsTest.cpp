@@ -4,12 +4,12 @@
 
 #include "MainWindowFixture.h"
 
-#include "base/WindowKit.h"
 #include "grading/Evaluations.h"
 #include "info/UsageHelpWindow.h"
 #include "pools/NewPoolDialog.h"
 #include "printing/PrintWindow.h"
 #include "success/SuccessGradeWindow.h"
+#include "windowkit/WindowKit.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "support/ProgramFixture.h"
 
 #include "base/TextFile.h"
-#include "pools/TimetableList.h"
+#include "timetable/TimetableList.h"
 
 #include <QPushButton>
 

@@ -5,6 +5,7 @@
 
 #include "base/DriveC.h"
 #include "base/Errors.h"
+#include "state/ProgramState.h"
 #include "support/FakeNotifier.h"
 #include "support/FakeRows.h"
 #include "support/FileBytes.h"

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/SecondaryWindows.h"
+#include "degree/DegreeWindow.h"
+#include "degree/GradeProfileDialog.h"
 #include "grading/TargetAverageWindow.h"
 #include "info/AboutWindow.h"
 #include "info/CreditsWindow.h"
@@ -8,10 +10,8 @@
 #include "info/UsageHelpWindow.h"
 #include "pools/NewPoolDialog.h"
 #include "pools/SaveAsDialog.h"
+#include "pools/SettingsDialog.h"
 #include "printing/PrintWindow.h"
-#include "settings/SettingsDialog.h"
-#include "success/AgnoWindow.h"
-#include "success/GradeProfileDialog.h"
 #include "success/SuccessGradeWindow.h"
 #include "timetable/TimetableWindow.h"
 
@@ -28,8 +28,8 @@ inline QList<QDialog *> everyWindowOf(SecondaryWindows &windows)
             &windows.saveAsDialog(),
             &windows.newPoolDialog(),
             &windows.successGradeWindow(),
-            &windows.agnoWindow(),
-            &windows.agnoWindow().profileDialog(),
+            &windows.degreeWindow(),
+            &windows.degreeWindow().profileDialog(),
             &windows.targetAverageWindow(),
             &windows.printWindow(),
             &windows.timetableWindow(),

@@ -4,7 +4,7 @@
 // established name, and records the message boxes they show.
 
 #include "base/CourseRows.h"
-#include "base/MessageBoxes.h"
+#include "windowkit/MessageBoxes.h"
 
 #include <QAbstractButton>
 #include <QAction>

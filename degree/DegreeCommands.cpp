@@ -1,0 +1,881 @@
+#include "degree/DegreeCommands.h"
+
+#include "base/DriveC.h"
+#include "base/Errors.h"
+#include "base/Notifier.h"
+#include "base/TextFile.h"
+#include "base/Version.h"
+#include "degree/DegreeState.h"
+#include "degree/GradeProfileText.h"
+#include "grading/Numbers.h"
+#include "pools/CourseSheet.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace DegreeCommands {
+
+namespace {
+
+using Degree::SemesterRecord;
+
+const QString Separator = QString(71, u'-');
+
+QString poolName(const QString &path)
+{
+    QString name = path.mid(std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\')) + 1);
+    if (name.endsWith(u".ntk"_s, Qt::CaseInsensitive))
+        name.chop(4);
+    return name;
+}
+
+QString yearText(int startYear)
+{
+    return u"%1-%2"_s.arg(startYear).arg(startYear + 1);
+}
+
+// "2025-2026 Güz (Birinci Yıl)" and "2025-2026 Bahar (Birinci Yıl)"; without a year the
+// pool's name and the semester's number.
+QString semesterLabel(const QString &path, int startYear, ::Semester half)
+{
+    if (startYear > 0) {
+        const QString term = yearText(startYear) + (half == ::Semester::First ? u" Güz"_s : u" Bahar"_s);
+        // The pool's name after it, unless it is the year again ("2025-2026.ntk").
+        const QString name = poolName(path);
+        return name.contains(yearText(startYear)) ? term : u"%1 (%2)"_s.arg(term, name);
+    }
+    return poolName(path) + (half == ::Semester::First ? u" I.Dönem"_s : u" II.Dönem"_s);
+}
+
+void appendPool(DegreeBook &book, const CourseSheet &pool, const QString &path, int startYear, qsizetype index)
+{
+    for (const ::Semester half : {::Semester::First, ::Semester::Second}) {
+        SemesterRecord semester = Degree::semesterOf(pool, half, path, semesterLabel(path, startYear, half));
+        semester.pool = index;
+        book.semesters.append(semester);
+    }
+}
+
+qsizetype indexOfPool(const QList<DegreePool> &pools, const QString &path)
+{
+    const QString identity = DriveC::fileIdentity(path);
+    for (qsizetype i = 0; i < pools.size(); ++i)
+        if (DriveC::fileIdentity(pools.at(i).path) == identity)
+            return i;
+    return -1;
+}
+
+bool noteOf(const CourseNote &note, const SemesterRecord &semester, const Degree::Course &course)
+{
+    return note.half == semester.half && (note.row == 0 || note.row == course.row)
+           && Degree::courseKey(note.course) == Degree::courseKey(course.name);
+}
+
+void applyNotes(DegreeBook &book)
+{
+    for (SemesterRecord &semester : book.semesters)
+        for (Degree::Course &course : semester.courses) {
+            course.typedLetter.clear();
+            course.code.clear();
+            if (semester.pool < 0)
+                continue;
+            // A note of the row itself stands over one of an older record for every row.
+            const CourseNote *found = nullptr;
+            for (const CourseNote &note : book.settings.pools.at(semester.pool).notes)
+                if (noteOf(note, semester, course) && (!found || found->row == 0))
+                    found = &note;
+            if (found) {
+                course.typedLetter = found->letter;
+                course.code = found->code;
+            }
+        }
+}
+
+// The pool in use among the record's pools: one entry per file, however often the record
+// names it; notes of a second entry join the first, a removed pool that is in the record
+// again is no longer kept aside.
+void mergeSamePools(DegreeSettings &settings)
+{
+    for (qsizetype i = 0; i < settings.pools.size(); ++i)
+        for (qsizetype j = settings.pools.size() - 1; j > i; --j)
+            if (DriveC::fileIdentity(settings.pools.at(j).path) == DriveC::fileIdentity(settings.pools.at(i).path)) {
+                const DegreePool twin = settings.pools.takeAt(j);
+                DegreePool &pool = settings.pools[i];
+                if (pool.startYear == 0)
+                    pool.startYear = twin.startYear;
+                for (const CourseNote &note : twin.notes)
+                    if (!pool.notes.contains(note))
+                        pool.notes.append(note);
+            }
+    settings.removedPools.removeIf(
+        [&](const DegreePool &removed) { return indexOfPool(settings.pools, removed.path) >= 0; });
+}
+
+// The settings with the pool in use in the record: a change made while it is in use is
+// part of the record from then on, and stays when another pool is in use. Returns its place.
+qsizetype recordCurrent(DegreeSettings &settings, const DegreeBook &book)
+{
+    const qsizetype found = indexOfPool(settings.pools, book.currentPool);
+    if (found >= 0 || book.currentPool.isEmpty())
+        return found;
+    settings.pools.append({book.currentPool, 0, {}});
+    return settings.pools.size() - 1;
+}
+
+// The place in the settings of the pool a semester of the book comes from; the pool in use
+// is put into the record first.
+qsizetype poolInRecord(DegreeSettings &settings, const DegreeBook &book, qsizetype semester)
+{
+    const qsizetype pool = book.semesters.at(semester).pool;
+    return pool >= 0 ? pool : recordCurrent(settings, book);
+}
+
+// The pool at index moved to its year's place: before the first pool of a later year, or
+// after the last one of an earlier or the same year that stands after it. A pool without
+// a year stays where it is.
+qsizetype placeByYear(QList<DegreePool> &pools, qsizetype index)
+{
+    const int year = pools.at(index).startYear;
+    if (year <= 0)
+        return index;
+    const DegreePool pool = pools.takeAt(index);
+    qsizetype place = index;
+    const auto later = std::find_if(pools.cbegin(), pools.cend(), [&](const DegreePool &p) {
+        return p.startYear > year;
+    });
+    if (later != pools.cend()) {
+        place = later - pools.cbegin();
+    } else {
+        for (qsizetype i = index; i < pools.size(); ++i)
+            if (pools.at(i).startYear > 0)
+                place = i + 1;
+    }
+    pools.insert(place, pool);
+    return place;
+}
+
+// "2025-2026", "2025/2026", "2025" and the same with "Güz" or "Bahar" after it: 2025; empty
+// for 0; nothing for another text.
+std::optional<int> startYearOf(const QString &text)
+{
+    static const QRegularExpression form(
+        u"^\\s*(\\d{4})(?:\\s*[-/–]\\s*(\\d{4}))?(?:\\s+(?:güz|bahar|yaz)\\b.*)?\\s*$"_s,
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    if (text.trimmed().isEmpty())
+        return 0;
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const int first = match.captured(1).toInt();
+    if (first < 1950 || first > 2100)
+        return std::nullopt;
+    if (match.hasCaptured(2) && !match.captured(2).isEmpty() && match.captured(2).toInt() != first + 1)
+        return std::nullopt;
+    return first;
+}
+
+// A year in the file's name ("2023.ntk", "2023-2024 Güz.ntk"), or 0.
+int startYearInName(const QString &path)
+{
+    static const QRegularExpression year(u"(?<!\\d)((?:19|20)\\d\\d)(?!\\d)"_s);
+    const QRegularExpressionMatch match = year.match(poolName(path));
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+// Writes the settings, the pool in use among their pools, and takes them into the book
+// only once they are on the disk.
+void save(DegreeState &state, DegreeBook &book, DegreeSettings next)
+{
+    recordCurrent(next, book);
+    state.writeDegree(next);
+    book.settings = next;
+    reload(state, book);
+}
+
+// A path the degree file can hold, not the pool in use nor one of the record (but skip),
+// and a pool file read whole. False, told, for any other.
+bool poolTakes(const DegreeState &state, const DegreeBook &book, const QString &path, qsizetype skip,
+               Notifier &notifier)
+{
+    // The degree file is in code page 1254: a path it cannot hold would come back with "?"
+    // in its place, and the pool would be lost at the next opening.
+    if (!TextFile::isSingleLine(path) || !Cp1254::canHold(path)) {
+        notifier.message(u"\"%1\" yolundaki bazı harfler Notakar'ın dosyasına yazılamaz. Lütfen adında "
+                         u"yalnız Türkçe ve Latin harfleri bulunan bir klasördeki ders havuzunu seçin."_s
+                             .arg(quotedText(path)));
+        return false;
+    }
+    if (samePool(path, book.currentPool)) {
+        notifier.message(u"Bu, kullanılan ders havuzu; dönemleri zaten listede."_s);
+        return false;
+    }
+    const qsizetype there = indexOfPool(book.settings.pools, path);
+    if (there >= 0 && there != skip) {
+        notifier.message(u"Bu ders havuzu zaten eklendi."_s);
+        return false;
+    }
+    bool whole = true;
+    (void)state.readEarlierPool(path, &whole); // a file that cannot be opened ends the command with its error
+    if (!whole) {
+        notifier.message(u"\"%1\" ders havuzu okunamadı: dosya yarıda kesilmiş, bozuk ya da bir Notakar ders "
+                         u"havuzu değil. Havuz eklenmedi; dosyaya dokunulmadı."_s.arg(quotedText(path)));
+        return false;
+    }
+    return true;
+}
+
+QString termGradeText(const Degree::Course &course)
+{
+    const std::optional<std::int64_t> term = Degree::termGradeOf(course);
+    return term ? QString::number(*term) : QString();
+}
+
+QString coefficientText(const GradeProfile &profile, const Degree::Course &course)
+{
+    const std::optional<std::int64_t> coefficient = Degree::coefficientOf(profile, course);
+    return coefficient ? Hundredths::text(*coefficient) : QString();
+}
+
+// A sum of credits as a spreadsheet and a reader take it: "14", "2,5".
+QString creditsText(std::int64_t hundredths)
+{
+    QString text = Hundredths::text(hundredths);
+    if (text.endsWith(u",00"_s))
+        text.chop(3);
+    else if (text.contains(u',') && text.endsWith(u'0'))
+        text.chop(1);
+    return text;
+}
+
+QString semesterLine(const GradeProfile &profile, const SemesterRecord &semester)
+{
+    const QString honours = Degree::honoursOf(profile, semester);
+    return u"DNO %1"_s.arg(Degree::semesterAverage(profile, semester).text())
+           + (honours.isEmpty() ? QString() : u" — "_s + honours);
+}
+
+} // namespace
+
+bool samePool(const QString &a, const QString &b)
+{
+    return DriveC::fileIdentity(a) == DriveC::fileIdentity(b);
+}
+
+void reload(const DegreeState &state, DegreeBook &book)
+{
+    book.semesters.clear();
+    book.unreadPools.clear();
+    const qsizetype current = indexOfPool(book.settings.pools, book.currentPool);
+    for (qsizetype i = 0; i < book.settings.pools.size(); ++i) {
+        const DegreePool &entry = book.settings.pools.at(i);
+        CourseSheet pool;
+        if (i == current) {
+            pool = book.current; // as the main window shows it
+        } else {
+            // A pool not read whole shows no courses: what was read of it is no record.
+            bool whole = false;
+            try {
+                pool = state.readEarlierPool(entry.path, &whole);
+            } catch (const FileOpenError &) {
+            }
+            if (!whole) {
+                book.unreadPools.append(entry.path);
+                pool = CourseSheet();
+            }
+        }
+        appendPool(book, pool, entry.path, entry.startYear, i);
+    }
+    if (current < 0)
+        appendPool(book, book.current, book.currentPool, 0, -1);
+    applyNotes(book);
+}
+
+DegreeBook open(DegreeState &state, const CourseSheet &current, Notifier &notifier)
+{
+    DegreeBook book;
+    book.currentPool = state.currentPoolPath;
+    book.current = current;
+    try {
+        book.settings = state.readDegree();
+        mergeSamePools(book.settings);
+    } catch (const NotakarError &error) {
+        notifier.error(error.text(), u"Genel not ortalaması kayıtları (%1) okunamadı; varsayılan \"Genel\" "
+                                     u"profil gösteriliyor. Dosya korunuyor ve bu pencerede yapılanlar "
+                                     u"kaydedilmiyor; dosyayı başka bir klasöre taşırsanız pencere yeni "
+                                     u"kayıt tutar."_s.arg(DegreeList::FilePath));
+    }
+    reload(state, book);
+    if (!book.unreadPools.isEmpty())
+        notifier.message(u"Şu ders havuzları okunamadı, dersleri gösterilmiyor:\n"_s + book.unreadPools.join(u'\n')
+                         + u"\nTaşınan ya da adı değişen bir havuzu, bir dönemini seçip \"Yeni Yerini Göster...\" "
+                           u"ile yeniden gösterin; harfleri ve yılı korunur."_s);
+    return book;
+}
+
+bool addPool(DegreeState &state, DegreeBook &book, const QString &path,
+             Notifier &notifier)
+{
+    if (!poolTakes(state, book, path, -1, notifier))
+        return false;
+    DegreeSettings next = book.settings;
+    const qsizetype current = recordCurrent(next, book);
+    DegreePool pool{path, startYearInName(path), {}};
+    // A pool taken out before brings back what was noted on it.
+    if (const qsizetype removed = indexOfPool(next.removedPools, path); removed >= 0) {
+        const DegreePool kept = next.removedPools.takeAt(removed);
+        pool.notes = kept.notes;
+        if (pool.startYear == 0)
+            pool.startYear = kept.startYear;
+    }
+    // An earlier year's pool: before the pool in use unless its year says otherwise.
+    const qsizetype place = current >= 0 ? current : next.pools.size();
+    next.pools.insert(place, pool);
+    placeByYear(next.pools, place);
+    save(state, book, next);
+    return true;
+}
+
+namespace {
+
+qsizetype poolOfSemester(const DegreeBook &book, qsizetype semester)
+{
+    return semester >= 0 && semester < book.semesters.size() ? book.semesters.at(semester).pool : -1;
+}
+
+} // namespace
+
+bool isEarlierPool(const DegreeBook &book, qsizetype semester)
+{
+    return poolOfSemester(book, semester) >= 0 && !samePool(book.semesters.at(semester).poolPath, book.currentPool);
+}
+
+QString removeQuestion(const DegreeBook &book, qsizetype semester)
+{
+    const qsizetype pool = poolOfSemester(book, semester);
+    if (pool < 0)
+        return {};
+    qsizetype courses = 0;
+    for (const SemesterRecord &record : book.semesters)
+        if (record.pool == pool)
+            courses += record.courses.size();
+    qsizetype letters = 0, codes = 0;
+    for (const CourseNote &note : book.settings.pools.at(pool).notes) {
+        letters += note.letter.isEmpty() ? 0 : 1;
+        codes += note.code.isEmpty() ? 0 : 1;
+    }
+    const QString path = book.settings.pools.at(pool).path;
+    QString text = u"\"%1\" ders havuzu kayıttan çıkarılsın mı? İki dönemi ve %2 dersi listeden ve "
+                   u"ortalamalardan çıkar; havuz dosyasına dokunulmaz."_s
+                       .arg(QDir::toNativeSeparators(DriveC::toHost(path)))
+                       .arg(courses);
+    if (letters + codes > 0)
+        text += u" Elle yazılan %1 harf notu ve %2 ders kodu kayıtta saklanır: havuzu yeniden eklediğinizde "
+                u"geri gelir."_s.arg(letters).arg(codes);
+    return text;
+}
+
+bool removePool(DegreeState &state, DegreeBook &book, qsizetype semester, Notifier &notifier)
+{
+    const qsizetype pool = poolOfSemester(book, semester);
+    if (!isEarlierPool(book, semester)) {
+        notifier.message(u"Çıkarmak için listeden önceki bir yılın dersini ya da dönemini seçin; "
+                         u"kullanılan ders havuzu her zaman listededir."_s);
+        return false;
+    }
+    if (!notifier.askYesNo(removeQuestion(book, semester)))
+        return false;
+    DegreeSettings next = book.settings;
+    const DegreePool removed = next.pools.takeAt(pool);
+    next.removedPools.removeIf([&](const DegreePool &p) { return samePool(p.path, removed.path); });
+    if (!removed.notes.isEmpty() || removed.startYear > 0)
+        next.removedPools.append(removed);
+    save(state, book, next);
+    return true;
+}
+
+bool setYear(DegreeState &state, DegreeBook &book, qsizetype semester, const QString &text, Notifier &notifier)
+{
+    const std::optional<int> year = startYearOf(text);
+    if (!year) {
+        notifier.message(u"\"%1\" bir akademik yıl değil. Yılı 2025-2026 ya da yalnız başladığı yılla 2025 "
+                         u"diye yazın; yılı silmek için alanı boşaltın."_s.arg(quotedText(text.simplified())));
+        return false;
+    }
+    if (semester < 0 || semester >= book.semesters.size())
+        return false;
+    DegreeSettings next = book.settings;
+    const qsizetype pool = poolInRecord(next, book, semester);
+    if (next.pools.at(pool).startYear == *year)
+        return true;
+    next.pools[pool].startYear = *year;
+    placeByYear(next.pools, pool);
+    save(state, book, next);
+    return true;
+}
+
+QString yearOf(const DegreeBook &book, qsizetype semester)
+{
+    const qsizetype pool = poolOfSemester(book, semester);
+    return pool >= 0 && book.settings.pools.at(pool).startYear > 0 ? yearText(book.settings.pools.at(pool).startYear)
+                                                                    : QString();
+}
+
+bool movePool(DegreeState &state, DegreeBook &book, qsizetype semester, int step, Notifier &notifier)
+{
+    if (semester < 0 || semester >= book.semesters.size())
+        return false;
+    DegreeSettings next = book.settings;
+    const qsizetype pool = poolInRecord(next, book, semester);
+    const qsizetype other = pool + step;
+    if (other < 0 || other >= next.pools.size()) {
+        notifier.message(step < 0 ? u"Bu havuz zaten en başta."_s : u"Bu havuz zaten en sonda."_s);
+        return false;
+    }
+    const DegreePool &earlier = next.pools.at(std::min(pool, other));
+    const DegreePool &later = next.pools.at(std::max(pool, other));
+    if (earlier.startYear > 0 && later.startYear > 0 && earlier.startYear < later.startYear) {
+        notifier.message(u"%1 yılındaki \"%2\", %3 yılındaki \"%4\" havuzundan önce gelir: sırayı yıllar "
+                         u"belirler. Sırayı değiştirmek için \"Dönem\" sütunundaki yılı düzeltin."_s
+                             .arg(yearText(earlier.startYear), poolName(earlier.path), yearText(later.startYear),
+                                  poolName(later.path)));
+        return false;
+    }
+    next.pools.swapItemsAt(pool, other);
+    save(state, book, next);
+    return true;
+}
+
+bool relocatePool(DegreeState &state, DegreeBook &book, qsizetype semester, const QString &path,
+                  Notifier &notifier)
+{
+    const qsizetype pool = poolOfSemester(book, semester);
+    if (!isEarlierPool(book, semester)) {
+        notifier.message(u"Yeni yerini göstermek için listeden önceki bir yılın dersini ya da dönemini seçin; "
+                         u"kullanılan ders havuzunun yeri ayarlardadır."_s);
+        return false;
+    }
+    if (!poolTakes(state, book, path, pool, notifier))
+        return false;
+    DegreeSettings next = book.settings;
+    next.pools[pool].path = path;
+    save(state, book, next);
+    return true;
+}
+
+namespace {
+
+// The note of one course replaced (none when both are empty) and saved when it changed. A
+// note of an older record for every row of the name becomes a note on each of them first,
+// so that the change is this row's alone.
+void note(DegreeState &state, DegreeBook &book, qsizetype semester, qsizetype course, const QString &letter,
+          const QString &code)
+{
+    const SemesterRecord &record = book.semesters.at(semester);
+    const Degree::Course &target = record.courses.at(course);
+    DegreeSettings next = book.settings;
+    const qsizetype pool = poolInRecord(next, book, semester);
+    QList<CourseNote> &notes = next.pools[pool].notes;
+    for (qsizetype i = notes.size() - 1; i >= 0; --i) {
+        const CourseNote old = notes.at(i);
+        if (old.row != 0 || !noteOf(old, record, target))
+            continue;
+        notes.removeAt(i);
+        for (const Degree::Course &other : record.courses) {
+            const bool ownNote = std::any_of(notes.cbegin(), notes.cend(), [&](const CourseNote &n) {
+                return n.row == other.row && noteOf(n, record, other);
+            });
+            if (!ownNote && noteOf(old, record, other))
+                notes.append({old.half, other.row, other.name, old.letter, old.code});
+        }
+    }
+    notes.removeIf([&](const CourseNote &n) { return n.row == target.row && noteOf(n, record, target); });
+    if (!letter.isEmpty() || !code.isEmpty())
+        notes.append({record.half, target.row, target.name, letter, code});
+    if (next != book.settings)
+        save(state, book, next);
+}
+
+} // namespace
+
+bool typeLetter(DegreeState &state, DegreeBook &book, qsizetype semester, qsizetype course,
+                const QString &letter, Notifier &notifier)
+{
+    const SemesterRecord &record = book.semesters.at(semester);
+    const Degree::Course &target = record.courses.at(course);
+    const QString typed = letter.trimmed();
+    const GradeProfile &profile = book.settings.profile;
+    const GradeBand *band = profile.band(normalLetter(typed));
+    const MarkLetter *mark = profile.mark(normalLetter(typed));
+    const bool exempt = typed.compare(Degree::Exempt, Qt::CaseInsensitive) == 0;
+    if (!typed.isEmpty() && !band && !mark && !exempt) {
+        QStringList letters = profile.typableLetters();
+        letters.last() = u"\"muaf\""_s;
+        const QString last = letters.takeLast();
+        notifier.message(u"\"%1\" bu profilde bir harf notu değil. Kullanılabilenler: %2 ya da %3; "
+                         u"hesaplanan harfe dönmek için alanı boşaltın."_s
+                             .arg(quotedText(typed), letters.join(u", "_s), last));
+        return false;
+    }
+    QString stored = exempt ? Degree::Exempt : band ? band->letter : mark ? mark->letter : QString();
+    // A letter equal to the computed one is no letter typed over it.
+    if (stored == Degree::computedLetter(book.settings.profile, target))
+        stored.clear();
+    note(state, book, semester, course, stored, target.code);
+    return true;
+}
+
+bool giveCode(DegreeState &state, DegreeBook &book, qsizetype semester, qsizetype course,
+              const QString &code, Notifier &notifier)
+{
+    const QString given = code.simplified();
+    if (given.size() > 20 || !TextFile::isSingleLine(given) || !Cp1254::canHold(given)) {
+        notifier.message(u"Ders kodu Türkçe ya da Latin harfleri ve rakamlarla en çok 20 karakter olmalı "
+                         u"(ör. MAT101)."_s);
+        return false;
+    }
+    const Degree::Course &target = book.semesters.at(semester).courses.at(course);
+    note(state, book, semester, course, target.typedLetter, given);
+    return true;
+}
+
+bool setProfile(DegreeState &state, DegreeBook &book, const GradeProfile &profile, Notifier &notifier)
+{
+    QString problem = profile.name.trimmed().isEmpty() ? u"Profilin bir adı olmalı."_s : profile.problem();
+    if (problem.isEmpty() && (!TextFile::isSingleLine(profile.name) || !Cp1254::canHold(profile.name)))
+        problem = u"Profilin adı tek satır, Türkçe ya da Latin harfleriyle yazılmalı."_s;
+    if (problem.isEmpty() && !Cp1254::canHold(GradeProfileText::linesOf(profile).join(u' ')))
+        problem = DegreeList::UnwritableProfile;
+    if (!problem.isEmpty()) {
+        notifier.message(problem + u" Profil kaydedilmedi."_s);
+        return false;
+    }
+    DegreeSettings next = book.settings;
+    next.profile = profile;
+    if (next != book.settings)
+        save(state, book, next);
+    return true;
+}
+
+ProfileTexts textsOf(const GradeProfile &profile)
+{
+    ProfileTexts texts{profile.name, {}, {}};
+    const QStringList lines = GradeProfileText::linesOf(profile);
+    for (const QString &line : lines) {
+        if (line.startsWith(u"bant "_s)) {
+            // "bant AA 90 4,00 koşullu DB": letter, bound, coefficient, and the rest as the kind
+            const QStringList parts = line.split(u' ');
+            texts.bands.append({parts.at(1), parts.at(2), parts.at(3), parts.mid(4).join(u' ')});
+        } else {
+            texts.rules.append(line);
+        }
+    }
+    return texts;
+}
+
+bool setProfile(DegreeState &state, DegreeBook &book, const ProfileTexts &texts, Notifier &notifier)
+{
+    QStringList lines;
+    for (const QStringList &band : texts.bands) {
+        QStringList cells;
+        for (const QString &cell : band)
+            cells << cell.simplified();
+        if (cells.join(QString()).isEmpty())
+            continue; // an empty line of the table
+        if (cells.value(3).isEmpty())
+            cells.resize(4), cells[3] = u"geçer"_s;
+        lines << u"bant "_s + cells.join(u' ');
+    }
+    for (const QString &rule : texts.rules)
+        if (!rule.trimmed().isEmpty())
+            lines << rule.trimmed();
+    GradeProfile profile;
+    try {
+        profile = GradeProfileText::profileOf(texts.name.trimmed(), lines);
+    } catch (const ConversionError &error) {
+        notifier.message(error.text() + u" Profil kaydedilmedi."_s);
+        return false;
+    }
+    return setProfile(state, book, profile, notifier);
+}
+
+void exportCsv(const DegreeBook &book, const QString &path)
+{
+    TextFile::writeBytes(path, csv(book));
+}
+
+void keepGoal(DegreeState &state, DegreeBook &book, const QString &target, const QString &plannedCredits)
+{
+    DegreeSettings next = book.settings;
+    // Only what stays one line is kept; the fields let nothing else through.
+    next.target = TextFile::isSingleLine(target) ? target : QString();
+    next.plannedCredits = TextFile::isSingleLine(plannedCredits) ? plannedCredits : QString();
+    if (next != book.settings)
+        save(state, book, next);
+}
+
+namespace {
+
+// The goal's fields as numbers, or what is wrong with one of them.
+struct GoalFields
+{
+    std::int64_t target = 0;
+    std::int64_t credits = 0;
+    QString problem;
+};
+
+std::optional<GoalFields> goalFields(const QString &target, const QString &plannedCredits)
+{
+    if (target.trimmed().isEmpty() || plannedCredits.trimmed().isEmpty())
+        return std::nullopt;
+    // A point typed for the comma, as every number field of the program takes it.
+    const QString goalText = QString(target.trimmed()).replace(u'.', u',');
+    const QString creditText = QString(plannedCredits.trimmed()).replace(u'.', u',');
+    GoalFields fields;
+    const auto number = [](const QString &text) -> std::optional<long double> {
+        try {
+            return Numbers::ToFloat(text);
+        } catch (const NotakarError &) {
+            return std::nullopt;
+        }
+    };
+    const std::optional<long double> goal = number(goalText);
+    const std::optional<std::int64_t> goalHundredths = Hundredths::parse(goalText);
+    if (!goal)
+        fields.problem = u"Hedef GANO \"%1\" bir sayı değil (ör. 3,00)"_s.arg(target.trimmed());
+    else if (*goal <= 0 || *goal > 4)
+        fields.problem = u"Hedef GANO 0,01 ile 4,00 arasında olmalı"_s;
+    else if (!goalHundredths)
+        fields.problem = u"Hedef GANO en çok iki ondalıkla yazılır (ör. 3,50)"_s;
+    if (!fields.problem.isEmpty())
+        return fields;
+    fields.target = *goalHundredths;
+    const std::optional<long double> credits = number(creditText);
+    if (!credits)
+        fields.problem = u"Planlanan kredi \"%1\" bir sayı değil (ör. 30)"_s.arg(plannedCredits.trimmed());
+    else if (*credits <= 0)
+        fields.problem = u"Planlanan kredi sıfırdan büyük olmalı"_s;
+    else if (*credits > 1000)
+        fields.problem = u"Planlanan kredi en çok 1000 olabilir"_s;
+    else if (const std::optional<std::int64_t> hundredths = Degree::creditOf(creditText); !hundredths || *hundredths <= 0)
+        fields.problem = u"Planlanan kredi sıfırdan büyük olmalı"_s;
+    else
+        fields.credits = *hundredths;
+    return fields;
+}
+
+} // namespace
+
+QString goalText(const DegreeBook &book, const QString &target, const QString &plannedCredits)
+{
+    const std::optional<GoalFields> fields = goalFields(target, plannedCredits);
+    if (!fields)
+        return {};
+    if (!fields->problem.isEmpty())
+        return fields->problem;
+    const Degree::Average sofar = Degree::cumulativeAverage(book.settings.profile, book.semesters);
+    return Degree::goalFor(sofar, fields->target, fields->credits).text();
+}
+
+QString goalWorking(const DegreeBook &book, const QString &target, const QString &plannedCredits)
+{
+    const std::optional<GoalFields> fields = goalFields(target, plannedCredits);
+    if (!fields || !fields->problem.isEmpty())
+        return {};
+    const Degree::Average sofar = Degree::cumulativeAverage(book.settings.profile, book.semesters);
+    const std::int64_t credits = sofar.credits + fields->credits;
+    // The points the whole needs, in hundredths of a point, rounded up to them.
+    const std::int64_t needed = (Degree::raiseNeeded({0, credits}, fields->target) + 99) / 100;
+    return u"Hedef hesabı: şimdiye kadar %1 kredide %2 kalite puanı (kredi × katsayı). GANO iki ondalığa "
+           u"yarım yukarı yuvarlanır (%3 ve üstü %4 görünür; koşullu geçme eşiği de böyle okunur): %5 "
+           u"kredinin tümünde en az %6 puan gerekir, planlanan %7 kredide %6 − %2 puan."_s
+        .arg(Hundredths::text(sofar.credits), Hundredths::text((sofar.quality + 99) / 100),
+             Hundredths::text(fields->target - 1) + u'5', Hundredths::text(fields->target),
+             Hundredths::text(credits), Hundredths::text(needed), Hundredths::text(fields->credits));
+}
+
+QList<DegreeRow> tableRows(const DegreeBook &book)
+{
+    const GradeProfile &profile = book.settings.profile;
+    QList<DegreeRow> rows;
+    for (qsizetype s = 0; s < book.semesters.size(); ++s) {
+        const SemesterRecord &semester = book.semesters.at(s);
+        const Degree::Average average = Degree::semesterAverage(profile, semester);
+        rows.append({s, -1,
+                     {semester.label, semesterLine(profile, semester), Hundredths::text(average.credits),
+                      QString(), QString(), average.text(), QString()},
+                     true});
+        for (qsizetype c = 0; c < semester.courses.size(); ++c) {
+            const Degree::Course &course = semester.courses.at(c);
+            rows.append({s, c,
+                         {semester.label, course.name, course.credit, termGradeText(course),
+                          Degree::writtenLetter(profile, book.semesters, s, c), coefficientText(profile, course),
+                          course.code},
+                         !Degree::coefficientOf(profile, course)
+                             || Degree::isLatestAttempt(profile, book.semesters, s, c)});
+        }
+    }
+    return rows;
+}
+
+QString gano(const DegreeBook &book)
+{
+    return Degree::cumulativeAverage(book.settings.profile, book.semesters).text();
+}
+
+QString hundredPoint(const DegreeBook &book)
+{
+    const auto value = Degree::cumulativeAverage(book.settings.profile, book.semesters).value();
+    return value ? Hundredths::text(Degree::hundredPointEquivalent(*value)) : Degree::NoAverage;
+}
+
+QStringList remarks(const DegreeBook &book)
+{
+    const GradeProfile &profile = book.settings.profile;
+    QStringList lines;
+    for (const SemesterRecord &semester : book.semesters)
+        if (const QString honours = Degree::honoursOf(profile, semester); !honours.isEmpty())
+            lines << u"%1: %2"_s.arg(semester.label, honours);
+    if (const QString conditional = Degree::conditionalRemark(profile, book.semesters); !conditional.isEmpty())
+        lines << conditional;
+    for (const SemesterRecord &semester : book.semesters)
+        for (const Degree::Course &course : semester.courses) {
+            const QString letter = Degree::letterOf(profile, course);
+            if (!letter.isEmpty() && !profile.kindOf(letter))
+                lines << u"%1, %2: %3 harfi \"%4\" profilinde yok, ortalamaya katılmıyor."_s.arg(
+                    semester.label, course.name, letter, profile.name);
+        }
+    for (const SemesterRecord &semester : book.semesters)
+        for (const Degree::Course &course : semester.courses)
+            if (const QString reason = Degree::leftOutReason(course); !reason.isEmpty())
+                lines << u"%1, %2: %3; ortalamalara katılmıyor."_s.arg(semester.label, course.name.simplified(),
+                                                                        reason);
+    for (const QString &path : book.unreadPools)
+        lines << u"%1 okunamadı."_s.arg(path);
+    if (book.semesters.size() > 2)
+        for (qsizetype s = 0; s < book.semesters.size(); s += 2)
+            if (!book.semesters.at(s).label.front().isDigit())
+                lines << u"\"%1\" havuzunun akademik yılı yazılmamış: dönemlerin sırası yıllarla kesinleşir. Yılı "
+                         u"\"Dönem\" sütununa 2025-2026 gibi yazın."_s.arg(poolName(book.semesters.at(s).poolPath));
+    return lines;
+}
+
+QList<ChartPoint> chartPoints(const DegreeBook &book)
+{
+    QList<ChartPoint> points;
+    for (qsizetype s = 0; s < book.semesters.size(); ++s)
+        points.append({book.semesters.at(s).label,
+                       Degree::semesterAverage(book.settings.profile, book.semesters.at(s)).value(),
+                       Degree::cumulativeAverage(book.settings.profile, book.semesters, s + 1).value()});
+    return points;
+}
+
+QStringList transcript(const DegreeBook &book, QList<qsizetype> *headings)
+{
+    // One line per course, readable in whatever font the print window shows: no columns
+    // lined up with blanks.
+    const GradeProfile &profile = book.settings.profile;
+    QStringList lines = {u"Genel Not Ortalaması - Harf Transkripti"_s,
+                         u"Harf profili: %1"_s.arg(profile.name), Separator};
+    bool replaced = false;
+    for (qsizetype s = 0; s < book.semesters.size(); ++s) {
+        const SemesterRecord &semester = book.semesters.at(s);
+        if (headings)
+            headings->append(lines.size()); // printed on the page of its first course
+        lines << semester.label;
+        for (qsizetype c = 0; c < semester.courses.size(); ++c) {
+            const Degree::Course &course = semester.courses.at(c);
+            const bool latest = !Degree::coefficientOf(profile, course)
+                                || Degree::isLatestAttempt(profile, book.semesters, s, c);
+            replaced = replaced || !latest;
+            const QString letter = Degree::writtenLetter(profile, book.semesters, s, c);
+            const QString term = termGradeText(course);
+            const QString coefficient = coefficientText(profile, course);
+            const QString code = course.code.isEmpty() ? QString() : u" ["_s + course.code + u']';
+            QString line = u"%1%2%3: %4 kredi"_s.arg(course.name.simplified(), code, latest ? QString() : u" *"_s,
+                                                    course.credit.isEmpty() ? u"0"_s : course.credit);
+            if (!term.isEmpty())
+                line += u", not "_s + term;
+            line += letter.isEmpty() ? u", harf notu yok"_s : u", "_s + letter;
+            if (!coefficient.isEmpty())
+                line += u" ("_s + coefficient + u')';
+            lines << line;
+        }
+        lines << semesterLine(profile, semester)
+              << u"Dönem kredisi: %1, GANO'ya sayılan toplam kredi: %2"_s.arg(
+                     creditsText(Degree::semesterAverage(profile, semester).credits),
+                     creditsText(Degree::cumulativeAverage(profile, book.semesters, s + 1).credits))
+              << Separator;
+    }
+    lines << u"GANO: %1 (100'lük karşılığı: %2)"_s.arg(gano(book), hundredPoint(book))
+          << u"Toplam kredi: %1"_s.arg(creditsText(Degree::cumulativeAverage(profile, book.semesters).credits));
+    if (replaced)
+        lines << u"* Sonra yeniden alınan ders: GANO'ya son denemesi katılır."_s;
+    lines << remarks(book) << Separator << Version::programName();
+    return lines;
+}
+
+QByteArray csv(const DegreeBook &book)
+{
+    const auto cell = [](QString text) {
+        // A text a spreadsheet would take for a formula is written as text.
+        if (!text.isEmpty() && QStringView(u"=+-@").contains(text.front()) && !Hundredths::parse(text.mid(1)))
+            text.prepend(u'\'');
+        if (text.contains(u';') || text.contains(u'"') || text.contains(u'\n') || text.contains(u'\r'))
+            text = u'"' + text.replace(u'"', u"\"\""_s) + u'"';
+        return text;
+    };
+    QByteArray bytes = "\xEF\xBB\xBF";
+    const auto line = [&](const QStringList &cells) {
+        QStringList quoted;
+        for (const QString &text : cells)
+            quoted << cell(text);
+        bytes += quoted.join(u';').toUtf8() + "\r\n";
+    };
+    // The courses' columns, then "Sayılır" (whether the attempt is in the GANO), then the
+    // totals' own columns, which only the total lines fill: summing "Kredi" and
+    // "Kredi × Katsayı" over the lines that count gives the GANO's credits and the GANO.
+    const QStringList courseColumns = {u"Dönem"_s, u"Ders"_s, u"Kredi"_s, u"Not"_s,
+                                       u"Harf"_s,  u"Katsayı"_s, u"Kod"_s};
+    const QStringList totalColumns = {u"Dönem kredisi"_s, u"DNO"_s, u"Toplam kredi"_s, u"GANO"_s};
+    line(courseColumns + QStringList{u"Sayılır"_s} + totalColumns);
+    const QStringList noCourse(courseColumns.size() - 2), noTotals(totalColumns.size());
+    const GradeProfile &profile = book.settings.profile;
+    const auto semesterTotal = [&](qsizetype s) {
+        const SemesterRecord &semester = book.semesters.at(s);
+        const Degree::Average average = Degree::semesterAverage(profile, semester);
+        const Degree::Average sofar = Degree::cumulativeAverage(profile, book.semesters, s + 1);
+        const QString honours = Degree::honoursOf(profile, semester);
+        line(QStringList{semester.label, honours.isEmpty() ? u"Dönem toplamı"_s : u"Dönem toplamı — "_s + honours}
+             + noCourse + QStringList{QString()}
+             + QStringList{creditsText(average.credits), average.text(), creditsText(sofar.credits), sofar.text()});
+    };
+    qsizetype open = -1; // the semester whose courses are being written
+    for (const DegreeRow &row : tableRows(book)) {
+        if (row.course < 0) {
+            if (open >= 0)
+                semesterTotal(open);
+            open = row.semester;
+            continue;
+        }
+        QStringList cells = row.cells;
+        const Degree::Course &course = book.semesters.at(row.semester).courses.at(row.course);
+        const bool counts = Degree::isLatestAttempt(profile, book.semesters, row.semester, row.course);
+        // The credit that counts as a number a spreadsheet reads, whatever blanks it was typed with.
+        if (const std::optional<std::int64_t> credit = Degree::creditOf(course.credit); credit && counts)
+            cells[2] = creditsText(*credit);
+        line(cells + QStringList{counts ? u"Evet"_s : u"Hayır"_s} + noTotals);
+    }
+    if (open >= 0)
+        semesterTotal(open);
+    const Degree::Average all = Degree::cumulativeAverage(profile, book.semesters);
+    line(QStringList{u"Tüm dönemler"_s, u"Genel toplam"_s} + noCourse + QStringList{QString()}
+         + QStringList{QString(), QString(), creditsText(all.credits), all.text()});
+    return bytes;
+}
+
+} // namespace DegreeCommands

@@ -1,0 +1,160 @@
+#pragma once
+
+#include "degree/Degree.h"
+#include "degree/DegreeList.h"
+#include "pools/CourseSheet.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class Notifier;
+struct DegreeState;
+
+// Everything the degree window shows, as plain data: its kept settings and the semesters
+// of the record's pools in their order, the pool in use in its own place (the last two
+// semesters while the record does not hold it yet), the typed letters applied.
+struct DegreeBook
+{
+    DegreeSettings settings;
+    QList<Degree::SemesterRecord> semesters;
+    QString currentPool;     // the pool in use
+    CourseSheet current;     // its lines, with the rows the main window shows
+    QStringList unreadPools; // pools of the record that could not be read whole this time
+};
+
+// One line of the course table: "Dönem", "Ders", "Kredi", "Not", "Harf", "Katsayı", "Kod".
+struct DegreeRow
+{
+    qsizetype semester = 0; // index into the book's semesters
+    qsizetype course = -1;  // -1 for the semester's own line (its DNO and honours)
+    QStringList cells;
+    bool latest = true;     // false for an attempt a later one replaces
+};
+
+// The commands of the degree window. Each that changes the settings writes the degree
+// file through the state, whole, and keeps the book unchanged when that fails.
+namespace DegreeCommands {
+
+// The window opening: the settings from the degree file (the defaults when there is none;
+// a file that could not be read is told and the defaults shown, and it is not written
+// over), every earlier pool read, and the pool in use as it stands (its rows as the main
+// window shows them).
+DegreeBook open(DegreeState &state, const CourseSheet &current, Notifier &notifier);
+// The semesters again from the pools and the pool in use, after a change of the settings.
+void reload(const DegreeState &state, DegreeBook &book);
+
+// Whether two paths name one pool file, however they are written (the program's
+// "C:/Belgelerim\Y2.ntk" and the host path a file dialog gives, a link to it).
+bool samePool(const QString &a, const QString &b);
+
+// An earlier year's pool file. Its academic year is the one its file name holds ("2023"),
+// if any; it stands before the pool in use, or where that year puts it among the pools.
+// The pool in use, one already there, or one that cannot be read whole (cut short, a NUL
+// inside, another kind of file) is told and not added. A pool taken out before comes back
+// with its notes and year. Returns true when it was added.
+bool addPool(DegreeState &state, DegreeBook &book, const QString &path,
+             Notifier &notifier);
+// Whether a semester is one of a pool of the record other than the pool in use: one that
+// can be taken out or pointed to again.
+bool isEarlierPool(const DegreeBook &book, qsizetype semester);
+// What taking out the pool of a semester takes (its semesters and courses) and keeps (the
+// typed letters and codes, which come back with the pool).
+QString removeQuestion(const DegreeBook &book, qsizetype semester);
+// Takes the pool of a semester out after asking removeQuestion; the pool in use cannot be.
+// Returns true when it was taken out.
+bool removePool(DegreeState &state, DegreeBook &book, qsizetype semester, Notifier &notifier);
+// The academic year of a semester's pool, as typed in "Dönem": "2025-2026", "2025"
+// (a term's name after it is ignored), or empty for none. The pool moves to its year's
+// place among the record's pools. Another text is told. Returns true when taken.
+bool setYear(DegreeState &state, DegreeBook &book, qsizetype semester, const QString &text,
+             Notifier &notifier);
+// The academic year of a semester's pool as setYear takes it ("2025-2026"), or empty.
+QString yearOf(const DegreeBook &book, qsizetype semester);
+// A semester's pool one place earlier (-1) or later (+1) in the record, unless the years
+// of the two pools say otherwise (told). Returns true when it moved.
+bool movePool(DegreeState &state, DegreeBook &book, qsizetype semester, int step, Notifier &notifier);
+// A semester's pool found again at a new path (moved, renamed), its notes and year kept.
+// Checked as addPool. Returns true when taken.
+bool relocatePool(DegreeState &state, DegreeBook &book, qsizetype semester, const QString &path,
+                  Notifier &notifier);
+
+// A letter typed over the computed one of a course ("muaf", a letter of the profile, or
+// empty for the computed one). Another text is told and nothing changes. Returns true when
+// the letter was taken.
+bool typeLetter(DegreeState &state, DegreeBook &book, qsizetype semester, qsizetype course,
+                const QString &letter, Notifier &notifier);
+
+// A code for a course ("MAT101"): attempts with the same code count as one course whatever
+// their names; empty takes the code away. A code over 20 characters is told and nothing
+// changes. Returns true when it was taken.
+bool giveCode(DegreeState &state, DegreeBook &book, qsizetype semester, qsizetype course,
+              const QString &code, Notifier &notifier);
+
+// A new profile: checked first; a profile with a fault is told and nothing is saved.
+// Returns true when it was taken.
+bool setProfile(DegreeState &state, DegreeBook &book, const GradeProfile &profile, Notifier &notifier);
+
+// The profile as the editor shows it: each band as its letter, bound, coefficient and kind
+// texts ("geçer", "koşullu DB", "kalır"), and every other rule as a line of the profile's
+// text form (degree/GradeProfileText.h: "harf NA kalır 0,00", "koşul GANO 2,00", ...).
+struct ProfileTexts
+{
+    QString name;
+    QList<QStringList> bands;
+    QStringList rules;
+};
+ProfileTexts textsOf(const GradeProfile &profile);
+// The editor's texts as a new profile: an empty kind is "geçer"; a text that is no number,
+// a rule that cannot be read or a profile with a fault is told and nothing is saved.
+// Returns true when it was taken.
+bool setProfile(DegreeState &state, DegreeBook &book, const ProfileTexts &texts, Notifier &notifier);
+
+// The table as a spreadsheet file at path (a host path the save dialog gave), replaced
+// whole by the program's save; throws FileCreateError.
+void exportCsv(const DegreeBook &book, const QString &path);
+
+// The goal fields kept as typed (saved when they changed).
+void keepGoal(DegreeState &state, DegreeBook &book, const QString &target, const QString &plannedCredits);
+
+// What the result field of the goal shows for the fields as typed: the average needed,
+// out of reach, already reached, or what is wrong with a field. A point is taken as the
+// decimal comma, as in every number field of the program.
+QString goalText(const DegreeBook &book, const QString &target, const QString &plannedCredits);
+// How the goal's result comes about, for the remarks: the points so far, the rounding rule
+// and what the planned credits need; empty while the fields give no result.
+QString goalWorking(const DegreeBook &book, const QString &target, const QString &plannedCredits);
+
+// The table: every semester's courses under a line of its own with its DNO.
+QList<DegreeRow> tableRows(const DegreeBook &book);
+// The GANO ("2,57" or "—"), the 100-point equivalent and the remarks (honours, conditional
+// passes, letters not in the profile, courses left out of the averages and why, pools
+// without a year or not read).
+QString gano(const DegreeBook &book);
+QString hundredPoint(const DegreeBook &book);
+QStringList remarks(const DegreeBook &book);
+
+// For the chart: each semester's DNO and the GANO after it, in hundredths (nothing for an
+// empty semester or none so far).
+struct ChartPoint
+{
+    QString label;
+    std::optional<std::int64_t> semesterAverage;
+    std::optional<std::int64_t> cumulative;
+};
+QList<ChartPoint> chartPoints(const DegreeBook &book);
+
+// The letter transcript of every semester, for the print window: each semester's courses,
+// its DNO and credits, the GANO and the credits in it, the remarks, this version. headings,
+// when given, receives the index of each semester's heading line, which the print window
+// keeps on the page of the course after it.
+QStringList transcript(const DegreeBook &book, QList<qsizetype> *headings = nullptr);
+// The table as a spreadsheet file: UTF-8 with a byte-order mark, ";" between cells, the
+// decimal comma, CR LF after every line. Each course line says whether it counts in the
+// GANO ("Sayılır": "Evet" or "Hayır"); each semester's totals (its credits and DNO, the
+// credits and GANO so far) follow its courses on a line of their own, in columns of their
+// own, and the whole degree's close the file.
+QByteArray csv(const DegreeBook &book);
+
+} // namespace DegreeCommands
