@@ -206,11 +206,11 @@ void saveToWorkingPool(PoolState &state, ShownRows &rows, Notifier &notifier,
     notifier.message(u"Değişiklikler Oluşturulan Ders Havuzuna Kaydedildi"_s);
 }
 
-bool overwriteAgreed(Notifier &notifier, const QString &path)
+bool overwriteAgreed(Notifier &notifier, const QString &path, const QString &question)
 {
-    // Enter answers "Hayır": a hurried key keeps the pool that is there.
+    // Enter answers "Hayır": a hurried key keeps the file that is there.
     return !TextFile::exists(path)
-        || notifier.askBeforeDropping(OverwriteQuestion.arg(placeOnThisComputer(path))) == Answer::Yes;
+        || notifier.askBeforeDropping(question.arg(placeOnThisComputer(path))) == Answer::Yes;
 }
 
 void saveAs(PoolState &state, ShownRows &rows, Notifier &notifier, const SaveAsChoice &choice)
@@ -223,8 +223,12 @@ void saveAs(PoolState &state, ShownRows &rows, Notifier &notifier, const SaveAsC
     const QString path = poolPath(folder, choice.name);
     if (state.poolHeldElsewhere(path))
         throw PoolInUseError(path);
-    // A pool of that name may hold a year of grades: "Hayır" writes nothing and changes nothing.
+    // A pool of that name may hold a year of grades, a setup file of that label the courses
+    // a class shares: both are asked before anything is written, so "Hayır" to either
+    // writes nothing and changes nothing.
     if (!overwriteAgreed(notifier, path))
+        return;
+    if (choice.makeSetup && !overwriteAgreed(notifier, setupPath(folder, choice.label), SetupOverwriteQuestion))
         return;
     // What the window shows goes into the sheet first, so the copy holds it. A sheet read
     // in part cannot take it and keeps its lines as read (it is never written back); the

@@ -37,13 +37,17 @@ void saveToWorkingPool(PoolState &state, ShownRows &rows, Notifier &notifier,
 // "Yeni Ders Havuzu", the settings' "Yükle"); %1 where the pool is on this computer.
 inline const QString OverwriteQuestion = QStringLiteral(
     "\"%1\" ders havuzu zaten var. Üzerine yazılsın mı? İçindeki dersler ve notlar silinecek.");
-// True when no file stands at path, or the student answers "Evet".
-bool overwriteAgreed(Notifier &notifier, const QString &path);
+// Asked the same way before "Farklı Kaydet" writes a setup file over one of that name.
+inline const QString SetupOverwriteQuestion = QStringLiteral(
+    "\"%1\" kurulum dosyası zaten var. Üzerine yazılsın mı? İçindeki dersler silinecek.");
+// True when no file stands at path, or the student answers "Evet" to the question (%1 the
+// file's place on this computer); "Hayır" is the default.
+bool overwriteAgreed(Notifier &notifier, const QString &path, const QString &question = OverwriteQuestion);
 
 // "Farklı Kaydet": the sheet under a new name in the working folder; on request it becomes
 // the pool in use and a setup file of its courses is made. A name that cannot be a file's
-// is refused (checkPoolName); over an existing pool the student is asked first, and
-// "Hayır" writes nothing and changes no setting.
+// is refused (checkPoolName); over an existing pool or setup file the student is asked
+// first, and "Hayır" writes nothing and changes no setting.
 struct SaveAsChoice
 {
     QString name;

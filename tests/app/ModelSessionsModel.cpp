@@ -220,6 +220,10 @@ void Model::saveAs(const Command &c)
     const QString path = poolPathOf(c.text);
     if (disk.contains(fileKey(path)) && !question(PoolCommands::OverwriteQuestion.arg(placeOnThisComputer(path))))
         return;
+    const QString setupFile = Folder + u'\\' + c.label + u".klm"_s;
+    if (!c.label.isEmpty() && disk.contains(fileKey(setupFile))
+        && !question(PoolCommands::SetupOverwriteQuestion.arg(placeOnThisComputer(setupFile))))
+        return;
     store();
     const QStringList copy = sheet;
     guardedSave(path, bytesOf(copy));
@@ -241,7 +245,7 @@ void Model::saveAs(const Command &c)
         for (int line = 80; line <= 100; ++line)
             set(setup, line, QString());
         setup[100] = c.label;
-        save(Folder + u'\\' + c.label + u".klm"_s, bytesOf(setup));
+        save(setupFile, bytesOf(setup));
     }
     message(u"İşlemleriniz Tamamlandı!"_s);
 }

@@ -94,8 +94,8 @@ public:
     // changes nothing.
     void newPool(const QString &name);
 
-    // "Farklı Kaydet": over a pool of that name the student is asked first, and "Hayır"
-    // writes nothing and changes nothing.
+    // "Farklı Kaydet": over a pool or a setup file of that name the student is asked first,
+    // and "Hayır" writes nothing and changes nothing.
     void saveAs(const Command &c);
 
     // "Verileri Yükle" (clearing false) and "Temizle" (true): back to the pool in use, a
