@@ -1,6 +1,7 @@
 #include "app/GuardedApplication.h"
 
 #include "app/QtTranslation.h"
+#include "base/FileSave.h"
 #include "base/Version.h"
 #include "windowkit/AccessiblePositions.h"
 #include "windowkit/CommandRunner.h"
@@ -14,6 +15,7 @@ using namespace Qt::Literals::StringLiterals;
 
 GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
+    FileSave::failWritesPastTheSizeLimit();
     setApplicationName(Version::programName());
     // Desktops match the window to the installed launcher and icon by this name.
     setDesktopFileName(u"io.github.notakar.Notakar"_s);

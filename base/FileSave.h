@@ -11,6 +11,13 @@
 // the computer.
 namespace FileSave {
 
+// A file size limit (ulimit -f, prlimit, a quota) would end the program with SIGXFSZ in the
+// middle of a write, without a word and with the grades typed lost. After this call a write
+// past the limit fails (EFBIG) as on a full disk, and the save says so with the old file
+// whole. The application calls it at start, for every file the program writes (a PDF too);
+// replace calls it as well, for a program that saves without that start.
+void failWritesPastTheSizeLimit();
+
 // Opens the file at its host name for reading. Throws FileOpenError, or
 // SpecialFileOpenError for a device, a pipe (without waiting for a writer), a socket or a
 // folder.
@@ -20,7 +27,7 @@ void openForReading(QFile &file, const QString &path);
 // them on the disk, and moves it over the target; every step is checked, and a step that
 // fails removes the new file and leaves the target as it was. A target made read-only is
 // not replaced, a symbolic link to a file is written through, anything else than a file is
-// never replaced. A file size limit fails the write instead of ending the program. Throws
+// never replaced. Throws
 // FileCreateError with the cause, SpecialFileCreateError, or FolderNotSyncedError when only
 // the folder's sync after the move failed.
 void replace(const QString &path, const QString &host, const QByteArray &bytes);

@@ -207,6 +207,12 @@ QString fileToReplace(const QString &path, const QString &host)
 
 namespace FileSave {
 
+void failWritesPastTheSizeLimit()
+{
+    static const bool ignored = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+    Q_UNUSED(ignored);
+}
+
 void openForReading(QFile &file, const QString &path)
 {
     // Only a file is read. A pipe would keep the open waiting for a writer for good, so it
@@ -226,12 +232,7 @@ void openForReading(QFile &file, const QString &path)
 
 void replace(const QString &path, const QString &host, const QByteArray &bytes)
 {
-    // A file size limit (ulimit -f, prlimit, a quota) would end the program with SIGXFSZ in
-    // the middle of a save, without a word and with the grades typed lost. Ignored, a write
-    // past the limit fails (EFBIG) as on a full disk: the save says "Cannot create file …"
-    // and the old file stays whole.
-    static const bool sizeLimitFailsWrites = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
-    Q_UNUSED(sizeLimitFailsWrites);
+    failWritesPastTheSizeLimit();
     FileFault fault = FileFault::Unknown;
     switch (replaceFile(fileToReplace(path, host), bytes, fault)) {
     case Replacement::Done:

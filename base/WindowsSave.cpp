@@ -92,6 +92,9 @@ bool replaceFile(const QString &target, const QString &temporary, const QByteArr
 
 namespace FileSave {
 
+// Windows has no such signal: a write past a quota fails by itself.
+void failWritesPastTheSizeLimit() {}
+
 void openForReading(QFile &file, const QString &path)
 {
     if (!file.open(QIODevice::ReadOnly))
