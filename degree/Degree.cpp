@@ -38,6 +38,14 @@ std::optional<long double> gradeOf(const QString &text)
     }
 }
 
+// A typed term grade: a whole number from 0 to 100.
+std::optional<std::int64_t> typedTermOf(const QString &text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok && value >= 0 && value <= Regulation::GradeCeiling ? std::optional<std::int64_t>(value) : std::nullopt;
+}
+
 std::int64_t ceilDivide(std::int64_t a, std::int64_t b) // b > 0
 {
     return a >= 0 ? (a + b - 1) / b : -((-a) / b);
@@ -173,6 +181,10 @@ QString leftOutReason(const Course &course)
         return u"kredisi \"%1\" 0 ile 1000 arasında bir sayı değil"_s.arg(course.credit.simplified());
     if (!course.typedLetter.trimmed().isEmpty())
         return {};
+    if (!course.termGrade.trimmed().isEmpty())
+        return typedTermOf(course.termGrade) ? QString()
+                                             : u"notu \"%1\" 0 ile 100 arasında bir tam sayı değil"_s.arg(
+                                                   course.termGrade.simplified());
     const struct
     {
         const QString &text;
@@ -186,6 +198,8 @@ QString leftOutReason(const Course &course)
 
 std::optional<std::int64_t> termGradeOf(const Course &course)
 {
+    if (!course.termGrade.trimmed().isEmpty())
+        return typedTermOf(course.termGrade);
     if (course.finalGrade.trimmed().isEmpty())
         return std::nullopt;
     const std::optional<long double> midterm = gradeOf(course.midterm);
@@ -200,6 +214,8 @@ QString computedLetter(const GradeProfile &profile, const Course &course)
     const std::optional<std::int64_t> term = termGradeOf(course);
     if (!term)
         return {};
+    if (!course.termGrade.trimmed().isEmpty())
+        return profile.letterFor(int(*term));
     if (Numbers::Round(*gradeOf(course.finalGrade)) < MinimumFinal)
         return profile.failingLetter();
     return profile.letterFor(int(*term));
@@ -291,7 +307,7 @@ bool isLatestAttempt(const GradeProfile &profile, const QList<SemesterRecord> &s
 QString honoursOf(const GradeProfile &profile, const SemesterRecord &semester)
 {
     const std::optional<std::int64_t> average = semesterAverage(profile, semester).value();
-    if (!average)
+    if (!average || !semester.earnsHonours)
         return {};
     std::int64_t passedLoad = 0;
     for (const Course &course : semester.courses) {
@@ -330,7 +346,8 @@ const ConditionalRule *ruleFor(const GradeProfile &profile, const QList<Semester
     const ConditionalRule *covering = nullptr;
     *holds = false;
     for (const ConditionalRule &rule : profile.conditionalRules) {
-        if (!rule.covers(int(semester) + 1))
+        const int number = semesters.at(semester).number;
+        if (!rule.covers(number > 0 ? number : int(semester) + 1))
             continue;
         const std::optional<std::int64_t> value = rule.basis == ConditionalRule::Basis::Gano
                                                       ? gano.value()

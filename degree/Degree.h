@@ -29,6 +29,11 @@ struct Course
     QString typedLetter; // empty: the letter is computed from the grades
     QString code;        // the same code makes attempts under other names one course
     int row = 0;         // the course's row in its semester of the pool (1 to RowCount)
+    QString termGrade = {}; // a term grade typed in the degree window; empty: from the grades
+    // A course typed in the degree window: its semester among the record's typed ones and
+    // its place in it; -1 for a pool's row.
+    qsizetype typedSemester = -1;
+    qsizetype typedCourse = -1;
 
     bool operator==(const Course &) const = default;
 };
@@ -40,6 +45,11 @@ struct SemesterRecord
     ::Semester half = ::Semester::First;
     QList<Course> courses;
     qsizetype pool = -1; // the pool's place in the record; -1 for a pool in use not in it
+    qsizetype typed = -1; // a semester no pool holds: its place among the typed ones
+    // The semester's number for a conditional rule's range (1 the first); 0: its place in
+    // the list. A summer school counts as the semester it follows.
+    int number = 0;
+    bool earnsHonours = true; // a summer school or transferred courses earn none
 };
 
 // The semesters of one pool: its named rows, in row order.
@@ -55,10 +65,12 @@ std::optional<std::int64_t> creditOf(const QString &text);
 QString leftOutReason(const Course &course);
 
 // The term grade of the regulation (rounded 40 % and 60 % shares); nothing while the final
-// is not given or a grade is no number. An empty midterm counts as 0.
+// is not given or a grade is no number. An empty midterm counts as 0. A typed term grade
+// is taken as it is (a whole number from 0 to 100).
 std::optional<std::int64_t> termGradeOf(const Course &course);
 // The letter computed from the grades: the failing letter when the final is below the
-// minimum, else the band the term grade reaches; empty while there is no term grade.
+// minimum, else the band the term grade reaches; empty while there is no term grade. A
+// typed term grade has no final: its band alone.
 QString computedLetter(const GradeProfile &profile, const Course &course);
 // The typed letter when there is one (written as the profile writes it), else the computed;
 // empty for a course whose credit is no credit (it counts nowhere, whatever its letter).

@@ -259,6 +259,72 @@ QString semesterLine(const GradeProfile &profile, const SemesterRecord &semester
            + (honours.isEmpty() ? QString() : u" — "_s + honours);
 }
 
+bool follows(const TypedSemester &typed, const SemesterRecord &semester)
+{
+    return semester.typed < 0 && !typed.afterPool.isEmpty() && typed.afterHalf == semester.half
+           && DriveC::fileIdentity(typed.afterPool) == DriveC::fileIdentity(semester.poolPath);
+}
+
+SemesterRecord typedRecord(const TypedSemester &typed, qsizetype index)
+{
+    SemesterRecord semester{typed.name, {}, typed.afterHalf, {}, -1};
+    semester.typed = index;
+    semester.earnsHonours = false;
+    return semester;
+}
+
+void appendTypedCourses(SemesterRecord &semester, const TypedSemester &typed, qsizetype index)
+{
+    for (qsizetype c = 0; c < typed.courses.size(); ++c) {
+        const TypedCourse &course = typed.courses.at(c);
+        semester.courses.append({course.name, course.credit, {}, {}, course.letter, course.code, 0, course.termGrade,
+                                 index, c});
+    }
+}
+
+// The typed semesters among the pools' semesters: each after the semester it follows (in
+// the order of the record), the extra courses of a semester at its end; those whose pool
+// is no longer in the record at the end (extra courses then wait for their pool). Then
+// every semester's number for the profile's ranges: a typed semester counts as the one
+// before it.
+void placeTypedSemesters(DegreeBook &book)
+{
+    const QList<TypedSemester> &typed = book.settings.typedSemesters;
+    QList<bool> placed(typed.size(), false);
+    QList<SemesterRecord> semesters;
+    const auto placeAfter = [&](const SemesterRecord *semester) {
+        for (qsizetype t = 0; t < typed.size(); ++t) {
+            if (placed.at(t) || (semester ? !follows(typed.at(t), *semester) : !typed.at(t).afterPool.isEmpty()))
+                continue;
+            placed[t] = true;
+            if (typed.at(t).kind == TypedSemester::Kind::Extra) {
+                if (semester)
+                    appendTypedCourses(semesters.last(), typed.at(t), t);
+                continue;
+            }
+            semesters.append(typedRecord(typed.at(t), t));
+            appendTypedCourses(semesters.last(), typed.at(t), t);
+        }
+    };
+    placeAfter(nullptr);
+    for (const SemesterRecord &semester : std::as_const(book.semesters)) {
+        semesters.append(semester);
+        placeAfter(&semester);
+    }
+    for (qsizetype t = 0; t < typed.size(); ++t)
+        if (!placed.at(t) && typed.at(t).kind != TypedSemester::Kind::Extra) {
+            semesters.append(typedRecord(typed.at(t), t));
+            appendTypedCourses(semesters.last(), typed.at(t), t);
+        }
+    int number = 0;
+    for (SemesterRecord &semester : semesters) {
+        if (semester.typed < 0)
+            ++number;
+        semester.number = std::max(number, 1);
+    }
+    book.semesters = semesters;
+}
+
 } // namespace
 
 bool samePool(const QString &a, const QString &b)
@@ -293,6 +359,7 @@ void reload(const DegreeState &state, DegreeBook &book)
     if (current < 0)
         appendPool(book, book.current, book.currentPool, 0, -1);
     applyNotes(book);
+    placeTypedSemesters(book);
 }
 
 DegreeBook open(DegreeState &state, const CourseSheet &current, Notifier &notifier)
@@ -391,6 +458,13 @@ bool removePool(DegreeState &state, DegreeBook &book, qsizetype semester, Notifi
         return false;
     DegreeSettings next = book.settings;
     const DegreePool removed = next.pools.takeAt(pool);
+    // A summer school or transferred courses after its semesters stay, after the semester
+    // before them; its extra courses wait for it with its notes.
+    for (TypedSemester &typed : next.typedSemesters)
+        if (typed.kind != TypedSemester::Kind::Extra && !typed.afterPool.isEmpty() && samePool(typed.afterPool, removed.path)) {
+            typed.afterPool = pool > 0 ? next.pools.at(pool - 1).path : QString();
+            typed.afterHalf = ::Semester::Second;
+        }
     next.removedPools.removeIf([&](const DegreePool &p) { return samePool(p.path, removed.path); });
     if (!removed.notes.isEmpty() || removed.startYear > 0)
         next.removedPools.append(removed);
@@ -406,7 +480,7 @@ bool setYear(DegreeState &state, DegreeBook &book, qsizetype semester, const QSt
                          u"diye yazın; yılı silmek için alanı boşaltın."_s.arg(quotedText(text.simplified())));
         return false;
     }
-    if (semester < 0 || semester >= book.semesters.size())
+    if (semester < 0 || semester >= book.semesters.size() || book.semesters.at(semester).typed >= 0)
         return false;
     DegreeSettings next = book.settings;
     const qsizetype pool = poolInRecord(next, book, semester);
@@ -429,6 +503,11 @@ bool movePool(DegreeState &state, DegreeBook &book, qsizetype semester, int step
 {
     if (semester < 0 || semester >= book.semesters.size())
         return false;
+    if (book.semesters.at(semester).typed >= 0) {
+        notifier.message(u"Bu dönemin yerini \"Dönemi Düzenle...\" ile, hangi dönemden sonra geldiğini seçerek "
+                         u"değiştirin."_s);
+        return false;
+    }
     DegreeSettings next = book.settings;
     const qsizetype pool = poolInRecord(next, book, semester);
     const qsizetype other = pool + step;
@@ -462,6 +541,9 @@ bool relocatePool(DegreeState &state, DegreeBook &book, qsizetype semester, cons
     if (!poolTakes(state, book, path, pool, notifier))
         return false;
     DegreeSettings next = book.settings;
+    for (TypedSemester &typed : next.typedSemesters)
+        if (!typed.afterPool.isEmpty() && samePool(typed.afterPool, next.pools.at(pool).path))
+            typed.afterPool = path;
     next.pools[pool].path = path;
     save(state, book, next);
     return true;
@@ -478,6 +560,15 @@ void note(DegreeState &state, DegreeBook &book, qsizetype semester, qsizetype co
     const SemesterRecord &record = book.semesters.at(semester);
     const Degree::Course &target = record.courses.at(course);
     DegreeSettings next = book.settings;
+    if (target.typedSemester >= 0) {
+        // A course typed in this window keeps its letter and code itself.
+        TypedCourse &typed = next.typedSemesters[target.typedSemester].courses[target.typedCourse];
+        typed.letter = letter;
+        typed.code = code;
+        if (next != book.settings)
+            save(state, book, next);
+        return;
+    }
     const qsizetype pool = poolInRecord(next, book, semester);
     QList<CourseNote> &notes = next.pools[pool].notes;
     for (qsizetype i = notes.size() - 1; i >= 0; --i) {
@@ -556,8 +647,180 @@ bool setProfile(DegreeState &state, DegreeBook &book, const GradeProfile &profil
     }
     DegreeSettings next = book.settings;
     next.profile = profile;
+    // The student's own profile stays beside the ready ones: kept while a ready one is in
+    // use, the profile itself while it is in use.
+    const QList<GradeProfile> ready = GradeProfileText::readyProfiles();
+    if (!ready.contains(profile))
+        next.ownProfiles.clear();
+    else if (!ready.contains(book.settings.profile))
+        next.ownProfiles = {book.settings.profile};
     if (next != book.settings)
         save(state, book, next);
+    return true;
+}
+
+std::optional<GradeProfile> ownProfile(const DegreeBook &book)
+{
+    if (!GradeProfileText::readyProfiles().contains(book.settings.profile))
+        return book.settings.profile;
+    if (book.settings.ownProfiles.isEmpty())
+        return std::nullopt;
+    return book.settings.ownProfiles.first();
+}
+
+QString kindName(TypedSemester::Kind kind)
+{
+    switch (kind) {
+    case TypedSemester::Kind::Summer: return u"Yaz Okulu"_s;
+    case TypedSemester::Kind::Transfer: return u"Muafiyet/İntibak"_s;
+    case TypedSemester::Kind::Extra: return u"Dönemin ek dersleri"_s;
+    }
+    return {};
+}
+
+QList<TypedPlace> typedPlaces(const DegreeBook &book)
+{
+    QList<TypedPlace> places = {{QString(), ::Semester::First, u"En başta (bütün dönemlerden önce)"_s}};
+    for (const SemesterRecord &semester : book.semesters)
+        if (semester.typed < 0)
+            places.append({semester.poolPath, semester.half, semester.label});
+    return places;
+}
+
+qsizetype placeOf(const DegreeBook &book, const TypedSemester &typed)
+{
+    const QList<TypedPlace> places = typedPlaces(book);
+    for (qsizetype p = 1; p < places.size(); ++p)
+        if (!typed.afterPool.isEmpty() && typed.afterHalf == places.at(p).afterHalf
+            && samePool(typed.afterPool, places.at(p).afterPool))
+            return p;
+    return typed.afterPool.isEmpty() ? 0 : -1;
+}
+
+qsizetype typedSemesterOf(const DegreeBook &book, qsizetype semester, qsizetype course)
+{
+    if (semester < 0 || semester >= book.semesters.size())
+        return -1;
+    const SemesterRecord &record = book.semesters.at(semester);
+    if (record.typed >= 0)
+        return record.typed;
+    if (course >= 0 && course < record.courses.size())
+        return record.courses.at(course).typedSemester;
+    // A pool's semester line: its extra courses, if it has any.
+    for (qsizetype t = 0; t < book.settings.typedSemesters.size(); ++t)
+        if (book.settings.typedSemesters.at(t).kind == TypedSemester::Kind::Extra
+            && follows(book.settings.typedSemesters.at(t), record))
+            return t;
+    return -1;
+}
+
+TypedSemester newTypedSemester(const DegreeBook &book, qsizetype semester)
+{
+    TypedSemester typed;
+    // After the chosen line's pool semester (a typed one's own place), else after the last.
+    qsizetype s = semester >= 0 && semester < book.semesters.size() ? semester : book.semesters.size() - 1;
+    while (s >= 0 && book.semesters.at(s).typed >= 0)
+        --s;
+    if (s >= 0) {
+        typed.afterPool = book.semesters.at(s).poolPath;
+        typed.afterHalf = book.semesters.at(s).half;
+    }
+    typed.name = typedSemesterName(book, typed);
+    return typed;
+}
+
+QString typedSemesterName(const DegreeBook &book, const TypedSemester &typed)
+{
+    // "2024-2025 Yaz Okulu" after a semester of the year 2024-2025.
+    const qsizetype pool = indexOfPool(book.settings.pools, typed.afterPool);
+    const int year = typed.afterPool.isEmpty() || pool < 0 ? 0 : book.settings.pools.at(pool).startYear;
+    if (typed.kind == TypedSemester::Kind::Extra)
+        return {};
+    return year > 0 ? yearText(year) + u' ' + kindName(typed.kind) : kindName(typed.kind);
+}
+
+bool saveTypedSemester(DegreeState &state, DegreeBook &book, qsizetype index, const TypedSemester &semester,
+                       Notifier &notifier)
+{
+    const GradeProfile &profile = book.settings.profile;
+    const auto refuse = [&](const QString &text) {
+        notifier.message(text + u" Dönem kaydedilmedi."_s);
+        return false;
+    };
+    const auto writable = [](const QString &text) { return TextFile::isSingleLine(text) && Cp1254::canHold(text); };
+    TypedSemester kept = semester;
+    const bool extra = kept.kind == TypedSemester::Kind::Extra;
+    kept.name = extra ? QString() : kept.name.simplified();
+    if (extra && kept.afterPool.isEmpty())
+        return refuse(u"Ek dersler bir havuzun dönemine eklenir: \"Yeri\" olarak o dönemi seçin."_s);
+    if (!extra && kept.name.isEmpty())
+        return refuse(u"Dönemin bir adı olmalı (ör. 2024-2025 Yaz Okulu)."_s);
+    if (!writable(kept.name) || kept.name.size() > 100)
+        return refuse(u"Dönemin adı en çok 100 karakter, Türkçe ya da Latin harfleriyle yazılmalı."_s);
+    kept.courses.clear();
+    for (const TypedCourse &typed : semester.courses) {
+        TypedCourse course{typed.name.simplified(), typed.code.simplified(),
+                           QString(typed.credit.trimmed()).replace(u'.', u','), typed.letter.trimmed(),
+                           typed.termGrade.trimmed()};
+        if (QString(course.name + course.code + course.credit + course.letter + course.termGrade).isEmpty())
+            continue; // an empty line of the table
+        const QString which = u"%1. ders"_s.arg(kept.courses.size() + 1)
+                              + (course.name.isEmpty() ? QString() : u" (%1)"_s.arg(course.name));
+        if (course.name.isEmpty())
+            return refuse(which + u": adı yazılmamış."_s);
+        if (!writable(course.name) || !writable(course.code) || course.code.size() > 20)
+            return refuse(which + u": ad ve kod Türkçe ya da Latin harfleriyle yazılmalı; kod en çok 20 karakter."_s);
+        const std::optional<std::int64_t> credit = Degree::creditOf(course.credit);
+        if (course.credit.isEmpty() || !credit)
+            return refuse(which + u": kredi \"%1\" 0 ile 1000 arasında bir sayı olmalı (ör. 3 ya da 2,5)."_s.arg(
+                                      course.credit));
+        if (!course.termGrade.isEmpty()) {
+            bool ok = false;
+            const int term = course.termGrade.toInt(&ok);
+            if (!ok || term < 0 || term > 100 || course.termGrade != QString::number(term))
+                return refuse(which + u": not \"%1\" 0 ile 100 arasında bir tam sayı olmalı."_s.arg(course.termGrade));
+        }
+        if (!course.letter.isEmpty()) {
+            const GradeBand *band = profile.band(normalLetter(course.letter));
+            const MarkLetter *mark = profile.mark(normalLetter(course.letter));
+            const bool exempt = course.letter.compare(Degree::Exempt, Qt::CaseInsensitive) == 0;
+            if (!band && !mark && !exempt)
+                return refuse(which + u": \"%1\" bu profilde bir harf notu değil. Kullanılabilenler: %2."_s.arg(
+                                          quotedText(course.letter), profile.typableLetters().join(u", "_s)));
+            course.letter = exempt ? Degree::Exempt : band ? band->letter : mark->letter;
+        }
+        kept.courses.append(course);
+    }
+    if (kept.courses.isEmpty())
+        return refuse(u"En az bir dersin adını ve kredisini yazın."_s);
+    if (kept.courses.size() > DegreeList::MaxEntries)
+        return refuse(u"Bir dönemde en çok %1 ders olabilir."_s.arg(DegreeList::MaxEntries));
+    DegreeSettings next = book.settings;
+    if (index >= 0 && index < next.typedSemesters.size())
+        next.typedSemesters[index] = kept;
+    else if (next.typedSemesters.size() < DegreeList::MaxEntries)
+        next.typedSemesters.append(kept);
+    else
+        return refuse(u"Kayıtta en çok %1 elle yazılan dönem olabilir."_s.arg(DegreeList::MaxEntries));
+    if (next != book.settings)
+        save(state, book, next);
+    return true;
+}
+
+bool removeTypedSemester(DegreeState &state, DegreeBook &book, qsizetype index, Notifier &notifier)
+{
+    if (index < 0 || index >= book.settings.typedSemesters.size())
+        return false;
+    const TypedSemester &typed = book.settings.typedSemesters.at(index);
+    const QString question =
+        typed.kind == TypedSemester::Kind::Extra
+            ? u"Döneme elle eklenen %1 ders kayıttan silinsin mi?"_s.arg(typed.courses.size())
+            : u"\"%1\" dönemi ve %2 dersi kayıttan silinsin mi?"_s.arg(typed.name).arg(typed.courses.size());
+    if (notifier.askBeforeDropping(question) != Answer::Yes)
+        return false;
+    DegreeSettings next = book.settings;
+    next.typedSemesters.removeAt(index);
+    save(state, book, next);
     return true;
 }
 
@@ -756,11 +1019,19 @@ QStringList remarks(const DegreeBook &book)
                                                                         reason);
     for (const QString &path : book.unreadPools)
         lines << u"%1 okunamadı."_s.arg(path);
-    if (book.semesters.size() > 2)
-        for (qsizetype s = 0; s < book.semesters.size(); s += 2)
-            if (!book.semesters.at(s).label.front().isDigit())
+    const qsizetype poolSemesters = std::count_if(book.semesters.cbegin(), book.semesters.cend(),
+                                                  [](const SemesterRecord &s) { return s.typed < 0; });
+    if (poolSemesters > 2)
+        for (const SemesterRecord &semester : book.semesters)
+            if (semester.typed < 0 && semester.half == ::Semester::First && !semester.label.front().isDigit())
                 lines << u"\"%1\" havuzunun akademik yılı yazılmamış: dönemlerin sırası yıllarla kesinleşir. Yılı "
-                         u"\"Dönem\" sütununa 2025-2026 gibi yazın."_s.arg(poolName(book.semesters.at(s).poolPath));
+                         u"\"Dönem\" sütununa 2025-2026 gibi yazın."_s.arg(poolName(semester.poolPath));
+    for (const TypedSemester &typed : book.settings.typedSemesters)
+        if (typed.kind != TypedSemester::Kind::Extra && !typed.afterPool.isEmpty()
+            && std::none_of(book.semesters.cbegin(), book.semesters.cend(),
+                            [&](const SemesterRecord &s) { return follows(typed, s); }))
+            lines << u"\"%1\" döneminin geldiği dönem kayıtta yok; dönem en sonda gösteriliyor. Yerini \"Dönemi "
+                     u"Düzenle...\" ile seçin."_s.arg(typed.name);
     return lines;
 }
 

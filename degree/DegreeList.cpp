@@ -78,15 +78,88 @@ void appendPools(QStringList &lines, const QList<DegreePool> &pools)
     }
 }
 
-// The lines of the settings' blocks, in the order blocksEnd reads them.
+void appendProfile(QStringList &lines, const GradeProfile &profile)
+{
+    const QStringList rules = GradeProfileText::linesOf(profile);
+    lines << profile.name << QString::number(rules.size()) << rules;
+}
+
+const TypedSemester::Kind Kinds[] = {TypedSemester::Kind::Summer, TypedSemester::Kind::Transfer,
+                                     TypedSemester::Kind::Extra};
+
+// The lines of the settings' blocks, in the order blocksEnd reads them: format 3 while it
+// holds them all, so that the version before reads the file.
 QStringList blocksOf(const DegreeSettings &s)
 {
-    const QStringList rules = GradeProfileText::linesOf(s.profile);
-    QStringList lines = {s.profile.name, DegreeList::FormatMark, QString::number(rules.size())};
-    lines << rules << s.target << s.plannedCredits;
+    const bool formatFour = !s.ownProfiles.isEmpty() || !s.typedSemesters.isEmpty();
+    QStringList lines;
+    appendProfile(lines, s.profile);
+    lines.insert(1, formatFour ? DegreeList::FormatMark : DegreeList::FormatThreeMark);
+    lines << s.target << s.plannedCredits;
     appendPools(lines, s.pools);
     appendPools(lines, s.removedPools);
+    if (!formatFour)
+        return lines;
+    lines << QString::number(s.ownProfiles.size());
+    for (const GradeProfile &profile : s.ownProfiles)
+        appendProfile(lines, profile);
+    lines << QString::number(s.typedSemesters.size());
+    for (const TypedSemester &semester : s.typedSemesters) {
+        lines << DegreeList::kindWord(semester.kind) << semester.name << semester.afterPool
+              << halfText(semester.afterHalf) << QString::number(semester.courses.size());
+        for (const TypedCourse &course : semester.courses)
+            lines << course.name << course.code << course.credit << course.letter << course.termGrade;
+    }
     return lines;
+}
+
+// A profile's rules as the file holds them: the count, then the lines.
+GradeProfile readProfile(Reader &read, const QString &name)
+{
+    QStringList rules;
+    for (int i = read.count(); i > 0; --i)
+        rules.append(read.next());
+    GradeProfile profile;
+    try {
+        profile = GradeProfileText::profileOf(name, rules);
+    } catch (const ConversionError &error) {
+        throw ConversionError(DegreeList::FilePath + u": "_s + error.text());
+    }
+    // A letter read in small letters is kept in capitals, and some have no capital the file
+    // can hold ("ƒ"): such a profile could not be written back as it was read.
+    if (!Cp1254::canHold(GradeProfileText::linesOf(profile).join(u' ')))
+        throw ConversionError(DegreeList::FilePath + u": "_s + DegreeList::UnwritableProfile);
+    return profile;
+}
+
+QList<TypedSemester> readTypedSemesters(Reader &read)
+{
+    QList<TypedSemester> semesters;
+    for (int i = read.count(); i > 0; --i) {
+        TypedSemester semester;
+        const QString word = read.next();
+        const auto kind = std::find_if(std::begin(Kinds), std::end(Kinds), [&](TypedSemester::Kind k) {
+            return DegreeList::kindWord(k) == word;
+        });
+        if (kind == std::end(Kinds))
+            throw ConversionError(DegreeList::FilePath + u": "_s
+                                  + u"Dönem türü \"%1\" bilinmiyor."_s.arg(quotedText(word)));
+        semester.kind = *kind;
+        semester.name = read.next();
+        semester.afterPool = read.next();
+        semester.afterHalf = read.half();
+        for (int n = read.count(); n > 0; --n) {
+            TypedCourse course;
+            course.name = read.next();
+            course.code = read.next();
+            course.credit = read.next();
+            course.letter = read.next();
+            course.termGrade = read.next();
+            semester.courses.append(course);
+        }
+        semesters.append(semester);
+    }
+    return semesters;
 }
 
 QList<DegreePool> readPools(Reader &read)
@@ -201,32 +274,30 @@ qsizetype blocksEnd(const LineList &lines, DegreeSettings *into)
     if (format > DegreeList::Format)
         throw ConversionError(DegreeList::FilePath + u": "_s
                               + u"Bu dosya Notakar'ın daha yeni bir sürümüyle yazılmış (%1); bu sürüm okuyamaz."_s.arg(second));
-    if (format == DegreeList::Format) {
+    if (format >= 3) {
         read.next();
-        QStringList rules;
-        for (int i = read.count(); i > 0; --i)
-            rules.append(read.next());
-        try {
-            p = GradeProfileText::profileOf(p.name, rules);
-        } catch (const ConversionError &error) {
-            throw ConversionError(DegreeList::FilePath + u": "_s + error.text());
-        }
+        p = readProfile(read, p.name);
         s.target = read.next();
         s.plannedCredits = read.next();
     } else {
         if (format == 2)
             read.next();
         readOldProfile(read, s);
+        if (!Cp1254::canHold(GradeProfileText::linesOf(p).join(u' ')))
+            throw ConversionError(DegreeList::FilePath + u": "_s + DegreeList::UnwritableProfile);
     }
-    // A letter read in small letters is kept in capitals, and some have no capital the file
-    // can hold ("ƒ"): such a profile could not be written back as it was read.
-    if (!Cp1254::canHold(GradeProfileText::linesOf(p).join(u' ')))
-        throw ConversionError(DegreeList::FilePath + u": "_s + DegreeList::UnwritableProfile);
     if (format >= 2) {
         s.pools = readPools(read);
         s.removedPools = readPools(read);
     } else {
         s.pools = readFormatOnePools(read);
+    }
+    if (format >= 4) {
+        for (int i = read.count(); i > 0; --i) {
+            const QString name = read.next();
+            s.ownProfiles.append(readProfile(read, name));
+        }
+        s.typedSemesters = readTypedSemesters(read);
     }
     if (into)
         *into = std::move(s);
@@ -234,6 +305,16 @@ qsizetype blocksEnd(const LineList &lines, DegreeSettings *into)
 }
 
 } // namespace
+
+QString DegreeList::kindWord(TypedSemester::Kind kind)
+{
+    switch (kind) {
+    case TypedSemester::Kind::Summer: return u"yaz"_s;
+    case TypedSemester::Kind::Transfer: return u"intibak"_s;
+    case TypedSemester::Kind::Extra: return u"ek"_s;
+    }
+    return {};
+}
 
 DegreeSettings DegreeList::settings() const
 {

@@ -36,6 +36,36 @@ struct DegreePool
     bool operator==(const DegreePool &) const = default;
 };
 
+// A course typed in the degree window: one no pool holds. Its letter, when given, stands
+// over its term grade; the term grade gives the profile's letter. Texts as typed.
+struct TypedCourse
+{
+    QString name;
+    QString code;
+    QString credit;
+    QString letter;    // a letter of the profile, "muaf", or empty
+    QString termGrade; // a whole term grade, 0 to 100, or empty
+
+    bool operator==(const TypedCourse &) const = default;
+};
+
+// Courses typed in the degree window, kept by the semester they follow or join: a summer
+// school, courses transferred from another school (counted as a semester of their own), or
+// a pool's semester's courses beyond the ten rows the pool holds (counted in that semester).
+struct TypedSemester
+{
+    enum class Kind { Summer, Transfer, Extra };
+    Kind kind = Kind::Summer;
+    QString name;      // "2024-2025 Yaz Okulu"; empty for Extra
+    // The pool's semester it comes after (Extra: joins); an empty path: before every
+    // semester (never for Extra).
+    QString afterPool;
+    Semester afterHalf = Semester::First;
+    QList<TypedCourse> courses;
+
+    bool operator==(const TypedSemester &) const = default;
+};
+
 // What the degree window keeps between runs.
 struct DegreeSettings
 {
@@ -47,6 +77,11 @@ struct DegreeSettings
     QList<DegreePool> removedPools;
     QString target;           // the goal fields as typed
     QString plannedCredits;
+    // The student's own profile, kept while a ready one is in use (at most one); a profile
+    // of the student's own in use is the profile itself.
+    QList<GradeProfile> ownProfiles;
+    // The semesters no pool holds, each in its place by the semester it follows.
+    QList<TypedSemester> typedSemesters;
 
     bool operator==(const DegreeSettings &) const = default;
 };
@@ -55,30 +90,41 @@ struct DegreeSettings
 // files on drive C. Its lines, in order:
 //
 //   0  the profile's name
-//   1  "Biçim 3" (FormatMark)
+//   1  "Biçim 4" (FormatMark), or "Biçim 3" while there is neither a kept profile nor a
+//      typed semester, so that the version before reads the file
 //   2  the number of profile rules R, then R lines of the profile's text form
 //      (degree/GradeProfileText.h: "bant AA 90 4,00 geçer", "koşul GANO 2,00", ...)
 //   then the target GANO as typed, the planned credits as typed, the number of pools M,
 //   then M pools, then the number of removed pools, then as many pools. A pool is its path,
 //   its start year ("2025", or empty), the number of its notes K, then K × 5 lines:
 //   semester ("1" or "2"), row ("1" to "10"), course, letter, code.
+//   Format 4 goes on with the number of kept profiles P, then P times: the name, the number
+//   of rules R, R rules; then the number of typed semesters T, then T times: the kind
+//   ("yaz", "intibak", "ek"), the name, the path of the pool it follows or joins (empty:
+//   before every semester), that pool's semester ("1" or "2"), the number of courses C,
+//   then C × 5 lines: name, code, credit, letter, term grade.
 //
 // Lines after the last block are kept as they were read. Files of earlier versions are
-// read and written anew in format 3. Both hold the profile as five lines: the
+// read and written anew. Formats 1 and 2 hold the profile as five lines: the
 // conditional-pass GANO, the conditional letters (blank between), the honours DNO, the
 // high-honours DNO, then the goal fields, the number of letters N and N lines "letter
 // bound coefficient" ("AA 90 4,00"), highest first. Format 2 has "Biçim 2" on line 1 and
 // the pools as above; format 1 has the conditional-pass GANO on line 1, the earlier pools
 // as plain paths and the notes after them with their pool's path and no row. An earlier
 // version reads the mark as its conditional-pass GANO, refuses the file as damaged and
-// never writes over it; a file of a later format ("Biçim 4") is refused here with a
-// message, never read as far as it goes.
+// never writes over it; the version before reads format 3 and refuses format 4 with its
+// message. A file of a later format ("Biçim 5") is refused here with a message, never
+// read as far as it goes.
 class DegreeList
 {
 public:
     static inline const QString FilePath = QStringLiteral("C:/Agno.dll");
-    static constexpr int Format = 3;
-    static inline const QString FormatMark = QStringLiteral("Biçim 3");
+    static constexpr int Format = 4;
+    static inline const QString FormatMark = QStringLiteral("Biçim 4");
+    // The mark of a file that holds nothing format 3 lacks.
+    static inline const QString FormatThreeMark = QStringLiteral("Biçim 3");
+    // The kinds' words in the file.
+    static QString kindWord(TypedSemester::Kind kind);
     // Why a profile's letters or honours names cannot be written: the code page lacks them.
     static inline const QString UnwritableProfile =
         QStringLiteral("Profilin harfleri ve onur adları Türkçe ya da Latin harfleriyle yazılmalı.");

@@ -5,6 +5,7 @@
 #include "degree/DegreeChart.h"
 #include "degree/DegreeState.h"
 #include "degree/GradeProfileDialog.h"
+#include "degree/TypedSemesterDialog.h"
 #include "windowkit/DialogSeams.h"
 #include "windowkit/ScreenReader.h"
 #include "windowkit/WindowKit.h"
@@ -73,6 +74,8 @@ DegreeWindow::DegreeWindow(DegreeState &state, ShownRows &rows, PrintOutput &pri
         {u"editProfile"_s, u"Harf Profili..."_s, &DegreeWindow::editProfile},
         {u"movePoolEarlier"_s, u"Önceye Al"_s, &DegreeWindow::movePoolEarlier},
         {u"movePoolLater"_s, u"Sonraya Al"_s, &DegreeWindow::movePoolLater},
+        {u"addTypedSemester"_s, u"Dönem Ekle..."_s, &DegreeWindow::addTypedSemester},
+        {u"editTypedSemester"_s, u"Dönemi Düzenle..."_s, &DegreeWindow::editTypedSemester},
         {u"printTranscript"_s, u"Transkript Yazdır"_s, &DegreeWindow::printTranscript},
         {u"exportCsv"_s, u"CSV Olarak Kaydet..."_s, &DegreeWindow::exportCsv},
     };
@@ -81,7 +84,7 @@ DegreeWindow::DegreeWindow(DegreeState &state, ShownRows &rows, PrintOutput &pri
         // The pools' commands two in a row, the printout and the spreadsheet a row each.
         auto *button = new QPushButton(b.text, this);
         button->setObjectName(b.name);
-        const bool paired = m_buttons.size() < 6;
+        const bool paired = m_buttons.size() < 8;
         button->setGeometry(paired && m_buttons.size() % 2 == 1 ? 658 : 540, top, paired ? 114 : 232, 28);
         // Enter in a field presses none of them: it would open a file dialog.
         button->setAutoDefault(false);
@@ -91,17 +94,17 @@ DegreeWindow::DegreeWindow(DegreeState &state, ShownRows &rows, PrintOutput &pri
             top += 34;
     }
 
-    m_degreeWindow = captioned(this, u"agnoValue"_s, u"GANO:"_s, 214, true);
-    m_hundredPoint = captioned(this, u"hundredPointValue"_s, u"100'lük karşılığı:"_s, 242, true);
+    m_degreeWindow = captioned(this, u"agnoValue"_s, u"GANO:"_s, 248, true);
+    m_hundredPoint = captioned(this, u"hundredPointValue"_s, u"100'lük karşılığı:"_s, 276, true);
     auto *goal = new QLabel(u"Hedef hesabı"_s, this);
-    goal->setGeometry(540, 274, 232, 20);
+    goal->setGeometry(540, 306, 232, 20);
     QFont bold = goal->font();
     bold.setBold(true);
     goal->setFont(bold);
-    m_target = captioned(this, u"targetAgno"_s, u"&Hedef GANO:"_s, 296, false);
-    m_planned = captioned(this, u"plannedCredits"_s, u"&Planlanan kredi:"_s, 324, false);
-    m_needed = labelledEdit(this, u"neededAverage"_s, u"Gereken ortalama:"_s, {540, 352, 232, 20},
-                            {540, 372, 232, 22}).edit;
+    m_target = captioned(this, u"targetAgno"_s, u"&Hedef GANO:"_s, 328, false);
+    m_planned = captioned(this, u"plannedCredits"_s, u"&Planlanan kredi:"_s, 356, false);
+    m_needed = labelledEdit(this, u"neededAverage"_s, u"Gereken ortalama:"_s, {540, 384, 232, 20},
+                            {540, 404, 232, 22}).edit;
     m_needed->setReadOnly(true);
     connect(m_target, &QLineEdit::textEdited, this, &DegreeWindow::showGoal);
     connect(m_planned, &QLineEdit::textEdited, this, &DegreeWindow::showGoal);
@@ -213,6 +216,13 @@ void DegreeWindow::openFromMain()
     exec();
 }
 
+TypedSemesterDialog &DegreeWindow::typedSemesterDialog()
+{
+    if (!m_typedSemesterDialog)
+        m_typedSemesterDialog = new TypedSemesterDialog(m_state, m_book, this);
+    return *m_typedSemesterDialog;
+}
+
 GradeProfileDialog &DegreeWindow::profileDialog()
 {
     if (!m_profileDialog)
@@ -235,7 +245,8 @@ void DegreeWindow::showBook()
             auto *item = new QTableWidgetItem(row.cells.at(c));
             Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
             // A course's letter and code; a semester's line takes its pool's academic year.
-            if (row.course >= 0 ? c == LetterColumn || c == CodeColumn : c == TermColumn)
+            const Degree::SemesterRecord &semester = m_book.semesters.at(row.semester);
+            if (row.course >= 0 ? c == LetterColumn || c == CodeColumn : c == TermColumn && semester.typed < 0)
                 flags |= Qt::ItemIsEditable;
             item->setFlags(flags);
             // A screen reader reads a cell with its column, so a line read whole says what each
@@ -253,8 +264,11 @@ void DegreeWindow::showBook()
                 item->setForeground(Qt::gray);
                 item->setToolTip(u"Sonra yeniden alındı: GANO'ya son denemesi katılır."_s);
             }
-            if (row.course >= 0 && c == LetterColumn
-                && !m_book.semesters.at(row.semester).courses.at(row.course).typedLetter.isEmpty()) {
+            if (row.course >= 0 && semester.courses.at(row.course).typedSemester >= 0 && c == 1)
+                item->setToolTip(row.cells.at(c) + u": bu pencerede yazılan ders; \"Dönemi Düzenle...\" ile "
+                                                   u"değiştirin."_s);
+            if (row.course >= 0 && c == LetterColumn && semester.courses.at(row.course).typedSemester < 0
+                && !semester.courses.at(row.course).typedLetter.isEmpty()) {
                 QFont italic = item->font();
                 italic.setItalic(true);
                 item->setFont(italic);
@@ -325,7 +339,7 @@ int DegreeWindow::rowOfSemester(const QString &poolPath, ::Semester half) const
 {
     for (int r = 0; r < m_shownRows.size(); ++r) {
         const Degree::SemesterRecord &semester = m_book.semesters.at(m_shownRows.at(r).semester);
-        if (m_shownRows.at(r).course < 0 && semester.half == half
+        if (m_shownRows.at(r).course < 0 && semester.typed < 0 && semester.half == half
             && DegreeCommands::samePool(semester.poolPath, poolPath))
             return r;
     }
@@ -415,6 +429,31 @@ void DegreeWindow::movePoolEarlier()
 void DegreeWindow::movePoolLater()
 {
     movePool(+1);
+}
+
+void DegreeWindow::addTypedSemester()
+{
+    typedSemesterDialog().showNew(chosenSemester());
+    typedSemesterDialog().exec();
+    showAndTellBook();
+}
+
+void DegreeWindow::editTypedSemester()
+{
+    const int row = m_table->currentRow();
+    const qsizetype typed = row >= 0 && row < m_shownRows.size()
+                                ? DegreeCommands::typedSemesterOf(m_book, m_shownRows.at(row).semester,
+                                                                  m_shownRows.at(row).course)
+                                : -1;
+    if (typed < 0) {
+        m_commands.notifier().message(
+            u"Düzenlemek için listeden bir yaz okulunun ya da muafiyet/intibak döneminin, ya da bir döneme "
+            u"elle eklenen bir dersin satırını seçin. Yeni bir dönemi \"Dönem Ekle...\" ile ekleyin."_s);
+        return;
+    }
+    typedSemesterDialog().showTyped(typed);
+    typedSemesterDialog().exec();
+    showAndTellBook();
 }
 
 void DegreeWindow::printTranscript()

@@ -8,6 +8,7 @@
 
 class DegreeChart;
 class GradeProfileDialog;
+class TypedSemesterDialog;
 class PrintOutput;
 class QPlainTextEdit;
 class QLineEdit;
@@ -37,12 +38,15 @@ public:
 
     const DegreeBook &book() const { return m_book; }
     GradeProfileDialog &profileDialog();
+    TypedSemesterDialog &typedSemesterDialog();
 
     void addPool();          // "Havuz Ekle..."
     void removePool();       // "Havuzu Çıkar": the pool of the chosen line, once agreed
     void relocatePool();     // "Yeni Yerini Göster...": the chosen line's pool moved or renamed
     void movePoolEarlier();  // "Önceye Al": the chosen line's pool one place earlier
     void movePoolLater();    // "Sonraya Al"
+    void addTypedSemester();  // "Dönem Ekle...": a summer school, transferred or extra courses
+    void editTypedSemester(); // "Dönemi Düzenle...": the chosen line's typed semester
     void printTranscript();  // "Transkript Yazdır"
     void exportCsv();        // "CSV Olarak Kaydet"
     void editProfile();      // "Harf Profili..."
@@ -93,6 +97,7 @@ private:
     DegreeChart *m_chart = nullptr;        // agnoChart
     QList<QPushButton *> m_buttons;
     GradeProfileDialog *m_profileDialog = nullptr;
+    TypedSemesterDialog *m_typedSemesterDialog = nullptr;
     // The needed average is told once the student stops typing a goal (goalTellTimer).
     QTimer *m_goalTell = nullptr;
     // What holds the controls, and where each stands at the window's first size.

@@ -10,6 +10,7 @@
 #include "base/TextFile.h"
 #include "degree/DegreeWindow.h"
 #include "degree/GradeProfileDialog.h"
+#include "degree/TypedSemesterDialog.h"
 #include "grading/TargetAverageWindow.h"
 #include "pools/SettingsDialog.h"
 #include "printing/PrintWindow.h"
@@ -254,6 +255,10 @@ int main(int argc, char **argv)
     profile.showProfile();
     save(&profile, folder, profile.objectName());
     profile.hide();
+    TypedSemesterDialog &typed = main.windows().degreeWindow().typedSemesterDialog();
+    typed.showNew(-1);
+    save(&typed, folder, typed.objectName());
+    typed.hide();
     saveTargetAverage(main, folder);
     saveYearEnd(main, folder);
     saveQtDialogsAndAnError(main, folder);

@@ -3,6 +3,7 @@
 #include "MainWindowFixture.h"
 #include "degree/DegreeWindow.h"
 #include "degree/GradeProfileDialog.h"
+#include "degree/TypedSemesterDialog.h"
 #include "grading/TargetAverageWindow.h"
 #include "info/AboutWindow.h"
 #include "info/CreditsWindow.h"
@@ -58,6 +59,7 @@ TEST_F(MainWindowTest, EscClosesEveryDialogFromEveryField)
         {&form.windows().successGradeWindow(), {}},
         {&form.windows().degreeWindow(), {}},
         {&form.windows().degreeWindow().profileDialog(), {}},
+        {&form.windows().degreeWindow().typedSemesterDialog(), {}},
         {&form.windows().targetAverageWindow(), {}},
     };
     int tried = 0;

@@ -5,6 +5,7 @@
 #include "MainWindowFixture.h"
 #include "degree/DegreeWindow.h"
 #include "degree/GradeProfileDialog.h"
+#include "degree/TypedSemesterDialog.h"
 #include "grading/TargetAverageWindow.h"
 #include "info/AboutWindow.h"
 #include "info/CreditsWindow.h"
@@ -112,12 +113,16 @@ TEST_F(MainWindowTest, TabWalksEveryWindowInReadingOrder)
          {u"Edit11"_s, u"Edit1"_s, u"Edit3"_s, u"Edit2"_s, u"SpeedButton1"_s, u"SpeedButton2"_s}},
         {&form.windows().degreeWindow(),
          {u"coursesTable"_s, u"addPool"_s, u"removePool"_s, u"relocatePool"_s, u"editProfile"_s,
-          u"movePoolEarlier"_s, u"movePoolLater"_s, u"printTranscript"_s, u"exportCsv"_s,
+          u"movePoolEarlier"_s, u"movePoolLater"_s, u"addTypedSemester"_s, u"editTypedSemester"_s,
+          u"printTranscript"_s, u"exportCsv"_s,
           u"closeButton"_s, u"agnoValue"_s, u"hundredPointValue"_s, u"targetAgno"_s, u"plannedCredits"_s,
           u"neededAverage"_s, u"remarksText"_s, u"agnoChart"_s}},
         {&form.windows().degreeWindow().profileDialog(),
          {u"readyProfile"_s, u"profileName"_s, u"bandsTable"_s, u"addBand"_s, u"removeBand"_s, u"profileRules"_s,
           u"saveProfile"_s, u"cancelProfile"_s}},
+        {&form.windows().degreeWindow().typedSemesterDialog(),
+         {u"semesterKind"_s, u"semesterName"_s, u"semesterPlace"_s, u"typedCourses"_s, u"addCourse"_s,
+          u"removeCourse"_s, u"removeSemester"_s, u"saveSemester"_s, u"cancelSemester"_s}},
         {&password, {u"Edit32"_s, u"BitBtn1"_s, u"BitBtn2"_s, u"Label3"_s}},
     };
     for (const auto &w : windows) {

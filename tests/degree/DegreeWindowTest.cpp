@@ -2,12 +2,14 @@
 #include "degree/DegreeChart.h"
 #include "degree/DegreeWindow.h"
 #include "degree/GradeProfileDialog.h"
+#include "degree/TypedSemesterDialog.h"
 #include "state/ProgramState.h"
 #include "support/DegreePools.h"
 #include "support/ProgramFixture.h"
 #include "windowkit/MessageBoxes.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QApplication>
 #include <QDir>
 #include <QHelpEvent>
@@ -393,4 +395,76 @@ TEST_F(DegreeWindowTest, AFolderForTheDegreeFileIsSaidAtOpening)
     EXPECT_FALSE(MessageBoxes::takeShownTexts().isEmpty()) << "the letter cannot be kept, and that is said";
     EXPECT_TRUE(QFileInfo(drive.hostPath(DegreeList::FilePath)).isDir());
     window().reject();
+}
+
+// A summer school typed in its own dialog after the first year: its retake of the FF
+// replaces it in the GANO, its line takes no year, a bad credit is told with the dialog
+// left open, and "Dönemi Kaldır" takes it out once agreed.
+TEST_F(DegreeWindowTest, ASummerSchoolTypedInItsDialog)
+{
+    layDown(DegreePools::firstYear().lines().lines(), u"1"_s, FirstYear);
+    start();
+    handOver();
+    window().load();
+    showWindow(&window());
+    ASSERT_EQ(fieldText(u"agnoValue"_s), u"2,07"_s); // 60 / 29
+    table()->setCurrentCell(rowOf(u"Tarih"_s), 1);   // a course of the spring term
+    bool typed = false;
+    auto watch = onModal(u"TypedSemesterDialog"_s, [&](QDialog *dialog) {
+        EXPECT_EQ(child<QLineEdit>(dialog, u"semesterName"_s)->text(), u"Yaz Okulu"_s);
+        EXPECT_EQ(child<QComboBox>(dialog, u"semesterPlace"_s)->currentText(), u"Birinci Yıl II.Dönem sonrası"_s);
+        EXPECT_EQ(QApplication::focusWidget(), child<QComboBox>(dialog, u"semesterKind"_s));
+        auto *courses = child<QTableWidget>(dialog, u"typedCourses"_s);
+        const QStringList cells[] = {{u"Matematik I"_s, u"MAT101"_s, u"5"_s, {}, u"75"_s},
+                                     {u"Staj"_s, {}, u"2"_s, u"muaf"_s, {}}};
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 5; ++c)
+                courses->item(r, c)->setText(cells[r][c]);
+        // Typing into the last line opens another below it.
+        const int rows = courses->rowCount();
+        courses->item(rows - 1, 0)->setText(u" "_s);
+        EXPECT_EQ(courses->rowCount(), rows);
+        courses->item(rows - 1, 0)->setText(u"Seçmeli"_s);
+        EXPECT_EQ(courses->rowCount(), rows + 1);
+        courses->item(rows - 1, 0)->setText(QString());
+        child<QPushButton>(dialog, u"saveSemester"_s)->click();
+        typed = !dialog->isVisible();
+    });
+    child<QPushButton>(&window(), u"addTypedSemester"_s)->click();
+    ASSERT_TRUE(watch->shown);
+    EXPECT_TRUE(typed);
+    EXPECT_EQ(fieldText(u"agnoValue"_s), u"2,50"_s); // (60 + 12,5) / 29
+    int summer = 0;
+    while (summer < table()->rowCount() && table()->item(summer, 0)->text() != u"Yaz Okulu"_s)
+        ++summer;
+    ASSERT_EQ(summer, 10); // after the first year's two lines and eight courses
+    EXPECT_EQ(table()->rowCount(), 13);
+    EXPECT_FALSE(table()->item(summer, 0)->flags() & Qt::ItemIsEditable);
+    EXPECT_EQ(table()->item(summer + 1, 4)->text(), u"CB"_s);
+    EXPECT_EQ(table()->item(1, 1)->text(), u"Matematik I"_s);
+    EXPECT_EQ(table()->item(1, 1)->foreground().color(), QColor(Qt::gray)); // the FF replaced
+
+    // Edited again from a line of it: a credit that is no number is told, nothing saved.
+    table()->setCurrentCell(summer + 2, 1);
+    bool stayed = false, asked = false;
+    watch = onModal(u"TypedSemesterDialog"_s, [&](QDialog *dialog) {
+        auto *courses = child<QTableWidget>(dialog, u"typedCourses"_s);
+        EXPECT_EQ(courses->item(1, 0)->text(), u"Staj"_s);
+        courses->item(1, 2)->setText(u"iki"_s);
+        MessageBoxes::takeShownTexts();
+        child<QPushButton>(dialog, u"saveSemester"_s)->click();
+        stayed = dialog->isVisible()
+                 && MessageBoxes::takeShownTexts()
+                        == QStringList{u"2. ders (Staj): kredi \"iki\" 0 ile 1000 arasında bir sayı olmalı (ör. 3 "
+                                       u"ya da 2,5). Dönem kaydedilmedi."_s};
+        MessageBoxes::setNextAnswer(Answer::Yes);
+        child<QPushButton>(dialog, u"removeSemester"_s)->click();
+        asked = !dialog->isVisible() && MessageBoxes::takeShownTexts().size() == 1;
+    });
+    child<QPushButton>(&window(), u"editTypedSemester"_s)->click();
+    ASSERT_TRUE(watch->shown);
+    EXPECT_TRUE(stayed);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(fieldText(u"agnoValue"_s), u"2,07"_s);
+    EXPECT_TRUE(window().book().settings.typedSemesters.isEmpty());
 }

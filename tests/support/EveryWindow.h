@@ -3,6 +3,7 @@
 #include "app/SecondaryWindows.h"
 #include "degree/DegreeWindow.h"
 #include "degree/GradeProfileDialog.h"
+#include "degree/TypedSemesterDialog.h"
 #include "grading/TargetAverageWindow.h"
 #include "info/AboutWindow.h"
 #include "info/CreditsWindow.h"
@@ -30,6 +31,7 @@ inline QList<QDialog *> everyWindowOf(SecondaryWindows &windows)
             &windows.successGradeWindow(),
             &windows.degreeWindow(),
             &windows.degreeWindow().profileDialog(),
+            &windows.degreeWindow().typedSemesterDialog(),
             &windows.targetAverageWindow(),
             &windows.printWindow(),
             &windows.timetableWindow(),
