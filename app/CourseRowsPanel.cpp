@@ -1,8 +1,8 @@
 #include "app/CourseRowsPanel.h"
 
-#include "base/LineFieldValidator.h"
-#include "base/WindowKit.h"
 #include "grading/NumericFields.h"
+#include "windowkit/LineFieldValidator.h"
+#include "windowkit/WindowKit.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -17,17 +17,6 @@ constexpr int RowPitch = 24; // rows stand 24 pixels apart
 constexpr int FieldHeight = 21;
 constexpr int GroupTop = 4;
 constexpr int RowTop = 40;
-
-QString fieldName(Column column, int row)
-{
-    switch (column) {
-    case Column::Name: return u"Edit%1"_s.arg(row);
-    case Column::Midterm: return u"Edit%1"_s.arg(10 + row);
-    case Column::Final: return u"Edit%1"_s.arg(20 + row);
-    case Column::Credit: return u"kr%1"_s.arg(row);
-    }
-    return {};
-}
 
 QLabel *boldLabel(const QString &text, QWidget *parent)
 {

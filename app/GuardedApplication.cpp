@@ -1,27 +1,21 @@
 #include "app/GuardedApplication.h"
 
 #include "app/QtTranslation.h"
-#include "base/AccessiblePositions.h"
-#include "base/CommandRunner.h"
-#include "base/DialogPlacement.h"
-#include "base/FocusReturn.h"
-#include "base/FocusRing.h"
+#include "base/FileSave.h"
 #include "base/Version.h"
+#include "windowkit/AccessiblePositions.h"
+#include "windowkit/CommandRunner.h"
+#include "windowkit/DialogPlacement.h"
+#include "windowkit/FocusReturn.h"
+#include "windowkit/FocusRing.h"
 
-#include <csignal>
 #include <cstdio>
 
 using namespace Qt::Literals::StringLiterals;
 
 GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
-#ifdef Q_OS_UNIX
-    // A file size limit (ulimit -f, prlimit, a quota) would end the program with SIGXFSZ in
-    // the middle of a save, without a word and with the grades typed lost. Ignored, a write
-    // past the limit fails (EFBIG) as on a full disk: the save says "Cannot create file …"
-    // and the old file stays whole.
-    std::signal(SIGXFSZ, SIG_IGN);
-#endif
+    FileSave::failWritesPastTheSizeLimit();
     setApplicationName(Version::programName());
     // Desktops match the window to the installed launcher and icon by this name.
     setDesktopFileName(u"io.github.notakar.Notakar"_s);

@@ -4,7 +4,7 @@
 
 // The program's application object, named as the program, with Qt's own dialogs in
 // Turkish, ending with the main window rather than its last window, and not ended by a
-// file size limit (SIGXFSZ is ignored: the write fails and the save says so). An exception
+// file size limit (FileSave::failWritesPastTheSizeLimit). An exception
 // that leaves an event handler (memory running out in the middle of a command, an error no
 // command caught) would otherwise end the program without a word: here it ends only the
 // event, with an error box, and the program goes on.

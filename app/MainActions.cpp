@@ -2,7 +2,7 @@
 
 #include "app/MainWindow.h"
 #include "app/ToolPictures.h"
-#include "base/ScreenReader.h"
+#include "degree/DegreeWindow.h"
 #include "grading/Evaluations.h"
 #include "grading/TargetAverageWindow.h"
 #include "info/AboutWindow.h"
@@ -11,12 +11,13 @@
 #include "pools/NewPoolDialog.h"
 #include "pools/PoolCommands.h"
 #include "pools/SaveAsDialog.h"
+#include "pools/SettingsDialog.h"
 #include "printing/PrintWindow.h"
 #include "printing/ResultsReport.h"
-#include "settings/SettingsDialog.h"
-#include "success/AgnoWindow.h"
+#include "state/ProgramState.h"
 #include "success/SuccessGradeWindow.h"
 #include "timetable/TimetableWindow.h"
+#include "windowkit/ScreenReader.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -152,7 +153,7 @@ constexpr std::array<MainCommandEntry, MainCommandCount> Table = {{
      [](Context c) { c.windows.successGradeWindow().openFromMain(); }, afterSeparatorIn(CalculationsMenu)},
     // The issue named the item GenelNotOrtalamasi1: the ı is written i there.
     {DegreeAverage, {u"GenelNotOrtalamasi1", u"Genel Not Ortalaması", {Qt::ALT | Qt::Key_G}, degreeAverage},
-     [](Context c) { c.windows.agnoWindow().openFromMain(); }, in(CalculationsMenu)},
+     [](Context c) { c.windows.degreeWindow().openFromMain(); }, in(CalculationsMenu)},
     // "Ayarlar"
     {Settings, {u"Seenekler1", u"Seçenekler", {Qt::CTRL | Qt::Key_A}, settings},
      [](Context c) { c.windows.settingsDialog().prepareAndExec(); }, in(SettingsMenu)},

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/ActionTable.h"
+#include "windowkit/ActionTable.h"
 
 #include <span>
 

@@ -5,12 +5,12 @@
 #include "app/MainActions.h"
 #include "app/StartupShutdown.h"
 #include "base/Errors.h"
-#include "base/ScreenReader.h"
 #include "base/Version.h"
-#include "base/WindowKit.h"
 #include "grading/WorkingLines.h"
 #include "pools/PoolCommands.h"
-#include "pools/ProgramState.h"
+#include "state/ProgramState.h"
+#include "windowkit/ScreenReader.h"
+#include "windowkit/WindowKit.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -33,7 +33,7 @@ constexpr int ResultLinePitch = 24; // result lines stand 24 pixels apart, level
 // What a screen reader calls the controls whose captions do not name them.
 QList<ScreenReader::Name> screenReaderNames()
 {
-    return ScreenReader::rowNames(ScreenReader::CourseColumns)
+    return ScreenReader::rowNames(CourseFieldNames)
            + QList<ScreenReader::Name>{{u"ListBox2"_s, u"Sonuçlar listesi"_s},
                                        {u"RadioButton1"_s, u"I. Dönem"_s},
                                        {u"RadioButton2"_s, u"II. Dönem"_s},

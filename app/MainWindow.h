@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/SecondaryWindows.h"
-#include "base/CommandRunner.h"
 #include "base/CourseRows.h"
+#include "windowkit/CommandRunner.h"
 
 #include <QMainWindow>
 #include <memory>

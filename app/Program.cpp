@@ -3,8 +3,8 @@
 #include "app/LazyIconStyle.h"
 #include "app/MainWindow.h"
 #include "app/SplashWindow.h"
-#include "pools/ProgramState.h"
 #include "settings/PasswordDialog.h"
+#include "state/ProgramState.h"
 
 #include <QApplication>
 #include <QScreen>

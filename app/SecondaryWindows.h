@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QList>
+
 class AboutWindow;
-class AgnoWindow;
+class DegreeWindow;
 class CreditsWindow;
 class IntroPictureWindow;
 class NewPoolDialog;
 class PrintWindow;
+class QDialog;
 class QWidget;
 class SaveAsDialog;
 class SettingsDialog;
@@ -16,6 +19,24 @@ class TimetableWindow;
 class UsageHelpWindow;
 struct ProgramState;
 
+// Every window the main window opens, one line each: its class and its accessor, with its
+// established name in a comment. The accessors, the members that keep the windows and
+// every() are made from this list, so a window added here is one that every test walking
+// the windows walks (tests/support/EveryWindow.h); its accessor is written in the .cpp.
+#define NOTAKAR_SECONDARY_WINDOWS(X)                                                           \
+    X(SaveAsDialog, saveAsDialog)               /* TForm4 */                                   \
+    X(NewPoolDialog, newPoolDialog)             /* TForm11 */                                  \
+    X(SettingsDialog, settingsDialog)           /* TForm2 */                                   \
+    X(TimetableWindow, timetableWindow)         /* TForm13 */                                  \
+    X(IntroPictureWindow, introPictureWindow)   /* TForm14 */                                  \
+    X(AboutWindow, aboutWindow)                 /* TForm5 */                                   \
+    X(UsageHelpWindow, usageHelpWindow)         /* TForm9 */                                   \
+    X(CreditsWindow, creditsWindow)             /* TForm12 */                                  \
+    X(PrintWindow, printWindow)                 /* TForm6 */                                   \
+    X(SuccessGradeWindow, successGradeWindow)   /* TForm10 */                                  \
+    X(TargetAverageWindow, targetAverageWindow) /* TForm8 */                                   \
+    X(DegreeWindow, degreeWindow)               /* AgnoWindow */
+
 // The windows the main window opens. Each is made the first time it is needed and then
 // kept, with what it remembers, until the program ends, so that none costs anything at
 // start. Each is a child of the main window and shows over it.
@@ -24,18 +45,12 @@ class SecondaryWindows
 public:
     SecondaryWindows(ProgramState &state, ShownRows &rows, QWidget *owner);
 
-    SaveAsDialog &saveAsDialog();                // TForm4
-    NewPoolDialog &newPoolDialog();              // TForm11
-    SettingsDialog &settingsDialog();            // TForm2
-    TimetableWindow &timetableWindow();          // TForm13
-    IntroPictureWindow &introPictureWindow();    // TForm14
-    AboutWindow &aboutWindow();                  // TForm5
-    UsageHelpWindow &usageHelpWindow();          // TForm9
-    CreditsWindow &creditsWindow();              // TForm12
-    PrintWindow &printWindow();                  // TForm6
-    SuccessGradeWindow &successGradeWindow();    // TForm10
-    TargetAverageWindow &targetAverageWindow();  // TForm8
-    AgnoWindow &agnoWindow();                    // AgnoWindow
+#define NOTAKAR_WINDOW_ACCESSOR(Window, accessor) Window &accessor();
+    NOTAKAR_SECONDARY_WINDOWS(NOTAKAR_WINDOW_ACCESSOR)
+#undef NOTAKAR_WINDOW_ACCESSOR
+
+    // Every window of the list, each made now if it was not yet, in the list's order.
+    QList<QDialog *> every();
 
 private:
     template <typename Window, typename Make>
@@ -44,16 +59,7 @@ private:
     ProgramState &m_state;
     ShownRows &m_rows;
     QWidget *m_owner;
-    SaveAsDialog *m_saveAs = nullptr;
-    NewPoolDialog *m_newPool = nullptr;
-    SettingsDialog *m_settings = nullptr;
-    TimetableWindow *m_timetable = nullptr;
-    IntroPictureWindow *m_intro = nullptr;
-    AboutWindow *m_about = nullptr;
-    UsageHelpWindow *m_usageHelp = nullptr;
-    CreditsWindow *m_credits = nullptr;
-    PrintWindow *m_print = nullptr;
-    SuccessGradeWindow *m_successGrade = nullptr;
-    TargetAverageWindow *m_targetAverage = nullptr;
-    AgnoWindow *m_agno = nullptr;
+#define NOTAKAR_WINDOW_MEMBER(Window, accessor) Window *m_##accessor = nullptr;
+    NOTAKAR_SECONDARY_WINDOWS(NOTAKAR_WINDOW_MEMBER)
+#undef NOTAKAR_WINDOW_MEMBER
 };

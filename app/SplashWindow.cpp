@@ -1,8 +1,8 @@
 #include "app/SplashWindow.h"
 
-#include "base/ScreenReader.h"
 #include "base/Version.h"
-#include "base/WindowKit.h"
+#include "windowkit/ScreenReader.h"
+#include "windowkit/WindowKit.h"
 
 #include <QCloseEvent>
 #include <QFrame>

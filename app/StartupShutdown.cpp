@@ -5,11 +5,12 @@
 #include "base/FileLock.h"
 #include "base/Notifier.h"
 #include "base/TextFile.h"
-#include "pools/DegreeList.h"
+#include "degree/DegreeList.h"
 #include "pools/PoolCommands.h"
-#include "pools/TimetableList.h"
 #include "settings/SettingsList.h"
 #include "settings/SystemList.h"
+#include "state/ProgramState.h"
+#include "timetable/TimetableList.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "app/GuardedApplication.h"
 #include "app/Program.h"
 #include "app/StartupShutdown.h"
-#include "base/CommandRunner.h"
 #include "base/FileLock.h"
+#include "windowkit/CommandRunner.h"
 
 int main(int argc, char **argv)
 {

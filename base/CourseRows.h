@@ -12,6 +12,36 @@ enum class Column { Name = 0, Midterm = 1, Final = 2, Credit = 3 };
 constexpr int RowCount = 10;
 constexpr Column Columns[] = {Column::Name, Column::Midterm, Column::Final, Column::Credit};
 
+// How the windows name a column's fields: the field of row n is named <prefix><offset + n>
+// and a screen reader reads it "n. <words>" ("Edit13", "3. ders vize notu").
+struct RowFieldNames
+{
+    const char16_t *prefix;
+    int offset;
+    const char16_t *words;
+
+    QString name(int row) const { return QString::fromUtf16(prefix) + QString::number(offset + row); }
+    QString spoken(int row) const
+    {
+        return QString::number(row) + QStringLiteral(". ") + QString::fromUtf16(words);
+    }
+};
+
+// The four columns' fields, by Column: the main window's rows and the success-grade window's
+// rows carry these names, and nothing else writes them.
+inline constexpr RowFieldNames CourseFieldNames[] = {
+    {u"Edit", 0, u"ders adı"},
+    {u"Edit", 10, u"ders vize notu"},
+    {u"Edit", 20, u"ders final notu"},
+    {u"kr", 0, u"ders kredisi"},
+};
+
+// The established name of a field: "Edit1" the first name, "kr10" the tenth credit.
+inline QString fieldName(Column column, int row)
+{
+    return CourseFieldNames[int(column)].name(row);
+}
+
 constexpr int baseLine(Semester semester)
 {
     return semester == Semester::First ? 0 : 40;

@@ -124,4 +124,25 @@ bool createStartFolders()
     return dir.mkpath(toHost(u"C:/"_s)) && dir.mkpath(toHost(defaultWorkingFolder()));
 }
 
+QString fileIdentity(const QString &path)
+{
+    const QFileInfo file(toHost(path));
+    const QString canonical = file.canonicalFilePath();
+    const QString identity = canonical.isEmpty() ? QDir::cleanPath(file.absoluteFilePath()) : canonical;
+#ifdef Q_OS_WIN
+    return identity.toLower();
+#else
+    return identity;
+#endif
+}
+
+bool sameHostPath(const QString &a, const QString &b)
+{
+#ifdef Q_OS_WIN
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+#else
+    return a == b;
+#endif
+}
+
 } // namespace DriveC

@@ -39,4 +39,11 @@ bool createStartFolders();
 // The working folder of installations that kept it inside the drive-C folder.
 QString oldWorkingFolderHost();
 
+// One text for one file however the program spells its path: forward or back slashes, a
+// link to it (followed to the real file), and on Windows, whose file names ignore letter
+// case, any case. A file that is not there gets its clean absolute path.
+QString fileIdentity(const QString &path);
+// True when two host paths name one place (letter case ignored on Windows).
+bool sameHostPath(const QString &a, const QString &b);
+
 } // namespace DriveC

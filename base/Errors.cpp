@@ -174,7 +174,9 @@ InvalidOperationError::InvalidOperationError()
 
 FileNotReadError::FileNotReadError(const QString &path)
     : NotakarError(u"\"%1\" dosyası okunamadığı için üzerine yazılmadı; içindekiler korunuyor."_s.arg(path),
-                   u"Dosya yerinde ve okunabilir olduğunda programı yeniden açın; o zaman okunur."_s)
+                   u"Dosya yerinde ve okunabilir olduğunda programı yeniden açın; o zaman okunur. Dosyanın bu "
+                   "bilgisayardaki yeri: "_s
+                       + placeOnThisComputer(path) + u'.')
 {
 }
 
@@ -182,7 +184,9 @@ PoolNotReadError::PoolNotReadError(const QString &path)
     : FileNotReadError(OwnText{}, u"\"%1\" ders havuzu okunamadığı için üzerine yazılmadı; içindeki notlar "
                                   "korunuyor. Çalışmanızı \"Farklı Kaydet\" ile başka bir adla "
                                   "kaydedebilirsiniz."_s.arg(path),
-                       u"Havuz dosyası yerinde ve sağlamsa programı yeniden açtığınızda okunur."_s)
+                       u"Havuz dosyası yerinde ve sağlamsa programı yeniden açtığınızda okunur. Havuzun bu "
+                       "bilgisayardaki yeri: "_s
+                           + placeOnThisComputer(path) + u'.')
 {
 }
 
@@ -198,7 +202,8 @@ PoolInUseError::PoolInUseError(const QString &pool)
     : NotakarError(u"\"%1\" ders havuzu başka bir Notakar tarafından kullanılıyor; o program kapanana kadar "
                    "bu havuza kayıt yapılamaz."_s.arg(pool),
                    u"Öbür Notakar'ı kapatıp havuzu \"Verileri Yükle\" ile yeniden okuyun ya da çalışmanızı \"Farklı "
-                   "Kaydet\" ile başka bir adla kaydedin."_s)
+                   "Kaydet\" ile başka bir adla kaydedin. Havuzun bu bilgisayardaki yeri: "_s
+                       + placeOnThisComputer(pool) + u'.')
 {
 }
 

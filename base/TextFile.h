@@ -1,24 +1,10 @@
 #pragma once
 
+#include "base/CodePage.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-
-// Windows Turkish code page 1254, one byte per character, through Qt's codec. Every byte
-// reads as a character of its own, the seven the code page leaves undefined as private-use
-// characters (U+EF81 for 81 and so on), so that decoding and encoding again gives back
-// every byte.
-namespace Cp1254 {
-
-QString decode(const QByteArray &bytes);
-
-// A character the code page cannot hold is written as "?", never as a control byte.
-QByteArray encode(const QString &text);
-
-// True when every character of the text has a byte of its own in the code page.
-bool canHold(const QString &text);
-
-} // namespace Cp1254
 
 // The program's text files: lines in code page 1254, CR LF after every line, read whole
 // and written whole. Paths are given as the program knows them (the drive-C form used in
@@ -64,7 +50,13 @@ QStringList read(const QString &path);
 void writeBytes(const QString &path, const QByteArray &bytes);
 void write(const QString &path, const QStringList &lines);
 
-// The hidden name of the lock file beside a file (ProgramState locks a pool there):
+// A fresh name for a save's temporary file beside the file: hidden, and marked as the
+// program's own (".Özel.ntk.notakar-gecici-" and twelve letters or digits) so that one left
+// by a killed save can be told apart from any file of the student's and removed at the
+// next start (removeStaleTemporaryFiles).
+QString temporaryPath(const QString &folder, const QString &fileName);
+
+// The hidden name of the lock file beside a file (PoolState locks a pool there):
 // ".Özel.ntk.notakar-kilit".
 QString lockFileName(const QString &fileName);
 

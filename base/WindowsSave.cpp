@@ -1,12 +1,16 @@
-#include "base/WindowsSave.h"
+#include "base/FileSave.h"
+
+#include "base/Errors.h"
+#include "base/TextFile.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <QDir>
 
 #include <windows.h>
 
 #include <string>
-
-namespace WindowsSave {
 
 namespace {
 
@@ -50,8 +54,6 @@ FileFault lastFault()
     }
 }
 
-} // namespace
-
 bool replaceFile(const QString &target, const QString &temporary, const QByteArray &bytes, FileFault &fault)
 {
     const std::wstring targetPath = native(target);
@@ -86,4 +88,25 @@ bool replaceFile(const QString &target, const QString &temporary, const QByteArr
     return done;
 }
 
-} // namespace WindowsSave
+} // namespace
+
+namespace FileSave {
+
+// Windows has no such signal: a write past a quota fails by itself.
+void failWritesPastTheSizeLimit() {}
+
+void openForReading(QFile &file, const QString &path)
+{
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileOpenError(path);
+}
+
+void replace(const QString &path, const QString &host, const QByteArray &bytes)
+{
+    FileFault fault = FileFault::Unknown;
+    const QFileInfo info(host);
+    if (!replaceFile(host, TextFile::temporaryPath(info.absolutePath(), info.fileName()), bytes, fault))
+        throw FileCreateError(path, fault);
+}
+
+} // namespace FileSave

@@ -2,7 +2,7 @@
 
 #include "base/DriveC.h"
 #include "base/LineList.h"
-#include "pools/ProgramState.h"
+#include "state/ProgramState.h"
 
 #include <QTemporaryDir>
 

@@ -9,6 +9,7 @@
 #include "support/FakeRows.h"
 
 #include "base/Notifier.h"
+#include "state/ProgramState.h"
 
 #include <benchmark/benchmark.h>
 

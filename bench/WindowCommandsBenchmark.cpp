@@ -12,10 +12,10 @@
 #include "app/MainWindow.h"
 #include "app/Program.h"
 #include "app/SplashWindow.h"
-#include "base/MessageBoxes.h"
-#include "pools/ProgramState.h"
 #include "printing/PrintWindow.h"
+#include "state/ProgramState.h"
 #include "success/SuccessGradeWindow.h"
+#include "windowkit/MessageBoxes.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -4,11 +4,14 @@
 # an include that breaks a rule and names the file and the include:
 #  - logic (notakar_core) includes a window header, or logic of a folder later in the order;
 #  - a window includes a window header of another folder (only app/, which creates and
-#    opens everything, may), or the main window's header from outside app/;
+#    opens everything, may; every window may use windowkit/), logic of a later folder (two
+#    folders would then include each other), or the main window's header from outside app/;
+#  - base/ holds a window file, or windowkit/ a logic file;
+#  - a file outside base/ asks which system it runs on (#ifdef Q_OS_WIN and the like);
 #  - a project header is included without its folder ("X.h" for "base/X.h"), which only
 #    works from inside that folder, or with angle brackets (<base/X.h>), which are for the
 #    system's and the libraries' headers.
-set(NOTAKAR_FOLDER_ORDER base grading settings pools success printing timetable info app)
+set(NOTAKAR_FOLDER_ORDER base windowkit grading settings pools degree success printing timetable state info app)
 # Toolkit pieces that are no window but set up controls the same way in every window that
 # has them; any window may include these.
 set(NOTAKAR_SHARED_CONTROLS grading/NumericFields.h)
@@ -66,6 +69,20 @@ foreach(kind core gui)
     foreach(file IN LISTS ${kind}_files)
         string(REGEX MATCH "^[^/]+" folder "${file}")
         notakar_folder_rank("${file}" file_rank)
+        # base/ is the logic everything stands on, windowkit/ what every window is built from.
+        if(kind STREQUAL "gui" AND folder STREQUAL "base")
+            list(APPEND faults "${file}: a window file in base/ (the window kit is windowkit/)")
+        elseif(kind STREQUAL "core" AND folder STREQUAL "windowkit")
+            list(APPEND faults "${file}: logic in windowkit/ (logic without a subsystem is base/)")
+        endif()
+        # Windows and Linux differ only in base/ (its seams are chosen by CMake or by one
+        # #ifdef there); everything else is the same code on both.
+        if(NOT folder STREQUAL "base")
+            file(STRINGS "${SOURCE_DIR}/${file}" platform REGEX "^[ \t]*#[ \t]*(if|ifdef|ifndef|elif)[ \t].*(Q_OS_|_WIN32|__linux__|__unix__)")
+            if(platform)
+                list(APPEND faults "${file}: asks which system it runs on (only base/ may)")
+            endif()
+        endif()
         file(STRINGS "${SOURCE_DIR}/${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
         foreach(line IN LISTS lines)
             string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*([\"<])([^\">]+)[\">].*" "\\1\\2" written "${line}")
@@ -113,10 +130,14 @@ foreach(kind core gui)
             elseif(NOT included_is_window EQUAL -1 AND included_is_shared EQUAL -1)
                 if(included STREQUAL "app/MainWindow.h" AND NOT folder STREQUAL "app")
                     list(APPEND faults "${file}: includes the main window's header \"${included}\"")
-                elseif(NOT included_folder STREQUAL folder AND NOT included_folder STREQUAL "base"
+                elseif(NOT included_folder STREQUAL folder AND NOT included_folder STREQUAL "windowkit"
                        AND NOT folder STREQUAL "app")
                     list(APPEND faults "${file}: includes \"${included}\", a window of another folder")
                 endif()
+            elseif(included_rank GREATER file_rank)
+                # A window's folder stands after every folder whose logic it uses, so that no
+                # two folders include each other.
+                list(APPEND faults "${file}: a window includes \"${included}\" of a later folder (two folders would include each other)")
             endif()
         endforeach()
     endforeach()

@@ -1,9 +1,10 @@
-// The degree window's file: read as the window reads it, in any format it knows. Damaged lines
+// The degree window's file: read as the window reads it, in any format it knows (kept
+// profiles and typed semesters included). Damaged lines
 // are refused and the file is then never written over; settings that were read are written
 // in the newest format and read back, which must give the same settings and the same lines
 // again.
 #include "FuzzDrive.h"
-#include "pools/ProgramState.h"
+#include "state/ProgramState.h"
 
 #include <QFile>
 
@@ -33,10 +34,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     FuzzDrive::check(settings.profile.problem().isEmpty(), "a profile with a fault was read");
     state.writeDegree(settings);
-    // Written in the newest format, whatever was read: its mark where an earlier version
-    // reads a number, so that the earlier version refuses the file instead of misreading it.
-    FuzzDrive::check(state.degree.lines().lines().value(1) == DegreeList::FormatMark,
+    // Written anew, whatever was read: its mark where the first version reads a number, so
+    // that it refuses the file instead of misreading it; format 4 for what format 3 cannot
+    // hold (which the version before refuses), else format 3, which it reads.
+    const bool formatFour = !settings.ownProfiles.isEmpty() || !settings.typedSemesters.isEmpty();
+    FuzzDrive::check(state.degree.lines().lines().value(1)
+                         == (formatFour ? DegreeList::FormatMark : DegreeList::FormatThreeMark),
                      "a degree file written without its format mark");
+    for (const GradeProfile &own : settings.ownProfiles)
+        FuzzDrive::check(own.problem().isEmpty(), "a kept profile with a fault was read");
     ProgramState once;
     FuzzDrive::check(once.readDegree() == settings, "degree settings read back differ");
     const QStringList lines = once.degree.lines().lines();

@@ -1,7 +1,7 @@
 // A pool file as the program reads it: the sheet, both semesters into the rows, the credit
 // check, then written and read back, which must give the same lines again.
 #include "FuzzDrive.h"
-#include "pools/ProgramState.h"
+#include "state/ProgramState.h"
 
 #include <QHash>
 

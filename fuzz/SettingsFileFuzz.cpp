@@ -1,7 +1,7 @@
 // The settings file read at every start: read, completed when short, its lines by meaning,
 // then written and read back, which must give the same lines again.
 #include "FuzzDrive.h"
-#include "pools/ProgramState.h"
+#include "state/ProgramState.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

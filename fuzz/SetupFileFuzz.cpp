@@ -1,7 +1,7 @@
 // A setup file from another student, installed into the chosen folder: whatever its label,
 // nothing may be written anywhere but one file directly in that folder.
 #include "FuzzDrive.h"
-#include "pools/ProgramState.h"
+#include "state/ProgramState.h"
 
 namespace {
 

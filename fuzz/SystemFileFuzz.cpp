@@ -4,7 +4,7 @@
 // stops the run if one could). A file that was read is written back and must read alike.
 #include "FuzzDrive.h"
 #include "settings/PasswordHash.h"
-#include "pools/ProgramState.h"
+#include "state/ProgramState.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

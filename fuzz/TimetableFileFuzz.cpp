@@ -1,7 +1,7 @@
 // The timetable file: read, every cell and clock time asked for, then written and read
 // back, which must give the same lines again.
 #include "FuzzDrive.h"
-#include "pools/ProgramState.h"
+#include "state/ProgramState.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

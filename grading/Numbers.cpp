@@ -28,75 +28,84 @@ std::int64_t Round(long double value)
     return static_cast<std::int64_t>(rounded);
 }
 
+std::optional<WrittenNumber> scan(QStringView text)
+{
+    WrittenNumber written;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    const auto digitsFrom = [&] {
+        const qsizetype first = i;
+        while (i < n && text.at(i) >= u'0' && text.at(i) <= u'9')
+            ++i;
+        return text.sliced(first, i - first);
+    };
+    const auto signAt = [&] { return i < n && (text.at(i) == u'+' || text.at(i) == u'-'); };
+    if (signAt())
+        written.sign = text.at(i++);
+    written.whole = digitsFrom();
+    if (i < n && text.at(i) == u',') {
+        written.comma = true;
+        ++i;
+        written.fraction = digitsFrom();
+    }
+    if (written.whole.isEmpty() && written.fraction.isEmpty())
+        return std::nullopt;
+    if (i < n && (text.at(i) == u'E' || text.at(i) == u'e')) {
+        written.exponent = true;
+        ++i;
+        if (signAt())
+            written.negativeExponent = text.at(i++) == u'-';
+        written.exponentDigits = digitsFrom();
+        if (written.exponentDigits.isEmpty())
+            return std::nullopt;
+    }
+    if (i != n)
+        return std::nullopt;
+    return written;
+}
+
 namespace {
 
-// Accepts: blanks around, an optional sign, digits with at most one decimal comma (at
-// least one digit in all), and an optional exponent "E" or "e" with optional sign and digits.
-// The conversion itself is CNumbers::read, which ignores the C library's locale.
+// Reads the parts scan gives, with blanks around; the conversion itself is CNumbers::read,
+// which ignores the C library's locale.
 bool parseFloat(const QString &text, long double &result)
 {
-    const QString trimmed = text.trimmed();
-    std::string plain; // the same number as CNumbers reads it: decimal point, no plus sign
-    qsizetype i = 0;
-    const qsizetype n = trimmed.size();
-    auto isDigit = [&](qsizetype at) { return at < n && trimmed.at(at) >= u'0' && trimmed.at(at) <= u'9'; };
-    auto take = [&] { return char(trimmed.at(i++).unicode()); };
-    bool negative = false;
-    if (i < n && (trimmed.at(i) == u'+' || trimmed.at(i) == u'-')) {
-        negative = take() == '-';
-        if (negative)
-            plain += '-';
-    }
+    const std::optional<WrittenNumber> written = scan(QStringView(text).trimmed());
+    if (!written)
+        return false;
+    const bool negative = written->sign == u'-';
+    // The same number as CNumbers reads it: decimal point, no plus sign.
+    std::string plain = negative ? "-" : "";
     // The power of ten of the first digit that is not zero: it tells a number too small
     // for long double (read as zero) from one too large (refused).
     long long order = 0;
     bool significant = false;
-    int digits = 0;
-    while (isDigit(i)) {
-        const char digit = take();
-        plain += digit;
-        ++digits;
+    for (const QChar digit : written->whole) {
+        plain += char(digit.unicode());
         if (significant)
             ++order;
         else
-            significant = digit != '0';
+            significant = digit != u'0';
     }
-    if (i < n && trimmed.at(i) == u',') {
+    if (written->comma) {
         plain += '.';
-        ++i;
-        while (isDigit(i)) {
-            const char digit = take();
-            plain += digit;
-            ++digits;
+        for (const QChar digit : written->fraction) {
+            plain += char(digit.unicode());
             if (!significant) {
                 --order;
-                significant = digit != '0';
+                significant = digit != u'0';
             }
         }
     }
-    if (digits == 0)
-        return false;
-    if (i < n && (trimmed.at(i) == u'E' || trimmed.at(i) == u'e')) {
-        plain += 'e';
-        ++i;
-        bool negativeExponent = false;
-        if (i < n && (trimmed.at(i) == u'+' || trimmed.at(i) == u'-')) {
-            negativeExponent = take() == '-';
-            if (negativeExponent)
-                plain += '-';
-        }
-        if (!isDigit(i))
-            return false;
+    if (written->exponent) {
+        plain += written->negativeExponent ? "e-" : "e";
         long long exponent = 0;
-        while (isDigit(i)) {
-            const char digit = take();
-            plain += digit;
-            exponent = std::min(exponent * 10 + (digit - '0'), 1'000'000'000LL);
+        for (const QChar digit : written->exponentDigits) {
+            plain += char(digit.unicode());
+            exponent = std::min(exponent * 10 + (digit.unicode() - u'0'), 1'000'000'000LL);
         }
-        order += negativeExponent ? -exponent : exponent;
+        order += written->negativeExponent ? -exponent : exponent;
     }
-    if (i != n)
-        return false;
     long double value = 0;
     const std::errc error = CNumbers::read(plain, value);
     if (error == std::errc::result_out_of_range && order < 0) {

@@ -1,8 +1,8 @@
 #include "grading/NumericFields.h"
 
-#include "base/CommandRunner.h"
-#include "base/WindowKit.h"
 #include "grading/FieldRules.h"
+#include "windowkit/CommandRunner.h"
+#include "windowkit/WindowKit.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "grading/TargetAverageWindow.h"
 
-#include "base/LabelFit.h"
-#include "base/ScreenReader.h"
-#include "base/WindowKit.h"
 #include "grading/NumericFields.h"
+#include "windowkit/LabelFit.h"
+#include "windowkit/ScreenReader.h"
+#include "windowkit/WindowKit.h"
 
 #include <QFrame>
 #include <QKeyEvent>

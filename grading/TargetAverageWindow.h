@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/CommandRunner.h"
 #include "grading/TargetAverage.h"
+#include "windowkit/CommandRunner.h"
 
 #include <QDialog>
 

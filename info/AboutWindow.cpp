@@ -2,11 +2,11 @@
 
 #include "base/Version.h"
 #include "base/WebAddress.h"
-#include "base/WebLinks.h"
-#include "base/ScreenReader.h"
-#include "base/WindowKit.h"
 #include "info/IntroPictureWindow.h"
 #include "info/Pictures.h"
+#include "windowkit/ScreenReader.h"
+#include "windowkit/WebLinks.h"
+#include "windowkit/WindowKit.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/CommandRunner.h"
+#include "windowkit/CommandRunner.h"
 
 #include <QDialog>
 

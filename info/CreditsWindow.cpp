@@ -1,10 +1,10 @@
 #include "info/CreditsWindow.h"
 
-#include "base/ScriptFont.h"
-#include "base/ScreenReader.h"
-#include "base/WindowKit.h"
 #include "info/Pictures.h"
 #include "info/ScrollingText.h"
+#include "windowkit/ScreenReader.h"
+#include "windowkit/ScriptFont.h"
+#include "windowkit/WindowKit.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -2,8 +2,8 @@
 
 #include "base/DriveC.h"
 #include "base/Errors.h"
-#include "base/ScreenReader.h"
-#include "base/WindowKit.h"
+#include "windowkit/ScreenReader.h"
+#include "windowkit/WindowKit.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -71,8 +71,8 @@ public:
 
 private:
     // Pool files are read and written only by the program state, which refuses to write
-    // over a pool it could not read (pools/ProgramState.h).
-    friend struct ProgramState;
+    // over a pool it could not read (pools/PoolState.h).
+    friend struct PoolState;
 
     // Reads a pool file; the sheet changes only when the file could be opened, and then
     // holds exactly the lines that could be read. False when that is only part of the file:

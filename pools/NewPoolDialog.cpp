@@ -1,10 +1,10 @@
 #include "pools/NewPoolDialog.h"
 
-#include "base/LineFieldValidator.h"
-#include "base/MessageBoxes.h"
-#include "base/ScreenReader.h"
-#include "base/WindowKit.h"
 #include "pools/PoolCommands.h"
+#include "windowkit/LineFieldValidator.h"
+#include "windowkit/MessageBoxes.h"
+#include "windowkit/ScreenReader.h"
+#include "windowkit/WindowKit.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -45,7 +45,7 @@ private:
 
 } // namespace
 
-NewPoolDialog::NewPoolDialog(ProgramState &state, ShownRows &rows, QWidget *parent)
+NewPoolDialog::NewPoolDialog(PoolState &state, ShownRows &rows, QWidget *parent)
     : QDialog(parent), m_state(state), m_rows(rows), m_commands(this)
 {
     fixedWindow(this, u"TForm11"_s, u"Yeni Ders Havuzu"_s, {186, 88});

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "base/CommandRunner.h"
+#include "windowkit/CommandRunner.h"
 
 #include <QDialog>
 
 class QLineEdit;
 class QPushButton;
 class ShownRows;
-struct ProgramState;
+struct PoolState;
 
 // "Yeni Ders Havuzu": names a new, empty pool. The pool stays pending (nothing is written)
 // until its first save.
@@ -16,7 +16,7 @@ class NewPoolDialog : public QDialog
     Q_OBJECT
 
 public:
-    NewPoolDialog(ProgramState &state, ShownRows &rows, QWidget *parent);
+    NewPoolDialog(PoolState &state, ShownRows &rows, QWidget *parent);
 
     // Empties the name, disables "Tamam" and shows the window modally.
     int prepareAndExec();
@@ -25,7 +25,7 @@ private:
     void nameChanged();
     void createPool(); // "Tamam"
 
-    ProgramState &m_state;
+    PoolState &m_state;
     ShownRows &m_rows;
     QLineEdit *m_name = nullptr;  // LabeledEdit1
     QPushButton *m_ok = nullptr;  // BitBtn1

@@ -71,7 +71,7 @@ enum class Reverting { Load, Clear };
 // The pool at path into the sheet and the shown rows. Clearing, the results are emptied
 // too, unless the student keeps the typing the refill would drop: then nothing changes,
 // results included. False when kept.
-bool refill(ProgramState &state, ShownRows &rows, Notifier &notifier, const QString &path, Reverting how)
+bool refill(PoolState &state, ShownRows &rows, Notifier &notifier, const QString &path, Reverting how)
 {
     const CourseSheet before = state.sheet;
     try {
@@ -95,7 +95,7 @@ bool refill(ProgramState &state, ShownRows &rows, Notifier &notifier, const QStr
 // "Verileri Yükle" and "Temizle": back to the pool in use, which is a new pool's file while
 // one is pending. A new pool without a file is told of; clearing then empties the rows (the
 // sheet stays as it is).
-Cleared revertToPoolInUse(ProgramState &state, ShownRows &rows, Notifier &notifier, Reverting how)
+Cleared revertToPoolInUse(PoolState &state, ShownRows &rows, Notifier &notifier, Reverting how)
 {
     if (state.newPoolPending()) {
         if (TextFile::exists(state.currentPoolPath))
@@ -130,17 +130,17 @@ Cleared revertToPoolInUse(ProgramState &state, ShownRows &rows, Notifier &notifi
 
 } // namespace
 
-void storeShownSemester(ProgramState &state, const ShownRows &rows)
+void storeShownSemester(PoolState &state, const ShownRows &rows)
 {
     state.sheet.store(rows, rows.shownSemester());
 }
 
-void fillShownSemester(const ProgramState &state, ShownRows &rows)
+void fillShownSemester(const PoolState &state, ShownRows &rows)
 {
     state.sheet.fill(rows, rows.shownSemester());
 }
 
-void showSemester(ProgramState &state, ShownRows &rows, Semester semester, bool storeLeaving,
+void showSemester(PoolState &state, ShownRows &rows, Semester semester, bool storeLeaving,
                   Notifier &notifier)
 {
     // A switch the student makes keeps what was typed: the semester being left goes into
@@ -167,7 +167,7 @@ void showSemester(ProgramState &state, ShownRows &rows, Semester semester, bool 
     state.sheet.fill(rows, semester);
 }
 
-void selectSemesterByProgram(ProgramState &state, ShownRows &rows, Semester semester,
+void selectSemesterByProgram(PoolState &state, ShownRows &rows, Semester semester,
                              Notifier &notifier)
 {
     if (rows.shownSemester() == semester)
@@ -176,7 +176,7 @@ void selectSemesterByProgram(ProgramState &state, ShownRows &rows, Semester seme
     showSemester(state, rows, semester, false, notifier);
 }
 
-void saveToWorkingPool(ProgramState &state, ShownRows &rows, Notifier &notifier,
+void saveToWorkingPool(PoolState &state, ShownRows &rows, Notifier &notifier,
                        const QString &settledMessage)
 {
     // A pool that could not be read whole is refused before anything is stored, with the
@@ -206,14 +206,14 @@ void saveToWorkingPool(ProgramState &state, ShownRows &rows, Notifier &notifier,
     notifier.message(u"Değişiklikler Oluşturulan Ders Havuzuna Kaydedildi"_s);
 }
 
-bool overwriteAgreed(Notifier &notifier, const QString &path)
+bool overwriteAgreed(Notifier &notifier, const QString &path, const QString &question)
 {
-    // Enter answers "Hayır": a hurried key keeps the pool that is there.
+    // Enter answers "Hayır": a hurried key keeps the file that is there.
     return !TextFile::exists(path)
-        || notifier.askBeforeDropping(OverwriteQuestion.arg(placeOnThisComputer(path))) == Answer::Yes;
+        || notifier.askBeforeDropping(question.arg(placeOnThisComputer(path))) == Answer::Yes;
 }
 
-void saveAs(ProgramState &state, ShownRows &rows, Notifier &notifier, const SaveAsChoice &choice)
+void saveAs(PoolState &state, ShownRows &rows, Notifier &notifier, const SaveAsChoice &choice)
 {
     // A name or label refused as a file name stops everything before anything is written.
     checkPoolName(choice.name);
@@ -223,8 +223,12 @@ void saveAs(ProgramState &state, ShownRows &rows, Notifier &notifier, const Save
     const QString path = poolPath(folder, choice.name);
     if (state.poolHeldElsewhere(path))
         throw PoolInUseError(path);
-    // A pool of that name may hold a year of grades: "Hayır" writes nothing and changes nothing.
+    // A pool of that name may hold a year of grades, a setup file of that label the courses
+    // a class shares: both are asked before anything is written, so "Hayır" to either
+    // writes nothing and changes nothing.
     if (!overwriteAgreed(notifier, path))
+        return;
+    if (choice.makeSetup && !overwriteAgreed(notifier, setupPath(folder, choice.label), SetupOverwriteQuestion))
         return;
     // What the window shows goes into the sheet first, so the copy holds it. A sheet read
     // in part cannot take it and keeps its lines as read (it is never written back); the
@@ -252,7 +256,7 @@ void saveAs(ProgramState &state, ShownRows &rows, Notifier &notifier, const Save
     notifier.message(u"İşlemleriniz Tamamlandı!"_s);
 }
 
-Cleared clearCalculations(ProgramState &state, ShownRows &rows, Notifier &notifier)
+Cleared clearCalculations(PoolState &state, ShownRows &rows, Notifier &notifier)
 {
     const QString pool = state.settings.poolPath();
     if (!TextFile::exists(pool)) {
@@ -273,17 +277,17 @@ QString clearedText(Cleared cleared)
     return {};
 }
 
-Cleared reloadPool(ProgramState &state, ShownRows &rows, Notifier &notifier)
+Cleared reloadPool(PoolState &state, ShownRows &rows, Notifier &notifier)
 {
     return revertToPoolInUse(state, rows, notifier, Reverting::Load);
 }
 
-Cleared clearAndReload(ProgramState &state, ShownRows &rows, Notifier &notifier)
+Cleared clearAndReload(PoolState &state, ShownRows &rows, Notifier &notifier)
 {
     return revertToPoolInUse(state, rows, notifier, Reverting::Clear);
 }
 
-bool startNewPool(ProgramState &state, ShownRows &rows, Notifier &notifier, const QString &name)
+bool startNewPool(PoolState &state, ShownRows &rows, Notifier &notifier, const QString &name)
 {
     // The new pool is pending: named, emptied in the rows and the sheet, written at its
     // first save. The settings do not change yet. Its first save replaces a file of that
@@ -302,7 +306,7 @@ bool startNewPool(ProgramState &state, ShownRows &rows, Notifier &notifier, cons
     return true;
 }
 
-void copyFirstSemesterNames(ProgramState &state, ShownRows &rows)
+void copyFirstSemesterNames(PoolState &state, ShownRows &rows)
 {
     // Names typed since the last save are copied too: with semester I on show, its rows go
     // into the sheet first (in memory only), as a switch of semester does.
@@ -313,7 +317,7 @@ void copyFirstSemesterNames(ProgramState &state, ShownRows &rows)
         rows.setText(Column::Name, row, state.sheet.lines().at(sheetLine(Semester::Second, Column::Name, row)));
 }
 
-bool semesterCommandsOffered(const ProgramState &state)
+bool semesterCommandsOffered(const PoolState &state)
 {
     // Offered only while semester II holds no courses in the sheet (the rows do not count).
     const int firstName = sheetLine(Semester::Second, Column::Name, 1);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/CourseRows.h"
-#include "pools/ProgramState.h"
+#include "pools/PoolState.h"
 
 class Notifier;
 
@@ -11,39 +11,43 @@ class Notifier;
 namespace PoolCommands {
 
 // The sheet's store and fill steps for the semester on show.
-void storeShownSemester(ProgramState &state, const ShownRows &rows);
-void fillShownSemester(const ProgramState &state, ShownRows &rows);
+void storeShownSemester(PoolState &state, const ShownRows &rows);
+void fillShownSemester(const PoolState &state, ShownRows &rows);
 
 // Shows a semester: the one being left goes into the sheet first when the student made
 // the switch (storeLeaving), settings line 2 is written, the results are emptied and the
 // rows filled. A failing store or settings write is reported and the switch goes on (a
 // settings file that could not be read at start, which the student was told of then, is
 // left alone without a word); a failing fill throws.
-void showSemester(ProgramState &state, ShownRows &rows, Semester semester, bool storeLeaving,
+void showSemester(PoolState &state, ShownRows &rows, Semester semester, bool storeLeaving,
                   Notifier &notifier);
 // The same when the program picks the semester (start-up, settings): nothing is stored and
 // nothing runs when the semester is already shown.
-void selectSemesterByProgram(ProgramState &state, ShownRows &rows, Semester semester,
+void selectSemesterByProgram(PoolState &state, ShownRows &rows, Semester semester,
                              Notifier &notifier);
 
 // "Çalışılan Ders Havuzuna" (menu) and the save tool button: the shown semester into the
 // sheet, the sheet into the pool in use. A pending new pool is written and becomes the
 // settings' pool; it is said to be saved only once the settings file names it. When the
 // settings cannot be written the pool stays pending and PoolNotNamedError says so.
-void saveToWorkingPool(ProgramState &state, ShownRows &rows, Notifier &notifier,
+void saveToWorkingPool(PoolState &state, ShownRows &rows, Notifier &notifier,
                        const QString &settledMessage);
 
 // Asked before a command writes a pool over a file of the same name ("Farklı Kaydet",
 // "Yeni Ders Havuzu", the settings' "Yükle"); %1 where the pool is on this computer.
 inline const QString OverwriteQuestion = QStringLiteral(
     "\"%1\" ders havuzu zaten var. Üzerine yazılsın mı? İçindeki dersler ve notlar silinecek.");
-// True when no file stands at path, or the student answers "Evet".
-bool overwriteAgreed(Notifier &notifier, const QString &path);
+// Asked the same way before "Farklı Kaydet" writes a setup file over one of that name.
+inline const QString SetupOverwriteQuestion = QStringLiteral(
+    "\"%1\" kurulum dosyası zaten var. Üzerine yazılsın mı? İçindeki dersler silinecek.");
+// True when no file stands at path, or the student answers "Evet" to the question (%1 the
+// file's place on this computer); "Hayır" is the default.
+bool overwriteAgreed(Notifier &notifier, const QString &path, const QString &question = OverwriteQuestion);
 
 // "Farklı Kaydet": the sheet under a new name in the working folder; on request it becomes
 // the pool in use and a setup file of its courses is made. A name that cannot be a file's
-// is refused (checkPoolName); over an existing pool the student is asked first, and
-// "Hayır" writes nothing and changes no setting.
+// is refused (checkPoolName); over an existing pool or setup file the student is asked
+// first, and "Hayır" writes nothing and changes no setting.
 struct SaveAsChoice
 {
     QString name;
@@ -51,7 +55,7 @@ struct SaveAsChoice
     bool makeSetup = false;
     QString label;
 };
-void saveAs(ProgramState &state, ShownRows &rows, Notifier &notifier, const SaveAsChoice &choice);
+void saveAs(PoolState &state, ShownRows &rows, Notifier &notifier, const SaveAsChoice &choice);
 
 // What a command that takes the rows back to a pool did, so that the window can tell a
 // screen reader where nothing else shows it (Told: a message said it already).
@@ -60,7 +64,7 @@ enum class Cleared { ResultsOnly, BackToTheSave, NothingDropped, Told };
 // "Verileri Yükle": back to the last saved state of the pool in use, a pending new pool's
 // file while it has one. The results stay. Says what it did, as the clearings do (below);
 // ReloadedText is told when the rows came back.
-Cleared reloadPool(ProgramState &state, ShownRows &rows, Notifier &notifier);
+Cleared reloadPool(PoolState &state, ShownRows &rows, Notifier &notifier);
 inline const QString ReloadedText = QStringLiteral("Dersler son kaydedildikleri hâliyle yüklendi.");
 
 // The two clearing commands empty the results and take the rows back to a pool file. Where
@@ -72,21 +76,21 @@ inline const QString DropQuestion = QStringLiteral(
     "Kaydedilmemiş değişiklikleriniz silinecek; dersler son kaydedildikleri hâliyle geri "
     "gelecek. Devam edilsin mi?");
 // "Hesaplamaları Temizle": the settings' pool read again if it exists.
-Cleared clearCalculations(ProgramState &state, ShownRows &rows, Notifier &notifier);
+Cleared clearCalculations(PoolState &state, ShownRows &rows, Notifier &notifier);
 // What a screen reader is told of each (nothing for Told).
 QString clearedText(Cleared cleared);
 // The tool panel's "Temizle": the pool in use read again as "Verileri Yükle" does; a new
 // pool without a file empties the rows (names and grades empty, credits "0").
-Cleared clearAndReload(ProgramState &state, ShownRows &rows, Notifier &notifier);
+Cleared clearAndReload(PoolState &state, ShownRows &rows, Notifier &notifier);
 
 // "Yeni Ders Havuzu": a pending new pool in the working folder, rows and sheet emptied. A
 // name that cannot be a file's is refused (checkPoolName); where a pool of that name is
 // there, the student is asked first, and "Hayır" changes nothing (false).
-bool startNewPool(ProgramState &state, ShownRows &rows, Notifier &notifier, const QString &name);
+bool startNewPool(PoolState &state, ShownRows &rows, Notifier &notifier, const QString &name);
 
 // "I.Dönem Derslerini II.Döneme de Aktar": semester I's names onto semester II's.
-void copyFirstSemesterNames(ProgramState &state, ShownRows &rows);
+void copyFirstSemesterNames(PoolState &state, ShownRows &rows);
 // Whether that command is offered: semester II holds no course in the sheet.
-bool semesterCommandsOffered(const ProgramState &state);
+bool semesterCommandsOffered(const PoolState &state);
 
 } // namespace PoolCommands

@@ -1,9 +1,9 @@
 #include "pools/SaveAsDialog.h"
 
-#include "base/LineFieldValidator.h"
-#include "base/ScreenReader.h"
-#include "base/WindowKit.h"
 #include "pools/PoolCommands.h"
+#include "windowkit/LineFieldValidator.h"
+#include "windowkit/ScreenReader.h"
+#include "windowkit/WindowKit.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -15,7 +15,7 @@
 using namespace Qt::Literals::StringLiterals;
 using namespace WindowKit;
 
-SaveAsDialog::SaveAsDialog(ProgramState &state, ShownRows &rows, QWidget *parent)
+SaveAsDialog::SaveAsDialog(PoolState &state, ShownRows &rows, QWidget *parent)
     : QDialog(parent), m_state(state), m_rows(rows), m_commands(this)
 {
     fixedWindow(this, u"TForm4"_s, u"Yeni Ders Havuzu Oluştur"_s, {245, 249});

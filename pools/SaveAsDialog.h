@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/CommandRunner.h"
+#include "windowkit/CommandRunner.h"
 
 #include <QDialog>
 
@@ -9,7 +9,7 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 class ShownRows;
-struct ProgramState;
+struct PoolState;
 
 // "Yeni Ders Havuzu Oluştur": saves the pool under a new name in the working folder, and
 // on request makes it the pool in use and writes a setup file of its courses.
@@ -18,7 +18,7 @@ class SaveAsDialog : public QDialog
     Q_OBJECT
 
 public:
-    SaveAsDialog(ProgramState &state, ShownRows &rows, QWidget *parent);
+    SaveAsDialog(PoolState &state, ShownRows &rows, QWidget *parent);
 
     void setupFileToggled(); // "Ders Havuzu Kurulum Dosyası yap"
     void updateOkButton(); // Timer1: enables "Tamam"
@@ -29,7 +29,7 @@ public:
 private:
     void setLabelFieldEnabled(bool enabled);
 
-    ProgramState &m_state;
+    PoolState &m_state;
     ShownRows &m_rows;
     QLineEdit *m_name = nullptr;      // LabeledEdit1
     QCheckBox *m_usePool = nullptr;   // CheckBox1

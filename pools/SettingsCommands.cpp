@@ -9,7 +9,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace SettingsCommands {
 
-void apply(ProgramState &state, ShownRows &rows, Notifier &notifier, const Choice &choice)
+void apply(PoolState &state, ShownRows &rows, Notifier &notifier, const Choice &choice)
 {
     // The settings file is in code page 1254: a path it cannot hold would be written with
     // "?" in its place and the pool lost at the next start.
@@ -68,7 +68,7 @@ void apply(ProgramState &state, ShownRows &rows, Notifier &notifier, const Choic
     state.system.setAsksPassword(choice.askPassword);
 }
 
-std::optional<CourseSheet::InstalledPool> installSetupFile(const ProgramState &state,
+std::optional<CourseSheet::InstalledPool> installSetupFile(const PoolState &state,
                                                            const QString &setupFile,
                                                            const QString &folder,
                                                            Notifier &notifier)

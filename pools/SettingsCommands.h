@@ -2,7 +2,7 @@
 
 #include "base/CourseRows.h"
 #include "pools/CourseSheet.h"
-#include "pools/ProgramState.h"
+#include "pools/PoolState.h"
 
 #include <optional>
 
@@ -29,14 +29,14 @@ struct Choice
 // rows, the sheet, the results and the pending pool stay as they are, grades typed since
 // the last save included. A failing settings write or pool read ends it there; what was
 // done before stays done. A pool that is there but cannot be read is not written over
-// afterwards (see ProgramState).
-void apply(ProgramState &state, ShownRows &rows, Notifier &notifier, const Choice &choice);
+// afterwards (see PoolState).
+void apply(PoolState &state, ShownRows &rows, Notifier &notifier, const Choice &choice);
 
 // "Yükle": writes the setup file as folder\label.ntk and says so. When a pool file of that
 // name is there already, the student is asked first, and "Hayır" writes nothing (no
 // value). A missing setup file is reported and nothing happens (no value). A refused
 // label, a short file or a folder that cannot take the pool throws, and nothing is written.
-std::optional<CourseSheet::InstalledPool> installSetupFile(const ProgramState &state,
+std::optional<CourseSheet::InstalledPool> installSetupFile(const PoolState &state,
                                                            const QString &setupFile,
                                                            const QString &folder,
                                                            Notifier &notifier);

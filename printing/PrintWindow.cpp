@@ -1,12 +1,12 @@
 #include "printing/PrintWindow.h"
 
-#include "base/DialogSeams.h"
 #include "base/DriveC.h"
 #include "base/Errors.h"
-#include "base/ScreenReader.h"
 #include "base/TextFile.h"
-#include "base/WebLinks.h"
-#include "base/WindowKit.h"
+#include "windowkit/DialogSeams.h"
+#include "windowkit/ScreenReader.h"
+#include "windowkit/WebLinks.h"
+#include "windowkit/WindowKit.h"
 
 #include <QAction>
 #include <QAbstractTextDocumentLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/CommandRunner.h"
 #include "base/PrintOutput.h"
+#include "windowkit/CommandRunner.h"
 
 #include <QDialog>
 #include <QFont>

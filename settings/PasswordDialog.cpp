@@ -1,11 +1,11 @@
 #include "settings/PasswordDialog.h"
 
-#include "base/LineFieldValidator.h"
 #include "base/WebAddress.h"
-#include "base/WebLinks.h"
-#include "base/ScreenReader.h"
-#include "base/WindowKit.h"
 #include "settings/SystemList.h"
+#include "windowkit/LineFieldValidator.h"
+#include "windowkit/ScreenReader.h"
+#include "windowkit/WebLinks.h"
+#include "windowkit/WindowKit.h"
 
 #include <QAction>
 #include <QCloseEvent>

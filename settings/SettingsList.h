@@ -47,8 +47,8 @@ public:
 
 private:
     // The file is read and written only by the program state, which refuses to write over
-    // a file it could not read (pools/ProgramState.h).
-    friend struct ProgramState;
+    // a file it could not read (pools/PoolState.h).
+    friend struct PoolState;
 
     // When the file exists the list becomes exactly its lines, however many; otherwise the
     // list is kept as it stands and written as the file. Throws FileOpenError or

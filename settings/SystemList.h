@@ -51,8 +51,8 @@ public:
 
 private:
     // The file is read and written only by the program state, which refuses to write over
-    // a file it could not read (pools/ProgramState.h).
-    friend struct ProgramState;
+    // a file it could not read (pools/PoolState.h).
+    friend struct PoolState;
 
     // Throws FileOpenError when the file exists but cannot be opened.
     ReadResult ReadSystem();

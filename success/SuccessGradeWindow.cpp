@@ -1,15 +1,16 @@
 #include "success/SuccessGradeWindow.h"
 
-#include "base/LabelFit.h"
-#include "base/LineFieldValidator.h"
+#include "base/CourseRows.h"
 #include "base/PrintOutput.h"
-#include "base/ScreenReader.h"
-#include "base/WindowKit.h"
 #include "grading/NumericFields.h"
 #include "grading/WorkingLines.h"
-#include "pools/ProgramState.h"
+#include "pools/PoolState.h"
 #include "success/SuccessGrade.h"
 #include "success/SuccessTranscript.h"
+#include "windowkit/LabelFit.h"
+#include "windowkit/LineFieldValidator.h"
+#include "windowkit/ScreenReader.h"
+#include "windowkit/WindowKit.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -51,14 +52,14 @@ QLineEdit *boldReadOnly(QWidget *parent, const QString &name, const QColor &base
     return field;
 }
 
+// The two columns of results beside the course fields: a row's average and weighted average.
+constexpr RowFieldNames ResultFieldNames[] = {{u"Edit", 30, u"ders ortalaması"}, {u"Edit", 40, u"ders ağırlıklı ortalaması"}};
+
 // What a screen reader calls the fields whose captions do not name them: the rows by their
 // columns and the year-end boxes by their column and row captions.
 QList<ScreenReader::Name> screenReaderNames()
 {
-    using ScreenReader::RowColumn;
-    return ScreenReader::rowNames(ScreenReader::CourseColumns
-                                  + QList<RowColumn>{{u"Edit"_s, 30, u"ders ortalaması"_s},
-                                                     {u"Edit"_s, 40, u"ders ağırlıklı ortalaması"_s}})
+    return ScreenReader::rowNames(CourseFieldNames) + ScreenReader::rowNames(ResultFieldNames)
            + QList<ScreenReader::Name>{{u"Edit51"_s, u"I. Dönem ağırlıklı ortalama"_s},
                                        {u"Edit52"_s, u"II. Dönem ağırlıklı ortalama"_s},
                                        {u"Edit53"_s, u"Yılsonu ortalaması"_s},
@@ -85,7 +86,7 @@ void fitResult(QLineEdit *box)
 
 } // namespace
 
-SuccessGradeWindow::SuccessGradeWindow(ProgramState &state, ShownRows &rows, PrintOutput &print,
+SuccessGradeWindow::SuccessGradeWindow(PoolState &state, ShownRows &rows, PrintOutput &print,
                                        QWidget *parent)
     : QDialog(parent), m_state(state), m_rows(rows), m_print(print), m_commands(this)
 {
@@ -236,12 +237,12 @@ void SuccessGradeWindow::buildRows()
     for (int row = 1; row <= RowCount; ++row) {
         RowFields &f = m_fields[row - 1];
         // Created in tab order along the row.
-        f.credit = make(boxes[0], u"kr%1"_s.arg(row), 16 - 8, 33, row);
-        f.name = make(boxes[0], u"Edit%1"_s.arg(row), 48 - 7, 121 + 7, row); // beside the credit, not over it
-        f.midterm = make(boxes[1], u"Edit%1"_s.arg(10 + row), 8, 33, row);
-        f.finalGrade = make(boxes[2], u"Edit%1"_s.arg(20 + row), 8, 33, row);
-        f.average = make(boxes[3], u"Edit%1"_s.arg(30 + row), 8, 33, row);
-        f.weighted = make(boxes[4], u"Edit%1"_s.arg(40 + row), 8, 33, row);
+        f.credit = make(boxes[0], fieldName(Column::Credit, row), 16 - 8, 33, row);
+        f.name = make(boxes[0], fieldName(Column::Name, row), 48 - 7, 121 + 7, row); // beside the credit, not over it
+        f.midterm = make(boxes[1], fieldName(Column::Midterm, row), 8, 33, row);
+        f.finalGrade = make(boxes[2], fieldName(Column::Final, row), 8, 33, row);
+        f.average = make(boxes[3], ResultFieldNames[0].name(row), 8, 33, row);
+        f.weighted = make(boxes[4], ResultFieldNames[1].name(row), 8, 33, row);
         for (QLineEdit *output : {f.average, f.weighted})
             output->setReadOnly(true); // in the Tab walk, read-only
         // A name is one line of the transcript, however it arrives.

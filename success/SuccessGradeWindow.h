@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/CommandRunner.h"
 #include "success/SuccessSheet.h"
+#include "windowkit/CommandRunner.h"
 
 #include <QDialog>
 #include <array>
@@ -12,7 +12,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class ShownRows;
-struct ProgramState;
+struct PoolState;
 
 // "Başarı Notu Hesaplama": the credit-weighted success grade of a semester or of the year,
 // on a working copy of the course rows that is never written back. Its fields mirror a
@@ -30,7 +30,7 @@ public:
     static constexpr int CaptionHeight = 27;
     static constexpr int Width = 570;
 
-    SuccessGradeWindow(ProgramState &state, ShownRows &rows, PrintOutput &print, QWidget *parent);
+    SuccessGradeWindow(PoolState &state, ShownRows &rows, PrintOutput &print, QWidget *parent);
     ~SuccessGradeWindow() override;
 
     // "Başarı Notu - Transkript" of the main window: stores the main window's rows into the
@@ -59,7 +59,7 @@ private:
     // ran them already).
     void mirror();
 
-    ProgramState &m_state;
+    PoolState &m_state;
     ShownRows &m_rows;
     PrintOutput &m_print;
     CommandRunner m_commands;

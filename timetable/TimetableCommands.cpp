@@ -3,7 +3,7 @@
 #include "base/Notifier.h"
 #include "base/TextFile.h"
 #include "timetable/TimetableCells.h"
-#include "pools/ProgramState.h"
+#include "timetable/TimetableState.h"
 
 #include <algorithm>
 
@@ -40,7 +40,7 @@ int lineOfCell(int cell)
                                    (cell - 1) % TimetableList::PeriodCount);
 }
 
-bool open(ProgramState &state, TimetableCells &cells)
+bool open(TimetableState &state, TimetableCells &cells)
 {
     if (!TimetableList::fileExists())
         return true;
@@ -50,7 +50,7 @@ bool open(ProgramState &state, TimetableCells &cells)
     return true;
 }
 
-void save(ProgramState &state, const TimetableCells &cells, Notifier &notifier)
+void save(TimetableState &state, const TimetableCells &cells, Notifier &notifier)
 {
     // A cell still showing its line as read leaves the line as it is, control characters
     // and all: a save writes back every byte of what the student did not edit.

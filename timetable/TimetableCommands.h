@@ -4,7 +4,7 @@
 
 class Notifier;
 class TimetableCells;
-struct ProgramState;
+struct TimetableState;
 
 // What the timetable window does with its file: opening fills the cells from it, "Kaydet"
 // writes the cells into it.
@@ -21,12 +21,12 @@ int lineOfCell(int cell);
 // every cell is filled from its line, the weekdays first. Throws FileOpenError, and
 // ListIndexError at the first line a short file lacks; the cells filled before it keep
 // their new texts. True when the window may be shown.
-bool open(ProgramState &state, TimetableCells &cells);
+bool open(TimetableState &state, TimetableCells &cells);
 
 // "Kaydet": lines 0 to 47 take the cells' texts, the list is written whole through the state
 // and the success message shown. Throws FileCreateError before the message, and
 // FileNotReadError for a file that could not be read; the old file stays whole.
-void save(ProgramState &state, const TimetableCells &cells, Notifier &notifier);
+void save(TimetableState &state, const TimetableCells &cells, Notifier &notifier);
 
 // What a cell keeps of the student's edit that turned `before` into `after`: control
 // characters and characters the file cannot hold are dropped; an edit that would leave

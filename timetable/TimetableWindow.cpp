@@ -1,11 +1,11 @@
 #include "timetable/TimetableWindow.h"
 
-#include "base/ScriptFont.h"
-#include "base/ScreenReader.h"
 #include "base/Version.h"
-#include "base/WindowKit.h"
-#include "pools/ProgramState.h"
 #include "timetable/TimetableCommands.h"
+#include "timetable/TimetableState.h"
+#include "windowkit/ScreenReader.h"
+#include "windowkit/ScriptFont.h"
+#include "windowkit/WindowKit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -45,7 +45,7 @@ QString dayCellName(int day, int period)
 // What a screen reader calls the cells: a day's by its heading and the period (and, once
 // the window opens, the period's clock time: TimetableWindow::nameCellsWithTheirTimes), the
 // clock times by the period.
-QList<ScreenReader::Name> screenReaderNames()
+QList<ScreenReader::Name> cellScreenReaderNames()
 {
     QList<ScreenReader::Name> names;
     for (int day = 0; day < TimetableList::DayCount; ++day) {
@@ -60,7 +60,7 @@ QList<ScreenReader::Name> screenReaderNames()
 
 } // namespace
 
-TimetableWindow::TimetableWindow(ProgramState &state, QWidget *parent)
+TimetableWindow::TimetableWindow(TimetableState &state, QWidget *parent)
     : QDialog(parent), m_state(state), m_commands(this)
 {
     fixedWindow(this, u"TForm13"_s, u"Ders Programı"_s, {560, 289});
@@ -117,7 +117,7 @@ TimetableWindow::TimetableWindow(ProgramState &state, QWidget *parent)
     readingOrder << m_save << cancel;
     tabOrder(readingOrder);
     arrowKeysWalkGrid(grid);
-    ScreenReader::nameControls(this, screenReaderNames());
+    ScreenReader::nameControls(this, cellScreenReaderNames());
 }
 
 TimetableWindow::~TimetableWindow() = default;

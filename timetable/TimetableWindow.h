@@ -1,14 +1,14 @@
 #pragma once
 
-#include "base/CommandRunner.h"
 #include "timetable/TimetableCells.h"
+#include "windowkit/CommandRunner.h"
 
 #include <QDialog>
 
 #include <array>
 
 class QLineEdit;
-struct ProgramState;
+struct TimetableState;
 class QPushButton;
 
 // The weekly timetable: eight periods of five weekdays and the periods' clock times, kept
@@ -18,7 +18,7 @@ class TimetableWindow : public QDialog, public TimetableCells
     Q_OBJECT
 
 public:
-    TimetableWindow(ProgramState &state, QWidget *parent);
+    TimetableWindow(TimetableState &state, QWidget *parent);
     ~TimetableWindow() override;
 
     // "Ders Programı": fills the cells from the file when there is one, then shows the
@@ -35,7 +35,7 @@ private:
     void nameCellsWithTheirTimes(); // "Salı 2. ders saati, 09:55-10:40"
     QLineEdit *makeCell(int cell, int x, int y, int width, const QColor &colour);
 
-    ProgramState &m_state; // its timetable list is ListBox1
+    TimetableState &m_state; // its timetable list is ListBox1
     CommandRunner m_commands;
     std::array<QLineEdit *, CellCount> m_cells{};
     QPushButton *m_save = nullptr;

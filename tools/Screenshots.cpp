@@ -7,15 +7,16 @@
 #include "app/MainWindow.h"
 #include "app/Program.h"
 #include "app/SplashWindow.h"
-#include "base/CommandRunner.h"
-#include "base/MessageBoxes.h"
 #include "base/TextFile.h"
+#include "degree/DegreeWindow.h"
+#include "degree/GradeProfileDialog.h"
+#include "degree/TypedSemesterDialog.h"
 #include "grading/TargetAverageWindow.h"
-#include "pools/ProgramState.h"
+#include "pools/SettingsDialog.h"
 #include "printing/PrintWindow.h"
-#include "settings/SettingsDialog.h"
-#include "success/AgnoWindow.h"
-#include "success/GradeProfileDialog.h"
+#include "state/ProgramState.h"
+#include "windowkit/CommandRunner.h"
+#include "windowkit/MessageBoxes.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -236,24 +237,20 @@ int main(int argc, char **argv)
 
     // Every window the main window opens (each is made on first use), shown without
     // running its modal loop.
-    main.windows().saveAsDialog();
-    main.windows().newPoolDialog();
-    main.windows().settingsDialog();
-    main.windows().timetableWindow();
-    main.windows().aboutWindow();
-    main.windows().usageHelpWindow();
-    main.windows().creditsWindow();
-    main.windows().successGradeWindow();
-    main.windows().targetAverageWindow();
-    main.windows().agnoWindow().load();
+    main.windows().every();
+    main.windows().degreeWindow().load();
     for (QDialog *dialog : main.findChildren<QDialog *>(Qt::FindDirectChildrenOnly)) {
         save(dialog, folder, dialog->objectName());
         dialog->hide();
     }
-    GradeProfileDialog &profile = main.windows().agnoWindow().profileDialog();
+    GradeProfileDialog &profile = main.windows().degreeWindow().profileDialog();
     profile.showProfile();
     save(&profile, folder, profile.objectName());
     profile.hide();
+    TypedSemesterDialog &typed = main.windows().degreeWindow().typedSemesterDialog();
+    typed.showNew(-1);
+    save(&typed, folder, typed.objectName());
+    typed.hide();
     saveTargetAverage(main, folder);
     saveYearEnd(main, folder);
     saveQtDialogsAndAnError(main, folder);

@@ -1,6 +1,9 @@
 // Enter and Esc in the program's dialogs, and where they show.
 
 #include "MainWindowFixture.h"
+#include "support/EveryWindow.h"
+#include "degree/DegreeWindow.h"
+#include "degree/GradeProfileDialog.h"
 #include "grading/TargetAverageWindow.h"
 #include "info/AboutWindow.h"
 #include "info/CreditsWindow.h"
@@ -8,13 +11,12 @@
 #include "info/UsageHelpWindow.h"
 #include "pools/NewPoolDialog.h"
 #include "pools/SaveAsDialog.h"
+#include "pools/SettingsDialog.h"
 #include "printing/PrintWindow.h"
-#include "settings/SettingsDialog.h"
-#include "success/AgnoWindow.h"
-#include "success/GradeProfileDialog.h"
 #include "success/SuccessGradeWindow.h"
 #include "timetable/TimetableWindow.h"
 
+#include <QMap>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -40,26 +42,18 @@ QList<QWidget *> focusable(QWidget *window)
 // Esc closes a dialog from any of its fields and controls, number fields included.
 TEST_F(MainWindowTest, EscClosesEveryDialogFromEveryField)
 {
-    const struct
+    // What only shows on the student's doing is shown first.
+    const QMap<QDialog *, std::function<void()>> prepare = {
+        {&form.windows().settingsDialog(), [this] { form.windows().settingsDialog().showPasswordChange(); }},
+    };
+    struct Opened
     {
         QDialog *dialog;
-        std::function<void()> prepare; // shows what only shows on the student's doing
-    } dialogs[] = {
-        {&form.windows().settingsDialog(), [this] { form.windows().settingsDialog().showPasswordChange(); }},
-        {child<QDialog>(u"TForm3"_s), {}},
-        {&form.windows().saveAsDialog(), {}},
-        {&form.windows().newPoolDialog(), {}},
-        {&form.windows().timetableWindow(), {}},
-        {&form.windows().introPictureWindow(), {}},
-        {&form.windows().aboutWindow(), {}},
-        {&form.windows().usageHelpWindow(), {}},
-        {&form.windows().creditsWindow(), {}},
-        {&form.windows().printWindow(), {}},
-        {&form.windows().successGradeWindow(), {}},
-        {&form.windows().agnoWindow(), {}},
-        {&form.windows().agnoWindow().profileDialog(), {}},
-        {&form.windows().targetAverageWindow(), {}},
+        std::function<void()> prepare;
     };
+    QList<Opened> dialogs;
+    for (QDialog *dialog : everyWindowOf(form.windows()))
+        dialogs.append({dialog, prepare.value(dialog)});
     int tried = 0;
     for (const auto &d : dialogs) {
         auto open = [&] {

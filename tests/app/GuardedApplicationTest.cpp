@@ -1,7 +1,7 @@
 #include "app/GuardedApplication.h"
-#include "base/CommandRunner.h"
 #include "base/Errors.h"
-#include "base/MessageBoxes.h"
+#include "windowkit/CommandRunner.h"
+#include "windowkit/MessageBoxes.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -4,11 +4,11 @@
 
 #include "support/ProgramFixture.h"
 
-#include "base/CommandRunner.h"
-#include "base/MessageBoxes.h"
+#include "degree/DegreeWindow.h"
 #include "pools/SettingsCommands.h"
-#include "pools/TimetableList.h"
-#include "success/AgnoWindow.h"
+#include "timetable/TimetableList.h"
+#include "windowkit/CommandRunner.h"
+#include "windowkit/MessageBoxes.h"
 
 #include <QRandomGenerator>
 #include <QSet>
@@ -128,8 +128,8 @@ protected:
             CommandRunner(&main()).run([&] { state().readTimetable(); });
         } else if (c.slot == Slot::Degree) {
             // The degree window reads its file as it opens, and keeps the goal as it closes.
-            main().windows().agnoWindow().load();
-            main().windows().agnoWindow().reject();
+            main().windows().degreeWindow().load();
+            main().windows().degreeWindow().reject();
         }
         handOver();
         QStringList shown = MessageBoxes::takeShownTexts();
@@ -230,16 +230,21 @@ std::vector<Case> cases()
                        Slot::Setup, fileBytes(setup), u"\"%1\" Sınıf-Dönem adı"_s.arg(quotedText(label))});
     }
     // The degree file's profile rules: a later version's format, a rule this version does
-    // not know, a count of rules beyond the file, rules that do not hold together.
+    // not know, a count of rules beyond the file, rules that do not hold together; a typed
+    // semester of a kind this version does not know.
     const QString later =
-        u"C:/Agno.dll: Bu dosya Notakar'ın daha yeni bir sürümüyle yazılmış (Biçim 4); bu sürüm okuyamaz."_s;
+        u"C:/Agno.dll: Bu dosya Notakar'ın daha yeni bir sürümüyle yazılmış (Biçim 5); bu sürüm okuyamaz."_s;
     const struct
     {
         std::string name;
         QStringList lines;
         QString expected;
     } profiles[] = {
-        {"a later format", {u"Ankara"_s, u"Biçim 4"_s, u"0"_s, {}, {}, u"0"_s, u"0"_s}, later},
+        {"a later format", {u"Ankara"_s, u"Biçim 5"_s, u"0"_s, {}, {}, u"0"_s, u"0"_s}, later},
+        {"a typed semester of an unknown kind",
+         {u"X"_s, u"Biçim 4"_s, u"1"_s, u"bant FF 0 0,00 kalır"_s, {}, {}, u"0"_s, u"0"_s, u"0"_s, u"1"_s,
+          u"kış"_s, u"Kış Okulu"_s, {}, u"1"_s, u"0"_s},
+         u"C:/Agno.dll: Dönem türü \"kış\" bilinmiyor."_s},
         {"an unknown profile rule",
          {u"X"_s, u"Biçim 3"_s, u"2"_s, u"bant FF 0 0,00 kalır"_s, u"onur-derece 3,00"_s, {}, {}, u"0"_s, u"0"_s},
          u"C:/Agno.dll: Harf profilinin \"onur-derece 3,00\" satırı okunamadı: bilinmeyen kural."_s},

@@ -3,6 +3,10 @@
 // or a message closes.
 
 #include "MainWindowFixture.h"
+#include "support/EveryWindow.h"
+#include "degree/DegreeWindow.h"
+#include "degree/GradeProfileDialog.h"
+#include "degree/TypedSemesterDialog.h"
 #include "grading/TargetAverageWindow.h"
 #include "info/AboutWindow.h"
 #include "info/CreditsWindow.h"
@@ -10,19 +14,20 @@
 #include "info/UsageHelpWindow.h"
 #include "pools/NewPoolDialog.h"
 #include "pools/SaveAsDialog.h"
+#include "pools/SettingsDialog.h"
 #include "printing/PrintWindow.h"
 #include "settings/PasswordDialog.h"
-#include "settings/SettingsDialog.h"
-#include "success/AgnoWindow.h"
-#include "success/GradeProfileDialog.h"
 #include "success/SuccessGradeWindow.h"
 #include "timetable/TimetableCells.h"
-#include "pools/TimetableList.h"
+#include "timetable/TimetableList.h"
 #include "timetable/TimetableWindow.h"
 
 #include <QFocusFrame>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QSignalSpy>
+
+#include <algorithm>
 
 using namespace MainWindowTesting;
 using namespace Qt::Literals::StringLiterals;
@@ -110,16 +115,25 @@ TEST_F(MainWindowTest, TabWalksEveryWindowInReadingOrder)
                            u"BitBtn2"_s, u"Label2"_s}},
         {&form.windows().targetAverageWindow(),
          {u"Edit11"_s, u"Edit1"_s, u"Edit3"_s, u"Edit2"_s, u"SpeedButton1"_s, u"SpeedButton2"_s}},
-        {&form.windows().agnoWindow(),
+        {&form.windows().degreeWindow(),
          {u"coursesTable"_s, u"addPool"_s, u"removePool"_s, u"relocatePool"_s, u"editProfile"_s,
-          u"movePoolEarlier"_s, u"movePoolLater"_s, u"printTranscript"_s, u"exportCsv"_s,
+          u"movePoolEarlier"_s, u"movePoolLater"_s, u"addTypedSemester"_s, u"editTypedSemester"_s,
+          u"printTranscript"_s, u"exportCsv"_s,
           u"closeButton"_s, u"agnoValue"_s, u"hundredPointValue"_s, u"targetAgno"_s, u"plannedCredits"_s,
           u"neededAverage"_s, u"remarksText"_s, u"agnoChart"_s}},
-        {&form.windows().agnoWindow().profileDialog(),
+        {&form.windows().degreeWindow().profileDialog(),
          {u"readyProfile"_s, u"profileName"_s, u"bandsTable"_s, u"addBand"_s, u"removeBand"_s, u"profileRules"_s,
           u"saveProfile"_s, u"cancelProfile"_s}},
+        {&form.windows().degreeWindow().typedSemesterDialog(),
+         {u"semesterKind"_s, u"semesterName"_s, u"semesterPlace"_s, u"typedCourses"_s, u"addCourse"_s,
+          u"removeCourse"_s, u"removeSemester"_s, u"saveSemester"_s, u"cancelSemester"_s}},
         {&password, {u"Edit32"_s, u"BitBtn1"_s, u"BitBtn2"_s, u"Label3"_s}},
     };
+    // Every window the main window opens has its reading order here.
+    for (QDialog *window : everyWindowOf(form.windows())) {
+        EXPECT_TRUE(std::any_of(std::begin(windows), std::end(windows), [&](const auto &w) { return w.window == window; }))
+            << window->objectName().toStdString() << " has no reading order in this test";
+    }
     for (const auto &w : windows) {
         SCOPED_TRACE(w.window->objectName().toStdString());
         WindowDriver::showWindow(w.window);
@@ -265,4 +279,14 @@ TEST_F(MainWindowTest, FocusComesBackWhenADialogOrAMessageCloses)
         EXPECT_FALSE(resultLines().at(0).isEmpty()) << "Alt+V evaluated";
     }
     MessageBoxes::setRecording(true);
+
+    // Every window the menus opened is one the tests that walk every window walk: a window
+    // the main window keeps outside SecondaryWindows' list would be left out of them.
+    const QList<QDialog *> opened = form.findChildren<QDialog *>();
+    const QList<QDialog *> walked = everyWindowOf(form.windows());
+    for (QDialog *window : opened) {
+        if (!qobject_cast<QMessageBox *>(window)) {
+            EXPECT_TRUE(walked.contains(window)) << window->objectName().toStdString() << " is not walked";
+        }
+    }
 }

@@ -4,13 +4,13 @@
 
 #include "MainWindowFixture.h"
 
-#include "base/WindowKit.h"
 #include "grading/Evaluations.h"
 #include "info/UsageHelpWindow.h"
 #include "pools/NewPoolDialog.h"
+#include "pools/SettingsDialog.h"
 #include "printing/PrintWindow.h"
-#include "settings/SettingsDialog.h"
 #include "success/SuccessGradeWindow.h"
+#include "windowkit/WindowKit.h"
 
 #include <QAccessible>
 #include <QApplication>

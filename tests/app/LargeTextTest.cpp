@@ -3,7 +3,7 @@
 // its control, and no two controls lie over each other unless one holds the other.
 
 #include "MainWindowFixture.h"
-#include "base/LabelFit.h"
+#include "app/SplashWindow.h"
 #include "grading/TargetAverageWindow.h"
 #include "info/AboutWindow.h"
 #include "info/CreditsWindow.h"
@@ -11,15 +11,15 @@
 #include "info/UsageHelpWindow.h"
 #include "pools/NewPoolDialog.h"
 #include "pools/SaveAsDialog.h"
+#include "pools/SettingsDialog.h"
 #include "printing/PrintWindow.h"
 #include "settings/PasswordDialog.h"
-#include "settings/SettingsDialog.h"
 #include "success/SuccessGradeWindow.h"
 #include "support/EveryWindow.h"
 #include "support/WindowShots.h"
 #include "timetable/TimetableWindow.h"
-#include "app/SplashWindow.h"
-#include "base/WindowKit.h"
+#include "windowkit/LabelFit.h"
+#include "windowkit/WindowKit.h"
 
 #include <QAbstractScrollArea>
 #include <QCheckBox>

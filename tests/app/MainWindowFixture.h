@@ -2,11 +2,11 @@
 
 #include "app/MainActions.h"
 #include "app/MainWindow.h"
-#include "base/MessageBoxes.h"
 #include "pools/PoolCommands.h"
-#include "pools/ProgramState.h"
+#include "state/ProgramState.h"
 #include "support/TempDriveC.h"
 #include "support/WindowDriver.h"
+#include "windowkit/MessageBoxes.h"
 
 #include <QToolButton>
 

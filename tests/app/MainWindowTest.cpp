@@ -1,14 +1,14 @@
 // The input rules and key filters of the main window's 40 course fields.
 
 #include "MainWindowFixture.h"
-#include "base/WindowKit.h"
 #include "grading/NumericFields.h"
 #include "grading/TargetAverageWindow.h"
 #include "pools/NewPoolDialog.h"
 #include "pools/SaveAsDialog.h"
+#include "pools/SettingsDialog.h"
 #include "settings/PasswordDialog.h"
-#include "settings/SettingsDialog.h"
 #include "success/SuccessGradeWindow.h"
+#include "windowkit/WindowKit.h"
 
 #include <QAbstractButton>
 #include <QClipboard>

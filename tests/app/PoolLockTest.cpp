@@ -9,7 +9,7 @@
 #include "base/Errors.h"
 #include "base/FileLock.h"
 #include "pools/PoolCommands.h"
-#include "pools/ProgramState.h"
+#include "state/ProgramState.h"
 #include "support/FakeNotifier.h"
 #include "support/FakeRows.h"
 #include "support/FileBytes.h"

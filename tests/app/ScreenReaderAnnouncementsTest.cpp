@@ -5,10 +5,10 @@
 
 #include "support/ProgramFixture.h"
 
+#include "degree/DegreeWindow.h"
 #include "grading/NumericFields.h"
 #include "grading/TargetAverageWindow.h"
 #include "pools/PoolCommands.h"
-#include "success/AgnoWindow.h"
 #include "success/SuccessGradeWindow.h"
 
 #include <QAccessible>
@@ -250,7 +250,7 @@ TEST_F(ScreenReaderAnnouncementTest, TheSuccessGradeAndTheYearEndTellTheirAverag
 TEST_F(ScreenReaderAnnouncementTest, TheDegreeWindowTellsTheGanoAndTheNeededAverage)
 {
     showMatematik();
-    AgnoWindow &window = main().windows().agnoWindow();
+    DegreeWindow &window = main().windows().degreeWindow();
     window.load();
     WindowDriver::showWindow(&window);
     auto *table = WindowDriver::child<QTableWidget>(&window, u"coursesTable"_s);
@@ -294,7 +294,7 @@ TEST_F(ScreenReaderAnnouncementTest, TheDegreeWindowTellsTheGanoAndTheNeededAver
 TEST_F(ScreenReaderAnnouncementTest, TheDegreeWindowSaysItsAveragesWhenItOpensAndItsChartIsRead)
 {
     showMatematik();
-    AgnoWindow &window = main().windows().agnoWindow();
+    DegreeWindow &window = main().windows().degreeWindow();
     const Listening listening;
     const auto shown = onModal(u"AgnoWindow"_s, [&](QDialog *) {
         const QDeadlineTimer deadline(10000);
@@ -317,8 +317,8 @@ TEST_F(ScreenReaderAnnouncementTest, TheDegreeWindowSaysItsAveragesWhenItOpensAn
         QStringList focused; // the last focus event of each step is where the screen reader stands
         for (const Heard &event : Listening::of(QAccessible::Focus, chart))
             focused << event.name;
-        const QString semester = main().windows().agnoWindow().book().semesters.at(0).label;
-        const QString second = main().windows().agnoWindow().book().semesters.at(1).label;
+        const QString semester = main().windows().degreeWindow().book().semesters.at(0).label;
+        const QString second = main().windows().degreeWindow().book().semesters.at(1).label;
         EXPECT_EQ(focused, (QStringList{u"Dönem ve genel ortalama grafiği"_s, semester + u": DNO 1,50, GANO 1,50"_s,
                                         second + u": DNO —, GANO 1,50"_s}));
     });

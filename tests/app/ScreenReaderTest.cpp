@@ -6,16 +6,16 @@
 #include "support/ProgramFixture.h"
 
 #include "app/SplashWindow.h"
+#include "base/Version.h"
 #include "grading/TargetAverageWindow.h"
 #include "info/AboutWindow.h"
 #include "info/CreditsWindow.h"
 #include "info/IntroPictureWindow.h"
 #include "info/UsageHelpWindow.h"
+#include "pools/SettingsDialog.h"
 #include "printing/PrintWindow.h"
-#include "settings/SettingsDialog.h"
 #include "success/SuccessGradeWindow.h"
 #include "timetable/TimetableWindow.h"
-#include "base/Version.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "app/StartupShutdown.h"
 #include "base/Errors.h"
 #include "base/FileLock.h"
-#include "pools/ProgramState.h"
+#include "state/ProgramState.h"
 
 #include "support/FakeNotifier.h"
 #include "support/FileBytes.h"

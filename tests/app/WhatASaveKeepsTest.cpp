@@ -6,7 +6,8 @@
 #include "support/ProgramFixture.h"
 
 #include "base/TextFile.h"
-#include "pools/TimetableList.h"
+#include "timetable/TimetableList.h"
+#include "timetable/TimetableWindow.h"
 
 #include <QPushButton>
 

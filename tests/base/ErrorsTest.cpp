@@ -4,6 +4,7 @@
 #include "base/DriveC.h"
 #include "base/Errors.h"
 #include "grading/Numbers.h"
+#include "support/TempDriveC.h"
 
 #include <QDir>
 
@@ -68,6 +69,22 @@ TEST(Errors, EveryErrorKeepsItsTextAndHasItsTurkishLine)
         EXPECT_TRUE(advice.contains(QString::fromUtf16(c.cause))) << advice.toStdString();
         EXPECT_TRUE(advice.contains(QDir::toNativeSeparators(DriveC::toHost(u"C:/Belgelerim/Özel.ntk"_s))))
             << advice.toStdString();
+    }
+    // A pool another copy holds, or one that could not be read, keeps the program's name in
+    // its first line and says beneath it where the file is: the documents folder of this
+    // computer, not "C:/Belgelerim", which the student has nowhere.
+    {
+        TempDriveC drive;
+        const QString pool = u"C:/Belgelerim\\Özel.ntk"_s;
+        const QString place = QDir::toNativeSeparators(drive.hostPath(u"C:/Belgelerim/Özel.ntk"_s));
+        ASSERT_FALSE(place.contains(u"C:/Belgelerim"_s));
+        for (const NotakarError &error : std::initializer_list<NotakarError>{
+                 PoolInUseError(pool), PoolNotReadError(pool), FileNotReadError(pool)}) {
+            SCOPED_TRACE(error.text().toStdString());
+            EXPECT_TRUE(error.text().contains(pool));
+            EXPECT_TRUE(error.advice().contains(u"bu bilgisayardaki yeri: "_s + place + u'.'))
+                << error.advice().toStdString();
+        }
     }
     EXPECT_EQ(faultOfErrno(EROFS), FileFault::ReadOnly);
     EXPECT_EQ(faultOfErrno(ENOSPC), FileFault::DiskFull);

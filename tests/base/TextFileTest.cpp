@@ -1,11 +1,11 @@
 #include "base/Errors.h"
 #include "base/TextFile.h"
-#include "pools/ProgramState.h"
 #include "settings/SettingsList.h"
 #include "settings/SystemList.h"
+#include "state/ProgramState.h"
 #include "support/CallLog.h"
 #include "support/TempDriveC.h"
-#include "pools/TimetableList.h"
+#include "timetable/TimetableList.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -9,9 +9,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # The tree every case starts from: logic and windows of a few folders, all empty.
-core_files=(base/Errors.h grading/Numbers.h pools/ProgramState.h)
-gui_files=(base/WindowKit.h grading/NumericFields.h grading/TargetAverageWindow.h
-           settings/SettingsDialog.h success/SuccessGradeWindow.h printing/PrintWindow.h
+core_files=(base/Errors.h grading/Numbers.h pools/PoolState.h state/ProgramState.h)
+gui_files=(windowkit/WindowKit.h grading/NumericFields.h grading/TargetAverageWindow.h
+           pools/SettingsDialog.h success/SuccessGradeWindow.h printing/PrintWindow.h
            app/MainWindow.h)
 
 # kind | file | its include line | "ok" or what the check must say after "<file>: "
@@ -20,9 +20,9 @@ core|grading/Evaluation.cpp|#include "grading/Numbers.h"|ok
 core|grading/Evaluation.cpp|#include "base/Errors.h"|ok
 core|grading/Evaluation.cpp|#include <QString>|ok
 core|grading/Evaluation.cpp|#include <sys/stat.h>|ok
-core|grading/Evaluation.cpp|#include "pools/ProgramState.h"|logic includes "pools/ProgramState.h" of a later folder
-core|grading/Evaluation.cpp|  #  include "pools/ProgramState.h"|logic includes "pools/ProgramState.h" of a later folder
-core|grading/Evaluation.cpp|#include "base/WindowKit.h"|logic includes the window header "base/WindowKit.h"
+core|grading/Evaluation.cpp|#include "state/ProgramState.h"|logic includes "state/ProgramState.h" of a later folder
+core|grading/Evaluation.cpp|  #  include "state/ProgramState.h"|logic includes "state/ProgramState.h" of a later folder
+core|grading/Evaluation.cpp|#include "windowkit/WindowKit.h"|logic includes the window header "windowkit/WindowKit.h"
 core|grading/Evaluation.cpp|#include "grading/NumericFields.h"|logic includes the window header "grading/NumericFields.h"
 core|grading/Evaluation.cpp|#include "Numbers.h"|"Numbers.h" names no folder (include it as "grading/Numbers.h")
 core|grading/Evaluation.cpp|#include "Errors.h"|"Errors.h" names no folder (include it as "base/Errors.h")
@@ -31,17 +31,25 @@ core|grading/Evaluation.cpp|#include "../base/Errors.h"|"../base/Errors.h" is a 
 core|grading/Evaluation.cpp|#include "./Numbers.h"|"./Numbers.h" is a relative path (include it as "<folder>/<file>" from the top folder)
 core|grading/Evaluation.cpp|#include "grading/../base/Errors.h"|"grading/../base/Errors.h" is a relative path (include it as "<folder>/<file>" from the top folder)
 core|grading/Evaluation.cpp|#include <grading/Numbers.h>|<grading/Numbers.h> is a project header (include it as "grading/Numbers.h")
-gui|settings/SettingsDialog.cpp|#include "settings/SettingsDialog.h"|ok
-gui|settings/SettingsDialog.cpp|#include "pools/ProgramState.h"|ok
-gui|settings/SettingsDialog.cpp|#include "base/WindowKit.h"|ok
+gui|pools/SettingsDialog.cpp|#include "pools/SettingsDialog.h"|ok
+gui|pools/SettingsDialog.cpp|#include "pools/PoolState.h"|ok
+gui|pools/SettingsDialog.cpp|#include "grading/Numbers.h"|ok
+gui|pools/SettingsDialog.cpp|#include "state/ProgramState.h"|a window includes "state/ProgramState.h" of a later folder (two folders would include each other)
+gui|app/SecondaryWindows.cpp|#include "state/ProgramState.h"|ok
+gui|base/Dialog.cpp|#include "base/Errors.h"|a window file in base/ (the window kit is windowkit/)
+core|windowkit/Layout.cpp|#include "base/Errors.h"|logic in windowkit/ (logic without a subsystem is base/)
+core|pools/PoolState.cpp|#ifdef Q_OS_WIN|asks which system it runs on (only base/ may)
+gui|app/Program.cpp|#if defined(Q_OS_UNIX)|asks which system it runs on (only base/ may)
+core|base/DriveC.cpp|#ifdef Q_OS_WIN|ok
+gui|pools/SettingsDialog.cpp|#include "windowkit/WindowKit.h"|ok
 gui|success/SuccessGradeWindow.cpp|#include "grading/NumericFields.h"|ok
 gui|success/SuccessGradeWindow.cpp|#include "grading/TargetAverageWindow.h"|includes "grading/TargetAverageWindow.h", a window of another folder
 gui|success/SuccessGradeWindow.cpp|#include "printing/PrintWindow.h"|includes "printing/PrintWindow.h", a window of another folder
 gui|app/SecondaryWindows.cpp|#include "printing/PrintWindow.h"|ok
 gui|app/Program.cpp|#include "app/MainWindow.h"|ok
-gui|settings/SettingsDialog.cpp|#include "app/MainWindow.h"|includes the main window's header "app/MainWindow.h"
-gui|base/WindowKit.cpp|#include "WindowKit.h"|"WindowKit.h" names no folder (include it as "base/WindowKit.h")
-gui|settings/SettingsDialog.cpp|#include "WindowKit.h"|"WindowKit.h" names no folder (include it as "base/WindowKit.h")
+gui|pools/SettingsDialog.cpp|#include "app/MainWindow.h"|includes the main window's header "app/MainWindow.h"
+gui|windowkit/WindowKit.cpp|#include "WindowKit.h"|"WindowKit.h" names no folder (include it as "windowkit/WindowKit.h")
+gui|pools/SettingsDialog.cpp|#include "WindowKit.h"|"WindowKit.h" names no folder (include it as "windowkit/WindowKit.h")
 gui|app/Program.cpp|#include <app/MainWindow.h>|<app/MainWindow.h> is a project header (include it as "app/MainWindow.h")
 TABLE
 )

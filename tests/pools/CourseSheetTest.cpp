@@ -1,7 +1,7 @@
 #include "pools/CourseSheet.h"
 #include "base/Errors.h"
 #include "base/TextFile.h"
-#include "pools/ProgramState.h"
+#include "state/ProgramState.h"
 #include "support/TempDriveC.h"
 
 #include <QDir>

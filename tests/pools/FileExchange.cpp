@@ -8,8 +8,8 @@
 // Exit status 0 when all is as written, 1 with the differences on stderr.
 #include "base/DriveC.h"
 #include "base/Errors.h"
-#include "pools/ProgramState.h"
 #include "settings/PasswordHash.h"
+#include "state/ProgramState.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

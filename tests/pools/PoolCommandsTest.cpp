@@ -5,6 +5,7 @@
 
 #include "base/DriveC.h"
 #include "base/Errors.h"
+#include "state/ProgramState.h"
 #include "support/FakeNotifier.h"
 #include "support/FakeRows.h"
 #include "support/FileBytes.h"
@@ -263,6 +264,48 @@ TEST_F(PoolCommandsTest, SaveAsWithoutUsingThePoolButWithASetupFile)
     EXPECT_TRUE(TextFile::exists(u"C:/Belgelerim\\Bahar.klm"_s));
     EXPECT_EQ(state.currentPoolPath, DefaultPool);
     EXPECT_FALSE(TextFile::exists(SettingsPath));
+}
+
+// A setup file of that label may be one the class shares: "Farklı Kaydet" asks before it
+// writes over it, "Hayır" the default, and "Hayır" writes nothing at all (not even the new
+// pool) and changes no setting; "Evet" writes both.
+TEST_F(PoolCommandsTest, ASaveAsOverASetupFileOfThatLabelAsksFirst)
+{
+    const QString setup = u"C:/Belgelerim\\Bahar.klm"_s;
+    QStringList shared(101);
+    shared[0] = u"Sınıfın Dersi"_s;
+    shared[100] = u"Bahar"_s;
+    const QString asked = PoolCommands::SetupOverwriteQuestion.arg(placeOnThisComputer(setup));
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Evet" : "Hayır");
+        layDown(samplePool());
+        drive.put(SettingsPath, FileBytes::of(settingsLines(DefaultPool)));
+        drive.put(setup, FileBytes::of(shared));
+        rows.setFields(typedFields());
+        const QStringList entries = driveEntries(drive);
+        const QByteArray settingsBefore = drive.bytes(SettingsPath);
+        notifier.answer = yes;
+
+        PoolCommands::saveAs(state, rows, notifier, {u"Kopya"_s, true, true, u"Bahar"_s});
+
+        EXPECT_EQ(notifier.dropping, QStringList{asked});
+        notifier.dropping.clear();
+        if (!yes) {
+            EXPECT_EQ(notifier.take(), QStringList{u"question: "_s + asked});
+            EXPECT_EQ(driveEntries(drive), entries);
+            EXPECT_EQ(drive.bytes(setup), FileBytes::of(shared));
+            EXPECT_EQ(drive.bytes(SettingsPath), settingsBefore);
+            EXPECT_EQ(state.currentPoolPath, DefaultPool);
+            EXPECT_EQ(rows.fields(), typedFields());
+            continue;
+        }
+        EXPECT_EQ(notifier.take(), (QStringList{u"question: "_s + asked, u"message: İşlemleriniz Tamamlandı!"_s}));
+        const QStringList written = TextFile::read(setup);
+        EXPECT_EQ(written.value(0), u"Yazılan 1"_s);
+        EXPECT_EQ(written.value(100), u"Bahar"_s);
+        EXPECT_TRUE(TextFile::exists(u"C:/Belgelerim\\Kopya.ntk"_s));
+        EXPECT_EQ(state.currentPoolPath, u"C:/Belgelerim\\Kopya.ntk"_s);
+    }
 }
 
 TEST_F(PoolCommandsTest, ARefusedSetupLabelWritesNothing)

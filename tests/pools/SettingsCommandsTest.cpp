@@ -2,6 +2,7 @@
 
 #include "base/Errors.h"
 #include "base/TextFile.h"
+#include "state/ProgramState.h"
 #include "support/FakeNotifier.h"
 #include "support/FakeRows.h"
 #include "support/TempDriveC.h"

@@ -3,7 +3,7 @@
 // compile: the writers are private to the state, which refuses to write over a file it
 // could not read. The control writes the same files through the state and must compile,
 // so that a case fails for its private writer and for nothing else.
-#include "pools/ProgramState.h"
+#include "state/ProgramState.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "base/DialogSeams.h"
+#include "windowkit/DialogSeams.h"
 #include "base/DriveC.h"
 #include "printing/PrintWindow.h"
 #include "support/WindowDriver.h"

@@ -1,7 +1,7 @@
 #include "settings/SettingsList.h"
 
 #include "base/Errors.h"
-#include "pools/ProgramState.h"
+#include "state/ProgramState.h"
 #include "support/TempDriveC.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "settings/SystemList.h"
-#include "pools/ProgramState.h"
+#include "state/ProgramState.h"
 
 #include "base/Errors.h"
 #include "settings/PasswordHash.h"

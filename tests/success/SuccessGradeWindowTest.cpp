@@ -1,5 +1,5 @@
 #include "base/PrintOutput.h"
-#include "pools/ProgramState.h"
+#include "state/ProgramState.h"
 #include "success/SuccessGradeWindow.h"
 #include "success/SuccessTranscript.h"
 #include "support/FakeNotifier.h"

@@ -1,40 +1,29 @@
 #pragma once
 
 #include "app/SecondaryWindows.h"
-#include "grading/TargetAverageWindow.h"
-#include "info/AboutWindow.h"
-#include "info/CreditsWindow.h"
-#include "info/IntroPictureWindow.h"
-#include "info/UsageHelpWindow.h"
-#include "pools/NewPoolDialog.h"
-#include "pools/SaveAsDialog.h"
-#include "printing/PrintWindow.h"
-#include "settings/SettingsDialog.h"
-#include "success/AgnoWindow.h"
-#include "success/GradeProfileDialog.h"
-#include "success/SuccessGradeWindow.h"
-#include "timetable/TimetableWindow.h"
+#include "degree/DegreeWindow.h"
+#include "degree/GradeProfileDialog.h"
 
+#include <QDialog>
 #include <QList>
+#include <QMessageBox>
 
-// Every window the main window opens, each made now if it was not yet, with the folder
-// chooser that the settings open: the tests that walk every window take them from here, so
-// a new window is walked once it is added to this list.
+// Every window the main window opens (SecondaryWindows::every), each made now if it was
+// not yet, and the dialogs those windows own: the folder chooser the settings make with
+// them, and the letter-profile and typed-semester dialogs the degree window makes when they are
+// first asked for.
+// The tests that walk every window take them from here, so a window given to
+// SecondaryWindows is walked without another line.
 inline QList<QDialog *> everyWindowOf(SecondaryWindows &windows)
 {
-    SettingsDialog &settings = windows.settingsDialog();
-    return {&settings,
-            settings.findChild<QDialog *>(QStringLiteral("TForm3")),
-            &windows.saveAsDialog(),
-            &windows.newPoolDialog(),
-            &windows.successGradeWindow(),
-            &windows.agnoWindow(),
-            &windows.agnoWindow().profileDialog(),
-            &windows.targetAverageWindow(),
-            &windows.printWindow(),
-            &windows.timetableWindow(),
-            &windows.aboutWindow(),
-            &windows.usageHelpWindow(),
-            &windows.creditsWindow(),
-            &windows.introPictureWindow()};
+    windows.degreeWindow().profileDialog(); // both made on first use
+    windows.degreeWindow().typedSemesterDialog();
+    QList<QDialog *> all = windows.every();
+    for (QDialog *window : windows.every()) {
+        for (QDialog *owned : window->findChildren<QDialog *>()) {
+            if (!qobject_cast<QMessageBox *>(owned) && !all.contains(owned))
+                all.append(owned);
+        }
+    }
+    return all;
 }

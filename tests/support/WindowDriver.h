@@ -4,7 +4,7 @@
 // established name, and records the message boxes they show.
 
 #include "base/CourseRows.h"
-#include "base/MessageBoxes.h"
+#include "windowkit/MessageBoxes.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -44,20 +44,10 @@ T *child(const QObject *parent, const QString &name)
 }
 
 // Field names of row n (1 to 10) of a window with course rows.
-inline QString nameField(int row) { return u"Edit%1"_s.arg(row); }
-inline QString midtermField(int row) { return u"Edit%1"_s.arg(10 + row); }
-inline QString finalField(int row) { return u"Edit%1"_s.arg(20 + row); }
-inline QString creditField(int row) { return u"kr%1"_s.arg(row); }
-inline QString fieldName(Column column, int row)
-{
-    switch (column) {
-    case Column::Name: return nameField(row);
-    case Column::Midterm: return midtermField(row);
-    case Column::Final: return finalField(row);
-    case Column::Credit: return creditField(row);
-    }
-    return {};
-}
+inline QString nameField(int row) { return fieldName(Column::Name, row); }
+inline QString midtermField(int row) { return fieldName(Column::Midterm, row); }
+inline QString finalField(int row) { return fieldName(Column::Final, row); }
+inline QString creditField(int row) { return fieldName(Column::Credit, row); }
 
 inline QLineEdit *field(const QObject *window, Column column, int row)
 {

@@ -2,9 +2,9 @@
 
 #include "base/Errors.h"
 #include "base/Notifier.h"
+#include "state/ProgramState.h"
 #include "support/TempDriveC.h"
 #include "timetable/TimetableCells.h"
-#include "pools/ProgramState.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
-#include "pools/TimetableList.h"
+#include "timetable/TimetableList.h"
 
 #include "base/Errors.h"
-#include "pools/ProgramState.h"
+#include "state/ProgramState.h"
 #include "support/TempDriveC.h"
 
 #include <gtest/gtest.h>

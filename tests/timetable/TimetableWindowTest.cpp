@@ -1,7 +1,7 @@
 #include "timetable/TimetableWindow.h"
 
-#include "base/WindowKit.h"
-#include "pools/ProgramState.h"
+#include "state/ProgramState.h"
+#include "windowkit/WindowKit.h"
 
 #include "base/TextFile.h"
 #include "support/TempDriveC.h"
