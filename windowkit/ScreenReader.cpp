@@ -36,6 +36,12 @@ QString spoken(QString caption)
     caption = caption.simplified();
     while (caption.endsWith(u':'))
         caption = caption.chopped(1).trimmed();
+    // The dots after a caption ("Havuz Ekle...") show that a window follows; a screen reader
+    // would read them out, one "nokta" each.
+    for (const QString &dots : {u"..."_s, u"…"_s}) {
+        if (caption.endsWith(dots) && caption.size() > dots.size())
+            caption = caption.chopped(dots.size()).trimmed();
+    }
     return caption;
 }
 

@@ -46,7 +46,9 @@ bool mustBeNamed(QAccessibleInterface *node)
 }
 
 // The controls of the window, as its accessible tree holds them, that a student can reach or
-// read and that have no name: "role objectName" each. A list's lines read their own text.
+// read and that have no name: "role objectName" each; or whose name ends in the dots of a
+// caption ("Havuz Ekle..."), which a screen reader reads out ("nokta nokta nokta"):
+// "dots objectName". A list's lines read their own text.
 QStringList unnamedControls(QWidget *window)
 {
     QStringList unnamed;
@@ -56,6 +58,9 @@ QStringList unnamedControls(QWidget *window)
             return; // hidden: neither reachable nor readable
         if (mustBeNamed(node) && node->text(QAccessible::Name).trimmed().isEmpty())
             unnamed.append(u"%1 %2"_s.arg(int(node->role()), 0, 16).arg(widget ? widget->objectName() : u"?"_s));
+        const QString name = node->text(QAccessible::Name).trimmed();
+        if (name.endsWith(u"..."_s) || name.endsWith(u'…'))
+            unnamed.append(u"dots "_s + (widget ? widget->objectName() : name));
         if (node->tableInterface())
             return;
         for (int i = 0; i < node->childCount(); ++i)
