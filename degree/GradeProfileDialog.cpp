@@ -1,6 +1,7 @@
 #include "degree/GradeProfileDialog.h"
 
 #include "degree/GradeProfileText.h"
+#include "degree/ProfileCommands.h"
 #include "windowkit/ScreenReader.h"
 #include "windowkit/WindowKit.h"
 
@@ -96,16 +97,16 @@ void GradeProfileDialog::showProfile()
     for (qsizetype i = 0; i < m_choices.size(); ++i)
         m_ready->addItem(!ready && i == 0 ? u"%1 (kendi profiliniz)"_s.arg(own.name) : m_choices.at(i).name);
     m_ready->setCurrentIndex(ready ? int(m_choices.indexOf(own)) : 0);
-    showTexts(DegreeCommands::textsOf(own));
+    showTexts(ProfileCommands::textsOf(own));
 }
 
 void GradeProfileDialog::chooseProfile(int index)
 {
     if (index >= 0 && index < m_choices.size())
-        showTexts(DegreeCommands::textsOf(m_choices.at(index)));
+        showTexts(ProfileCommands::textsOf(m_choices.at(index)));
 }
 
-void GradeProfileDialog::showTexts(const DegreeCommands::ProfileTexts &texts)
+void GradeProfileDialog::showTexts(const ProfileCommands::ProfileTexts &texts)
 {
     m_name->setText(texts.name);
     m_bands->setRowCount(int(texts.bands.size()));
@@ -115,9 +116,9 @@ void GradeProfileDialog::showTexts(const DegreeCommands::ProfileTexts &texts)
     m_rules->setPlainText(texts.rules.join(u'\n'));
 }
 
-DegreeCommands::ProfileTexts GradeProfileDialog::texts() const
+ProfileCommands::ProfileTexts GradeProfileDialog::texts() const
 {
-    DegreeCommands::ProfileTexts texts{m_name->text(), {}, m_rules->toPlainText().split(u'\n')};
+    ProfileCommands::ProfileTexts texts{m_name->text(), {}, m_rules->toPlainText().split(u'\n')};
     for (int r = 0; r < m_bands->rowCount(); ++r) {
         QStringList band;
         for (int c = 0; c < 4; ++c)
@@ -130,7 +131,7 @@ DegreeCommands::ProfileTexts GradeProfileDialog::texts() const
 void GradeProfileDialog::save()
 {
     bool taken = false;
-    m_commands.run([&] { taken = DegreeCommands::setProfile(m_state, m_book, texts(), m_commands.notifier()); });
+    m_commands.run([&] { taken = ProfileCommands::setProfile(m_state, m_book, texts(), m_commands.notifier()); });
     if (taken)
         accept();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "degree/DegreeCommands.h"
+#include "degree/ProfileCommands.h"
 #include "windowkit/CommandRunner.h"
 
 #include <QDialog>
@@ -28,7 +29,7 @@ public:
     void showProfile();
     // Fills the fields with the profile chosen in the list.
     void chooseProfile(int index);
-    DegreeCommands::ProfileTexts texts() const;
+    ProfileCommands::ProfileTexts texts() const;
     void save();      // "Kaydet"
     void addBand();   // "Harf Ekle"
     void removeBand(); // "Harfi Sil"
@@ -37,7 +38,7 @@ private:
     DegreeState &m_state;
     DegreeBook &m_book;
     CommandRunner m_commands;
-    void showTexts(const DegreeCommands::ProfileTexts &texts);
+    void showTexts(const ProfileCommands::ProfileTexts &texts);
 
     QList<GradeProfile> m_choices;      // the list's profiles, in its order
     QComboBox *m_ready = nullptr;       // readyProfile

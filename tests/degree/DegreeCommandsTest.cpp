@@ -4,6 +4,7 @@
 #include "base/TextFile.h"
 #include "degree/DegreeReport.h"
 #include "degree/GradeProfileText.h"
+#include "degree/ProfileCommands.h"
 #include "state/ProgramState.h"
 #include "support/DegreePools.h"
 #include "support/FakeNotifier.h"
@@ -157,7 +158,7 @@ TEST_F(DegreeCommandsTest, WhatCannotBeTakenIsToldAndNothingChanges)
     EXPECT_FALSE(DegreeCommands::typeLetter(state, book, 0, 0, u"A+"_s, notifier));
     GradeProfile rising = GradeProfile::general();
     rising.bands[1].lowerBound = 95;
-    EXPECT_FALSE(DegreeCommands::setProfile(state, book, rising, notifier));
+    EXPECT_FALSE(ProfileCommands::setProfile(state, book, rising, notifier));
     EXPECT_THROW(DegreeCommands::addPool(state, book, u"C:/Belgelerim\\yok.ntk"_s, notifier), FileOpenError);
     // A folder name the degree file could not hold, and a line break.
     const QString cyrillic = u"C:/Курс/Год.ntk"_s;
@@ -244,7 +245,7 @@ TEST_F(DegreeCommandsTest, AProfileIsWrittenAsItsRules)
     for (const GradeProfile &ready : GradeProfileText::readyProfiles())
         if (ready.name == u"Ankara Üniversitesi"_s)
             ankara = ready;
-    ASSERT_TRUE(DegreeCommands::setProfile(state, book, ankara, notifier));
+    ASSERT_TRUE(ProfileCommands::setProfile(state, book, ankara, notifier));
     DegreeCommands::keepGoal(state, book, u"3,00"_s, u"30"_s);
     const QStringList rules = GradeProfileText::linesOf(ankara);
     QStringList lines = {u"Ankara Üniversitesi"_s, u"Biçim 3"_s, QString::number(rules.size())};
@@ -459,14 +460,14 @@ TEST_F(DegreeCommandsTest, TheProfileFromTheEditorsTexts)
     DegreeBook book = opened();
     ASSERT_TRUE(DegreeCommands::addPool(state, book, FirstYear, notifier));
     const QByteArray kept = drive.bytes(DegreeList::FilePath);
-    const DegreeCommands::ProfileTexts general = DegreeCommands::textsOf(GradeProfile::general());
+    const ProfileCommands::ProfileTexts general = ProfileCommands::textsOf(GradeProfile::general());
     EXPECT_EQ(general.bands.front(), (QStringList{u"AA"_s, u"90"_s, u"4,00"_s, u"geçer"_s}));
     EXPECT_EQ(general.bands[5], (QStringList{u"DC"_s, u"60"_s, u"1,50"_s, u"koşullu"_s}));
     EXPECT_EQ(general.rules, (QStringList{u"koşul GANO 2,00"_s, u"onur 3,00 Onur"_s, u"onur 3,50 Yüksek Onur"_s}));
 
     const struct
     {
-        std::function<void(DegreeCommands::ProfileTexts &)> change;
+        std::function<void(ProfileCommands::ProfileTexts &)> change;
         QString message;
     } faults[] = {
         {[](auto &t) { t.bands[0][2] = u"4,5"_s; }, u"AA için katsayı 0,00 ile 4,00 arasında olmalı."_s},
@@ -489,9 +490,9 @@ TEST_F(DegreeCommandsTest, TheProfileFromTheEditorsTexts)
         {[](auto &t) { t.name = u"  "_s; }, u"Profilin bir adı olmalı."_s},
     };
     for (const auto &f : faults) {
-        DegreeCommands::ProfileTexts texts = general;
+        ProfileCommands::ProfileTexts texts = general;
         f.change(texts);
-        EXPECT_FALSE(DegreeCommands::setProfile(state, book, texts, notifier));
+        EXPECT_FALSE(ProfileCommands::setProfile(state, book, texts, notifier));
         EXPECT_EQ(notifier.messageTexts(), QStringList{f.message + u" Profil kaydedilmedi."_s});
         notifier.take();
     }
@@ -499,14 +500,14 @@ TEST_F(DegreeCommandsTest, TheProfileFromTheEditorsTexts)
     EXPECT_EQ(drive.bytes(DegreeList::FilePath), kept);
 
     // Another university: BA left out, FD 0,50 added under DD, its empty line skipped.
-    DegreeCommands::ProfileTexts own = general;
+    ProfileCommands::ProfileTexts own = general;
     own.name = u"Üniversite"_s;
     own.bands.removeAt(1);
     own.bands.insert(6, {u"fd"_s, u"40"_s, u"0,5"_s});
     own.bands[7][1] = u"0"_s;
     own.bands.append({u""_s, u""_s, u""_s});
     own.bands[5][1] = u"45"_s; // DD from 45
-    ASSERT_TRUE(DegreeCommands::setProfile(state, book, own, notifier));
+    ASSERT_TRUE(ProfileCommands::setProfile(state, book, own, notifier));
     EXPECT_EQ(book.settings.profile.bands.size(), 8);
     EXPECT_EQ(book.settings.profile.bands[6], (GradeBand{u"FD"_s, 40, 50}));
     EXPECT_EQ(opened().settings.profile, book.settings.profile);
@@ -514,11 +515,11 @@ TEST_F(DegreeCommandsTest, TheProfileFromTheEditorsTexts)
     EXPECT_EQ(DegreeReport::gano(book), u"2,50"_s);
 
     // Letters with signs and digits, a word processor's minus sign written as the file's.
-    DegreeCommands::ProfileTexts signs = general;
+    ProfileCommands::ProfileTexts signs = general;
     signs.bands[0][0] = u"a−"_s;
     signs.bands[1][0] = u"BA+"_s;
     signs.bands[2][0] = u"B1"_s;
-    ASSERT_TRUE(DegreeCommands::setProfile(state, book, signs, notifier));
+    ASSERT_TRUE(ProfileCommands::setProfile(state, book, signs, notifier));
     EXPECT_EQ(opened().settings.profile.bands[0].letter, u"A-"_s);
     EXPECT_EQ(book.settings.profile.bands[1].letter, u"BA+"_s);
     EXPECT_TRUE(DegreeCommands::typeLetter(state, book, 0, 1, u"b1"_s, notifier));
@@ -846,10 +847,10 @@ TEST_F(DegreeCommandsTest, AnEmptyFileAndAnOversizedSave)
     // A profile name of 1 MiB, or two goals of 600 000 characters.
     const QByteArray kept = drive.bytes(DegreeList::FilePath);
     const DegreeSettings before = book.settings;
-    DegreeCommands::ProfileTexts texts = DegreeCommands::textsOf(book.settings.profile);
+    ProfileCommands::ProfileTexts texts = ProfileCommands::textsOf(book.settings.profile);
     texts.name = QString(TextFile::MaxFileBytes, u'A');
     const std::function<void()> saves[] = {
-        [&] { DegreeCommands::setProfile(state, book, texts, notifier); },
+        [&] { ProfileCommands::setProfile(state, book, texts, notifier); },
         [&] { DegreeCommands::keepGoal(state, book, QString(600000, u'3'), QString(600000, u'9')); },
     };
     for (const auto &save : saves) {

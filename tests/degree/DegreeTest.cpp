@@ -1,6 +1,6 @@
 #include "degree/Degree.h"
-#include "degree/GradeProfile.h"
 #include "base/Errors.h"
+#include "degree/GradeProfile.h"
 #include "grading/Numbers.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 #include "base/TextFile.h"
 #include "degree/DegreeReport.h"
 #include "degree/GradeProfileText.h"
+#include "degree/ProfileCommands.h"
 #include "state/ProgramState.h"
 #include "support/DegreePools.h"
 #include "support/FakeNotifier.h"
@@ -142,7 +143,7 @@ TEST_F(TypedSemestersTest, TypedSemestersCountInTheirPlace)
          u"2,70"_s, // (60 + 56) / 43; the semester 78,5 / 28
          {first + u" | DNO 2,80 | 11"_s, second + u" | DNO 2,50 | 4"_s}, {}},
     };
-    ASSERT_TRUE(DegreeCommands::setProfile(state, book, generalWithPassLetter(), notifier));
+    ASSERT_TRUE(ProfileCommands::setProfile(state, book, generalWithPassLetter(), notifier));
     ASSERT_EQ(DegreeReport::gano(book), u"2,07"_s);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -171,7 +172,7 @@ TEST_F(TypedSemestersTest, ASummerSchoolTakesTheNumberOfTheSemesterBefore)
 {
     GradeProfile profile = GradeProfile::general();
     profile.conditionalRules = {{ConditionalRule::Basis::Dno, 300, 1, 2}};
-    ASSERT_TRUE(DegreeCommands::setProfile(state, book, profile, notifier));
+    ASSERT_TRUE(ProfileCommands::setProfile(state, book, profile, notifier));
     ASSERT_TRUE(TypedSemesterCommands::saveTypedSemester(
         state, book, -1, typed(TypedSemester::Kind::Summer, 2, {{u"Tarih II"_s, {}, u"2"_s, u"DC"_s, {}}}), notifier));
     ASSERT_EQ(book.semesters.size(), 3);
@@ -332,24 +333,24 @@ TEST_F(TypedSemestersTest, TypedSemestersFollowTheirPool)
 // the file, format 4), choosing it again takes it back in use.
 TEST_F(TypedSemestersTest, TheOwnProfileIsKeptBesideTheReadyOnes)
 {
-    EXPECT_FALSE(DegreeCommands::ownProfile(book));
+    EXPECT_FALSE(ProfileCommands::ownProfile(book));
     GradeProfile own = generalWithPassLetter();
     own.name = u"Bölümüm"_s;
-    ASSERT_TRUE(DegreeCommands::setProfile(state, book, own, notifier));
-    EXPECT_EQ(DegreeCommands::ownProfile(book), own);
+    ASSERT_TRUE(ProfileCommands::setProfile(state, book, own, notifier));
+    EXPECT_EQ(ProfileCommands::ownProfile(book), own);
     EXPECT_TRUE(drive.bytes(DegreeList::FilePath).contains("\r\nBi\xE7im 3\r\n")); // in use: the profile itself
 
     const GradeProfile ankara = readyProfileNamed(u"Ankara Üniversitesi"_s);
-    ASSERT_TRUE(DegreeCommands::setProfile(state, book, ankara, notifier));
+    ASSERT_TRUE(ProfileCommands::setProfile(state, book, ankara, notifier));
     DegreeBook again = opened();
     EXPECT_EQ(again.settings.profile, ankara);
-    EXPECT_EQ(DegreeCommands::ownProfile(again), own);
+    EXPECT_EQ(ProfileCommands::ownProfile(again), own);
     EXPECT_TRUE(drive.bytes(DegreeList::FilePath).contains("\r\nBi\xE7im 4\r\n"));
     // Another ready one keeps it too.
-    ASSERT_TRUE(DegreeCommands::setProfile(state, again, GradeProfile::general(), notifier));
-    EXPECT_EQ(DegreeCommands::ownProfile(opened()), own);
+    ASSERT_TRUE(ProfileCommands::setProfile(state, again, GradeProfile::general(), notifier));
+    EXPECT_EQ(ProfileCommands::ownProfile(opened()), own);
 
-    ASSERT_TRUE(DegreeCommands::setProfile(state, again, own, notifier));
+    ASSERT_TRUE(ProfileCommands::setProfile(state, again, own, notifier));
     EXPECT_EQ(opened().settings.profile, own);
     EXPECT_TRUE(opened().settings.ownProfiles.isEmpty());
     EXPECT_TRUE(drive.bytes(DegreeList::FilePath).contains("\r\nBi\xE7im 3\r\n"));
