@@ -69,10 +69,12 @@ QList<Page> pages()
          "gereken notu hesaplar.\n\n"
          "Başarı Notu - Transkript (Alt+T): Kredilerle ağırlıklı başarı notunu I. dönem, II. dönem "
          "ya da yıl sonu için hesaplar ve transkripti hazırlar.\n\n"
-         "Genel Not Ortalaması: Derslerin harf notlarını, her dönemin ortalamasını (DNO) ve önceki "
-         "yılların ders havuzlarını da ekleyerek genel not ortalamanızı (GANO) gösterir; tekrar alınan "
-         "derste son not sayılır. Bir harfi elle yazabilir, hedef GANO için gereken ortalamayı "
-         "hesaplatabilir, harf profilini üniversitenize göre düzenleyebilirsiniz.\n\n"
+         "Genel Not Ortalaması (Alt+G): Derslerin harf notlarını, her dönemin ortalamasını (DNO) ve "
+         "önceki yılların ders havuzlarını da ekleyerek genel not ortalamanızı (GANO) gösterir; "
+         "tekrar alınan derste son not sayılır. Bir harfi elle yazabilir, hedef GANO için gereken "
+         "ortalamayı hesaplatabilir, harf profilini üniversitenize göre düzenleyebilirsiniz. Yaz "
+         "okulunu, başka bir okuldan sayılan dersleri ya da bir dönemin ondan fazla dersini "
+         "\"Dönem Ekle...\" ile yazarsınız.\n\n"
          "Derslerin kredilerini ders kataloğunda ya da bölümünüzün ders programında bulabilirsiniz."_s},
         {u"Ayarlar"_s,
          u"Seçenekler (Ctrl+A) penceresinde:\n\n"
